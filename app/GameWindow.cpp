@@ -1,0 +1,50 @@
+#include "GameWindow.h"
+#include "Logging.h"
+#include "Pictures.h"
+#include "Platform.h"
+#include "ScreenCatalog.h"
+#include "Ui.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+
+GameWindow::GameWindow(Platform &platform, QObject *parent) : QObject(parent), m_platform(platform) {}
+
+GameWindow::~GameWindow()
+{
+    if (m_window)
+        m_window->hide();
+    m_engine.reset();
+}
+
+bool GameWindow::create(int width, int height)
+{
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    // Qt 6.4 does not look under :/qt/qml by default; every game module lives there.
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine->addImageProvider(QStringLiteral("velmo"), new PictureProvider(m_platform.pictures()));
+    m_engine->setInitialProperties({{QStringLiteral("width"), width}, {QStringLiteral("height"), height}});
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Velmo/App/Main.qml")));
+    if (m_engine->rootObjects().isEmpty()) {
+        qCCritical(lcScreens) << "the window failed to load";
+        return false;
+    }
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    if (!m_window)
+        return false;
+    auto *stageItem = stage();
+    auto &screens = m_platform.screens();
+    screens.attach(m_engine.get(), ui::findChildItem(stageItem, QStringLiteral("screenHost")),
+                   ui::findChildItem(stageItem, QStringLiteral("persistentLayer")));
+    registerGameScreens(screens);
+    connect(&screens, &ScreenLoader::screenOpened, this, [this] {
+        if (m_window)
+            m_window->setProperty("missingScreen", m_platform.screens().missingName());
+    });
+    return true;
+}
+
+QQuickItem *GameWindow::stage() const
+{
+    return m_window ? ui::findChildItem(m_window->contentItem(), QStringLiteral("stage")) : nullptr;
+}

@@ -1,0 +1,79 @@
+#include "Localisation.h"
+#include "DataFolder.h"
+#include "Logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+Localisation::Localisation(QString storeFile, QString fallback) : m_storeFile(std::move(storeFile))
+{
+    loadTables();
+    QString stored;
+    QFile f(m_storeFile);
+    if (f.open(QIODevice::ReadOnly))
+        stored = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("language")).toString();
+    if (m_tables.contains(stored))
+        m_current = stored;
+    else if (m_tables.contains(fallback))
+        m_current = fallback;
+    else if (!m_tables.isEmpty())
+        m_current = languages().first();
+}
+
+void Localisation::loadTables()
+{
+    const QDir dir(QStringLiteral(":/i18n"));
+    for (const auto &file : dir.entryList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+        const QString base = file.chopped(3);
+        const int us = base.lastIndexOf(u'_');
+        if (us < 0)
+            continue;
+        const QString language = base.mid(us + 1);
+        auto tr = std::make_shared<QTranslator>();
+        if (!tr->load(dir.filePath(file))) {
+            qCWarning(lcStore) << "cannot load translation" << file;
+            continue;
+        }
+        m_tables[language].push_back(tr);
+    }
+}
+
+QStringList Localisation::languages() const
+{
+    QStringList names = m_tables.keys();
+    names.sort();
+    return names;
+}
+
+bool Localisation::setCurrentLanguage(const QString &name)
+{
+    if (!m_tables.contains(name)) {
+        qCWarning(lcStore) << "no such language in the localisation table:" << name;
+        return false;
+    }
+    m_current = name;
+    QJsonObject o{{QStringLiteral("language"), name}};
+    DataFolder::writeFileAtomically(m_storeFile, QJsonDocument(o).toJson(QJsonDocument::Compact));
+    return true;
+}
+
+bool Localisation::hasTerm(const QString &key) const
+{
+    return !term(key).isEmpty();
+}
+
+QString Localisation::term(const QString &key) const
+{
+    const auto it = m_tables.constFind(m_current);
+    if (it == m_tables.constEnd())
+        return QString(QLatin1String(""));
+    const QByteArray id = key.toUtf8();
+    for (const auto &tr : *it) {
+        const QString text = tr->translate(nullptr, id.constData());
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString(QLatin1String(""));
+}

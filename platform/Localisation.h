@@ -1,0 +1,35 @@
+#pragma once
+// The localisation table: terms by key in the current language ("" for a term
+// the table does not hold), the current language's name ("English",
+// "French", "Italian", ...), and setting it, kept across starts in
+// <data-dir>/language.json. Terms come from Qt's id-based translation files,
+// compiled into the app as :/i18n/<part>_<Language>.qm; every file of a
+// language adds its terms.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+class Localisation {
+public:
+    // `storeFile` keeps the current language; `fallback` is used when none is stored.
+    explicit Localisation(QString storeFile, QString fallback = QStringLiteral("English"));
+
+    QStringList languages() const;
+    QString currentLanguage() const { return m_current; }
+    // Ignores a name that is not one of the table's languages; returns whether it changed.
+    bool setCurrentLanguage(const QString &name);
+    bool hasLanguage(const QString &name) const { return m_tables.contains(name); }
+
+    // "" when the current language has no term `key`.
+    QString term(const QString &key) const;
+    bool hasTerm(const QString &key) const;
+
+private:
+    void loadTables();
+    QString m_storeFile;
+    QString m_current;
+    QHash<QString, std::vector<std::shared_ptr<QTranslator>>> m_tables;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The preferences store: int and text values by key, kept in one JSON object in
+// <data-dir>/preferences.json (ints as numbers, texts as strings). Every change
+// is written to disk at once and atomically. An absent int reads 0, an absent
+// text "".
+#include <QJsonObject>
+#include <QString>
+
+class Preferences {
+public:
+    explicit Preferences(QString filePath);
+
+    int getInt(const QString &key) const;
+    QString getString(const QString &key) const;
+    bool hasKey(const QString &key) const;
+
+    // Each returns false when the value could not be written to disk; the
+    // value is kept in memory all the same, so the running game goes on.
+    bool setInt(const QString &key, int value);
+    bool setString(const QString &key, const QString &value);
+    bool deleteKey(const QString &key);
+
+    QString filePath() const { return m_path; }
+
+private:
+    bool save();
+    QString m_path;
+    QJsonObject m_values;
+};

@@ -1,0 +1,97 @@
+#include "ScreenLoader.h"
+#include "Clock.h"
+#include "Logging.h"
+#include "Platform.h"
+#include "Screen.h"
+#include "ScreenComponent.h"
+#include "Ui.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+ScreenLoader::ScreenLoader(QObject *parent) : QObject(parent) {}
+
+void ScreenLoader::registerScreen(const QString &name, const QUrl &qml, const QString &path)
+{
+    m_screens.insert(name, Entry{qml, path});
+}
+
+void ScreenLoader::attach(QQmlEngine *engine, QQuickItem *host, QQuickItem *persistentLayer)
+{
+    m_engine = engine;
+    m_host = host;
+    m_persistent = persistentLayer;
+}
+
+QString ScreenLoader::resolve(const QString &nameOrPath) const
+{
+    if (m_screens.contains(nameOrPath))
+        return nameOrPath;
+    for (auto it = m_screens.begin(); it != m_screens.end(); ++it)
+        if (!it->path.isEmpty() && it->path == nameOrPath)
+            return it.key();
+    return {};
+}
+
+void ScreenLoader::retireCurrent()
+{
+    if (!m_current)
+        return;
+    ui::removeObject(m_current);
+    m_current = nullptr;
+}
+
+void ScreenLoader::open(const QString &nameOrPath)
+{
+    retireCurrent();
+    auto &clock = Platform::current().clock();
+    if (m_pendingOpen)
+        clock.cancel(m_pendingOpen);
+    m_pendingOpen = clock.callNextFrame([this, nameOrPath] {
+        m_pendingOpen = 0;
+        openNow(nameOrPath);
+    }, this);
+}
+
+bool ScreenLoader::openNow(const QString &nameOrPath)
+{
+    retireCurrent();
+    const QString name = resolve(nameOrPath);
+    if (name.isEmpty() || !m_engine || !m_host) {
+        qCWarning(lcScreens) << "no screen of that name is built:" << nameOrPath;
+        m_missing = nameOrPath;
+        m_currentName = nameOrPath;
+        emit screenOpened(nameOrPath);
+        return false;
+    }
+    QQmlComponent component(m_engine, m_screens.value(name).qml);
+    QObject *obj = component.beginCreate(m_engine->rootContext());
+    auto *item = qobject_cast<QQuickItem *>(obj);
+    if (!item) {
+        qCWarning(lcScreens) << "screen" << name << "failed to load:" << component.errorString();
+        delete obj;
+        m_missing = nameOrPath;
+        m_currentName = nameOrPath;
+        emit screenOpened(nameOrPath);
+        return false;
+    }
+    item->setParentItem(m_host);
+    item->setParent(m_host);
+    component.completeCreate();
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    m_current = item;
+    m_currentName = name;
+    m_missing.clear();
+    qCInfo(lcScreens) << "screen opened:" << name;
+    startComponents(item, false);
+    emit screenOpened(name);
+    return true;
+}
+
+void ScreenLoader::keepAcrossScreens(QQuickItem *item)
+{
+    if (!item || !m_persistent)
+        return;
+    item->setParentItem(m_persistent);
+    item->setParent(m_persistent);
+}

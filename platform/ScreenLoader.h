@@ -1,0 +1,57 @@
+#pragma once
+// Opens screens by name or by path ("Level" and "Scenes/NewScene/Level" are
+// one screen) into the window's screen host, replacing the current screen;
+// keeps chosen objects across screen changes.
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QUrl>
+
+#include <QQmlEngine>
+
+class ScreenLoader : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString currentName READ currentName NOTIFY screenOpened)
+    Q_PROPERTY(QString missingName READ missingName NOTIFY screenOpened)
+public:
+    explicit ScreenLoader(QObject *parent = nullptr);
+
+    void registerScreen(const QString &name, const QUrl &qml, const QString &path = {});
+    void attach(QQmlEngine *engine, QQuickItem *host, QQuickItem *persistentLayer);
+
+    // Opens the screen at the start of the next frame, as a platform scene
+    // load does; the old screen and its components are no longer live from
+    // this call on.
+    void open(const QString &nameOrPath);
+    // Opens at once (the app's first screen, tests).
+    bool openNow(const QString &nameOrPath);
+
+    QString currentName() const { return m_currentName; }
+    QQuickItem *currentScreen() const { return m_current; }
+    // The name asked for last when no such screen is built ("" otherwise).
+    QString missingName() const { return m_missing; }
+
+    // Keeps `item` alive and shown across screen changes.
+    void keepAcrossScreens(QQuickItem *item);
+    QQuickItem *persistentLayer() const { return m_persistent; }
+    QQuickItem *host() const { return m_host; }
+    QQmlEngine *engine() const { return m_engine; }
+
+signals:
+    void screenOpened(const QString &name);
+
+private:
+    QString resolve(const QString &nameOrPath) const;
+    void retireCurrent();
+
+    struct Entry { QUrl qml; QString path; };
+    QHash<QString, Entry> m_screens;
+    QPointer<QQmlEngine> m_engine;
+    QPointer<QQuickItem> m_host;
+    QPointer<QQuickItem> m_persistent;
+    QPointer<QQuickItem> m_current;
+    QString m_currentName;
+    QString m_missing;
+    quint64 m_pendingOpen = 0;
+};

@@ -1,0 +1,133 @@
+#include "Ui.h"
+#include "Logging.h"
+#include "ScreenComponent.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace ui {
+namespace {
+
+class HandlerList : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    std::vector<std::function<void()>> handlers;
+public slots:
+    void fire()
+    {
+        // A copy: a handler may rebind handlers or remove the control itself.
+        const auto copy = handlers;
+        for (const auto &h : copy)
+            if (h)
+                h();
+    }
+};
+
+HandlerList *handlerList(QObject *control, const char *name, const char *signal, bool create)
+{
+    if (!control)
+        return nullptr;
+    auto *list = control->findChild<HandlerList *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (!list && create) {
+        list = new HandlerList(control);
+        list->setObjectName(QString::fromLatin1(name));
+        if (!QObject::connect(control, signal, list, SLOT(fire())))
+            qCWarning(lcScreens) << "control has no signal" << signal << control;
+    }
+    return list;
+}
+
+}  // namespace
+
+void onClick(QObject *control, std::function<void()> handler)
+{
+    if (auto *list = handlerList(control, "velmoClicks", SIGNAL(clicked()), true))
+        list->handlers.push_back(std::move(handler));
+}
+
+void removeAllClicks(QObject *control)
+{
+    if (auto *list = handlerList(control, "velmoClicks", SIGNAL(clicked()), false))
+        list->handlers.clear();
+}
+
+int clickHandlerCount(QObject *control)
+{
+    auto *list = handlerList(control, "velmoClicks", SIGNAL(clicked()), false);
+    return list ? int(list->handlers.size()) : 0;
+}
+
+void invokeClick(QObject *control)
+{
+    if (auto *list = handlerList(control, "velmoClicks", SIGNAL(clicked()), false))
+        list->fire();
+}
+
+void onEditingFinished(QObject *field, std::function<void()> handler)
+{
+    if (auto *list = handlerList(field, "velmoEditingFinished", SIGNAL(editingFinished()), true))
+        list->handlers.push_back(std::move(handler));
+}
+
+QQuickItem *instantiate(QQmlComponent *tmpl, QQuickItem *holder, const QVariantMap &initial)
+{
+    if (!tmpl || !holder) {
+        qCWarning(lcScreens) << "cannot copy a template: missing template or holder";
+        return nullptr;
+    }
+    QQmlContext *ctx = tmpl->creationContext();
+    if (!ctx)
+        ctx = qmlContext(holder);
+    QObject *obj = tmpl->beginCreate(ctx);
+    auto *item = qobject_cast<QQuickItem *>(obj);
+    if (!item) {
+        qCWarning(lcScreens) << "template copy failed" << tmpl->errorString();
+        delete obj;
+        return nullptr;
+    }
+    for (auto it = initial.begin(); it != initial.end(); ++it)
+        item->setProperty(it.key().toUtf8().constData(), it.value());
+    item->setParentItem(holder);
+    item->setParent(holder);
+    item->setScale(1.0);
+    tmpl->completeCreate();
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    startComponents(item, true);
+    return item;
+}
+
+bool isRemoved(const QObject *object)
+{
+    return !object || object->property("velmoRemoved").toBool();
+}
+
+void removeObject(QQuickItem *item)
+{
+    if (!item || isRemoved(item))
+        return;
+    item->setProperty("velmoRemoved", true);
+    // Every component below goes with it: their routines must not resume.
+    for (auto *c : item->findChildren<QObject *>())
+        c->setProperty("velmoRemoved", true);
+    item->setVisible(false);
+    item->deleteLater();
+}
+
+QQuickItem *findChildItem(QQuickItem *root, const QString &objectName)
+{
+    if (!root)
+        return nullptr;
+    for (auto *child : root->childItems()) {
+        if (child->objectName() == objectName)
+            return child;
+        if (auto *found = findChildItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace ui
+
+#include "Ui.moc"

@@ -1,0 +1,44 @@
+#pragma once
+// Small helpers through which game code drives the controls of a screen
+// layout: click handlers that can all be removed before new ones are bound,
+// end-of-editing handlers, copying templates into holders, removing objects.
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <functional>
+
+class QQmlComponent;
+
+namespace ui {
+
+// Adds a handler to the `clicked()` signal of a control (any QML item with
+// such a signal). Handlers run in the order they were bound.
+void onClick(QObject *control, std::function<void()> handler);
+// Removes every handler bound with onClick.
+void removeAllClicks(QObject *control);
+int clickHandlerCount(QObject *control);
+// Runs the bound handlers as a press would (used by code, e.g. a push action).
+void invokeClick(QObject *control);
+
+// Binds the `editingFinished()` signal of an input field.
+void onEditingFinished(QObject *field, std::function<void()> handler);
+
+// Copies a template into `holder` (as its last child, scale 1): the copy's
+// screen components get their "created" call at once and "first runs" at the
+// next frame. Returns the copy's root item, or nullptr when it failed.
+QQuickItem *instantiate(QQmlComponent *tmpl, QQuickItem *holder, const QVariantMap &initial = {});
+template<class T>
+T *instantiateAs(QQmlComponent *tmpl, QQuickItem *holder)
+{
+    return qobject_cast<T *>(instantiate(tmpl, holder));
+}
+
+// Removes an object from its screen: hidden and marked removed at once (its
+// routines never resume), deleted at the end of the frame.
+void removeObject(QQuickItem *item);
+bool isRemoved(const QObject *object);
+
+// Finds a descendant item by objectName (depth first, visual children).
+QQuickItem *findChildItem(QQuickItem *root, const QString &objectName);
+
+}  // namespace ui

@@ -1,0 +1,120 @@
+#include "WebClient.h"
+#include "Clock.h"
+#include "Logging.h"
+#include "Routine.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <functional>
+
+struct WebPending {
+    bool done = false;
+    WebResult result;
+    std::function<void()> resume;
+};
+
+bool WebCall::await_ready() const noexcept
+{
+    return m_pending->done;
+}
+
+void WebCall::await_suspend(std::coroutine_handle<> handle)
+{
+    m_pending->resume = [handle] { handle.resume(); };
+}
+
+WebResult WebCall::await_resume() const
+{
+    if (!routine::ownerAlive(m_owner))
+        throw routine::RoutineStopped();
+    return m_pending->result;
+}
+
+WebClient::WebClient(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock)
+{
+    m_nam.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+QByteArray WebClient::encodeForm(const FormFields &form)
+{
+    QByteArray out;
+    for (const auto &[key, value] : form) {
+        if (!out.isEmpty())
+            out += '&';
+        out += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return out;
+}
+
+std::shared_ptr<WebPending> WebClient::start(QNetworkReply *reply, const QString &what, double timeoutSeconds)
+{
+    auto pending = std::make_shared<WebPending>();
+    ++m_inFlight;
+    QPointer<QNetworkReply> guard(reply);
+    quint64 timer = 0;
+    if (timeoutSeconds > 0) {
+        timer = m_clock.callAfter(timeoutSeconds, [guard, pending] {
+            if (guard && !pending->done) {
+                pending->result.timedOut = true;
+                guard->abort();
+            }
+        });
+    }
+    connect(reply, &QNetworkReply::finished, this, [this, reply, pending, what, timer] {
+        if (timer)
+            m_clock.cancel(timer);
+        --m_inFlight;
+        WebResult &r = pending->result;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        r.body = reply->readAll();
+        if (status.isValid() && !r.timedOut) {
+            r.status = status.toInt();
+            if (!r.ok())
+                r.error = QStringLiteral("HTTP %1").arg(r.status);
+        } else {
+            r.connectionFailed = true;
+            r.error = r.timedOut ? QStringLiteral("timed out") : reply->errorString();
+        }
+        if (r.ok())
+            qCDebug(lcWeb) << what << reply->url().toString() << r.status;
+        else
+            qCWarning(lcWeb) << "request failed:" << what << reply->url().toString() << r.error;
+        reply->deleteLater();
+        pending->done = true;
+        if (auto resume = std::move(pending->resume))
+            resume();
+    });
+    return pending;
+}
+
+WebCall WebClient::post(QObject *owner, const QUrl &url, const FormFields &form, double timeoutSeconds)
+{
+    QNetworkRequest req(url);
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    auto pending = start(m_nam.post(req, encodeForm(form)), QStringLiteral("POST"), timeoutSeconds);
+    return WebCall(*this, owner, pending);
+}
+
+WebCall WebClient::get(QObject *owner, const QUrl &url, const Headers &headers, double timeoutSeconds)
+{
+    QNetworkRequest req(url);
+    for (const auto &[name, value] : headers)
+        req.setRawHeader(name, value);
+    auto pending = start(m_nam.get(req), QStringLiteral("GET"), timeoutSeconds);
+    return WebCall(*this, owner, pending);
+}
+
+void WebClient::postAndForget(const QUrl &url, const FormFields &form)
+{
+    QNetworkRequest req(url);
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    start(m_nam.post(req, encodeForm(form)), QStringLiteral("POST"), 0);
+}
+
+void WebClient::getAndForget(const QUrl &url, const Headers &headers)
+{
+    QNetworkRequest req(url);
+    for (const auto &[name, value] : headers)
+        req.setRawHeader(name, value);
+    start(m_nam.get(req), QStringLiteral("GET"), 0);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The one choke point for HTTP: URL-encoded form POSTs and GETs with headers
+// and a time-out, awaited from a routine or sent fire-and-forget. Every
+// request is logged; every failure is logged with its address and reason.
+// Time-outs run on the platform clock.
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <coroutine>
+#include <memory>
+
+class Clock;
+class QNetworkReply;
+
+struct WebResult {
+    bool connectionFailed = false;  // no answer at all: refused, unreachable, timed out
+    bool timedOut = false;
+    int status = 0;                 // HTTP status when an answer came
+    QByteArray body;
+    QString error;                  // the reason, for the debug log
+
+    bool ok() const { return !connectionFailed && status >= 200 && status < 300; }
+    bool httpError() const { return !connectionFailed && !ok(); }
+    QString text() const { return QString::fromUtf8(body); }
+};
+
+using FormFields = QList<QPair<QString, QString>>;
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+class WebClient;
+
+class WebCall {
+public:
+    WebCall(WebClient &client, QObject *owner, std::shared_ptr<struct WebPending> pending)
+        : m_client(client), m_owner(owner), m_pending(std::move(pending)) {}
+    bool await_ready() const noexcept;
+    void await_suspend(std::coroutine_handle<> handle);
+    WebResult await_resume() const;
+
+private:
+    WebClient &m_client;
+    QPointer<QObject> m_owner;
+    std::shared_ptr<struct WebPending> m_pending;
+};
+
+class WebClient : public QObject {
+    Q_OBJECT
+public:
+    explicit WebClient(Clock &clock, QObject *parent = nullptr);
+
+    // co_await web.post(this, url, {{"app", "Velmo"}}, 10.0)
+    WebCall post(QObject *owner, const QUrl &url, const FormFields &form, double timeoutSeconds = 0.0);
+    WebCall get(QObject *owner, const QUrl &url, const Headers &headers = {}, double timeoutSeconds = 0.0);
+    void postAndForget(const QUrl &url, const FormFields &form);
+    void getAndForget(const QUrl &url, const Headers &headers = {});
+
+    static QByteArray encodeForm(const FormFields &form);
+    int inFlight() const { return m_inFlight; }
+
+private:
+    std::shared_ptr<WebPending> start(QNetworkReply *reply, const QString &what, double timeoutSeconds);
+
+    Clock &m_clock;
+    QNetworkAccessManager m_nam;
+    int m_inFlight = 0;
+};

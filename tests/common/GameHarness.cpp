@@ -1,0 +1,224 @@
+#include "GameHarness.h"
+#include "VelmoPlugins.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickWindow>
+#include <QTest>
+#include <QThread>
+
+#ifndef VELMO_SCREENSHOT_DIR
+#define VELMO_SCREENSHOT_DIR "screenshots"
+#endif
+
+void velmoPrepareTestEnvironment()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_LOGGING_RULES", "velmo.*.debug=false;qt.qml.import=false");
+}
+
+QString writeTestSettings(const QString &folder, const QString &base)
+{
+    const QString b = base.isEmpty() ? QStringLiteral("http://127.0.0.1:9") : base;
+    const QString path = folder + QStringLiteral("/test-settings.ini");
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QTextStream out(&f);
+        out << "[content]\nbaseUrl=" << b << "\n[storage]\nbaseUrl=" << b << "\n[questions]\nbaseUrl=" << b
+            << "\n[geolocation]\nbaseUrl=" << b << "\napiKey=VELMOLOCALKEY01\n[support]\nbaseUrl=" << b
+            << "\n[store]\nurl=" << b << "/store/velmo\n[push]\nappId=velmo-test-app\n";
+    }
+    return path;
+}
+
+GameHarness::GameHarness() { init(Options{}); }
+GameHarness::GameHarness(const Options &options) { init(options); }
+
+void GameHarness::init(const Options &o)
+{
+    if (o.dataDir.isEmpty()) {
+        m_tmp = std::make_unique<QTemporaryDir>();
+        m_dataDir = m_tmp->path();
+    } else {
+        m_dataDir = o.dataDir;
+    }
+    // The language is kept across starts like the app keeps it.
+    {
+        QFile lang(m_dataDir + QStringLiteral("/language.json"));
+        if (!lang.exists() && lang.open(QIODevice::WriteOnly))
+            lang.write(QStringLiteral("{\"language\":\"%1\"}").arg(o.language).toUtf8());
+    }
+    PlatformOptions po;
+    po.dataDir = m_dataDir;
+    po.settingsFile = writeTestSettings(m_dataDir, o.servicesBase);
+    po.virtualClock = true;
+    po.seed = o.seed;
+    po.device = o.device;
+    po.fixedTime = o.time;
+    m_platform = std::make_unique<Platform>(po);
+    m_window = std::make_unique<GameWindow>(*m_platform);
+    m_window->create(o.windowSize.width(), o.windowSize.height());
+    if (auto *w = m_window->window()) {
+        w->show();
+        QTest::qWaitForWindowExposed(w, 2000);
+    }
+}
+
+GameHarness::~GameHarness()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_platform.reset();
+}
+
+bool GameHarness::open(const QString &screen)
+{
+    const bool ok = m_platform->screens().openNow(screen);
+    stepFrames(1);
+    return ok;
+}
+
+void GameHarness::stepFrames(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        QCoreApplication::processEvents();
+        m_platform->clock().stepFrame();
+    }
+    QCoreApplication::processEvents();
+}
+
+void GameHarness::step(double seconds)
+{
+    const int frames = int(seconds / Clock::FrameSeconds + 0.5);
+    stepFrames(frames);
+}
+
+bool GameHarness::runUntil(const std::function<bool()> &done, double maxVirtualSeconds, int maxRealMs)
+{
+    QElapsedTimer real;
+    real.start();
+    const double end = m_platform->clock().now() + maxVirtualSeconds;
+    while (!done()) {
+        if (m_platform->clock().now() >= end || real.elapsed() > maxRealMs)
+            return done();
+        // Let answers from the network arrive before the next frame.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (m_platform->web().inFlight() > 0)
+            QThread::msleep(1);
+        m_platform->clock().stepFrame();
+    }
+    return true;
+}
+
+bool GameHarness::shown(const QQuickItem *item)
+{
+    for (auto *i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0.001)
+            return false;
+    return item != nullptr;
+}
+
+namespace {
+QString accessibleName(QQuickItem *item)
+{
+    auto *ctx = qmlContext(item);
+    if (!ctx)
+        return {};
+    QQmlProperty p(item, QStringLiteral("Accessible.name"), ctx);
+    return p.isValid() ? p.read().toString() : QString();
+}
+
+void walk(QQuickItem *item, const std::function<void(QQuickItem *)> &fn)
+{
+    fn(item);
+    for (auto *c : item->childItems())
+        walk(c, fn);
+}
+}  // namespace
+
+QList<QQuickItem *> GameHarness::findAll(const QString &name) const
+{
+    QList<QQuickItem *> out;
+    if (!window())
+        return out;
+    walk(window()->contentItem(), [&](QQuickItem *i) {
+        if (shown(i) && i->isEnabled() && accessibleName(i) == name)
+            out.push_back(i);
+    });
+    return out;
+}
+
+QQuickItem *GameHarness::find(const QString &name) const
+{
+    const auto all = findAll(name);
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+QStringList GameHarness::accessibleNames() const
+{
+    QStringList out;
+    if (!window())
+        return out;
+    walk(window()->contentItem(), [&](QQuickItem *i) {
+        if (shown(i)) {
+            const QString n = accessibleName(i);
+            if (!n.isEmpty())
+                out << n + (i->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+        }
+    });
+    return out;
+}
+
+bool GameHarness::pressItem(QQuickItem *item)
+{
+    if (!item || !window())
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    stepFrames(1);
+    return true;
+}
+
+bool GameHarness::press(const QString &name)
+{
+    auto *item = find(name);
+    if (!item) {
+        qWarning().noquote() << "no control named" << name << "among" << accessibleNames().join(QStringLiteral(" | "));
+        return false;
+    }
+    return pressItem(item);
+}
+
+bool GameHarness::type(const QString &name, const QString &text, bool finish)
+{
+    auto *item = find(name);
+    if (!item)
+        return false;
+    item->forceActiveFocus();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(window(), &press);
+        QCoreApplication::sendEvent(window(), &release);
+    }
+    if (finish)
+        QTest::keyClick(window(), Qt::Key_Return);
+    stepFrames(1);
+    return true;
+}
+
+QImage GameHarness::screenshot(const QString &fileName)
+{
+    if (!window())
+        return {};
+    stepFrames(1);
+    QImage img = window()->grabWindow();
+    QDir().mkpath(QStringLiteral(VELMO_SCREENSHOT_DIR));
+    img.save(QStringLiteral(VELMO_SCREENSHOT_DIR "/") + fileName);
+    return img;
+}
