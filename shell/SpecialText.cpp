@@ -1,0 +1,73 @@
+#include "SpecialText.h"
+#include "Platform.h"
+#include "UsageCounters.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace Special {
+
+QString GetLocText(const QString &key)
+{
+    return Platform::current().localisation().term(key);
+}
+
+void RateUs()
+{
+    IncreaseAmountForPushTrigger(QStringLiteral("RateClicked"));
+    Platform::current().browsers().openSystem(QUrl(Platform::current().settings().storeUrl()));
+}
+
+QString MyEscapeURL(const QString &url)
+{
+    // Form encoding: a blank becomes "+", which is then written "%20".
+    static const QByteArray keep = QByteArrayLiteral("()*-._~");
+    QString out;
+    for (const char ch : url.toUtf8()) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || keep.contains(char(c)))
+            out += QChar(c);
+        else if (c == ' ')
+            out += u'+';
+        else
+            out += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0'));
+    }
+    return out.replace(u'+', QStringLiteral("%20"));
+}
+
+QString CleanDeviceText(const QString &model, const QString &os)
+{
+    // \w with Unicode semantics: letters, marks, digits and connector punctuation of any script.
+    static const QRegularExpression removed(QStringLiteral("[^\\w\\._ ]"), QRegularExpression::UseUnicodePropertiesOption);
+    QString text = model + QStringLiteral("  ") + os;
+    return text.remove(removed);
+}
+
+QString SupportAddress()
+{
+    auto &p = Platform::current();
+    const QString language = GetLocText(QStringLiteral("Settings/language support"));
+    const QString device = MyEscapeURL(CleanDeviceText(p.device().model, p.device().os));
+    return p.settings().supportBase() + QStringLiteral("/support/new_ticket/") + language + QStringLiteral("/10/") + device;
+}
+
+void ContactUs()
+{
+    Platform::current().browsers().openInApp(QUrl(SupportAddress(), QUrl::TolerantMode), QStringLiteral("Orvane Support"));
+}
+
+}  // namespace Special
+
+namespace SpecialHelper::ContactUs {
+
+void ContactDev()
+{
+    Special::ContactUs();
+}
+
+QString MyEscapeURL(const QString &url)
+{
+    return Special::MyEscapeURL(url);
+}
+
+}  // namespace SpecialHelper::ContactUs
