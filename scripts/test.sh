@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"
