@@ -77,14 +77,21 @@ void Clock::runDue(double upTo)
     }
 }
 
-void Clock::runFrame(double frameTime)
+std::vector<Clock::Timed> Clock::takeFrameOnce()
+{
+    // Taken before the frame's due calls run: a wait for "the next frame"
+    // asked during this frame ends at the following one.
+    auto once = std::move(m_frameOnce);
+    m_frameOnce.clear();
+    return once;
+}
+
+void Clock::runFrame(double frameTime, std::vector<Timed> once)
 {
     const double dt = frameTime - m_lastFrameTime;
     m_lastFrameTime = frameTime;
     ++m_frameIndex;
 
-    auto once = std::move(m_frameOnce);
-    m_frameOnce.clear();
     for (auto &t : once)
         if ((!t.hasOwner || t.owner) && t.fn)
             t.fn();
@@ -108,8 +115,9 @@ void Clock::stepFrame()
     Q_ASSERT(m_mode == Mode::Virtual);
     const double frameTime = double(m_frameIndex + 1) * FrameSeconds;
     m_virtualNow = std::max(m_virtualNow, frameTime);
+    auto once = takeFrameOnce();
     runDue(m_virtualNow);
-    runFrame(m_virtualNow);
+    runFrame(m_virtualNow, std::move(once));
     // Objects removed during the frame go now, as they would at the end of a real frame.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -147,10 +155,11 @@ void Clock::reschedule()
 void Clock::onRealTick()
 {
     const double t = now();
+    const bool frameDue = (!m_frameOnce.empty() || !m_frames.empty())
+        && (t - m_lastFrameTime >= FrameSeconds * 0.9 || m_frameIndex == 0);
+    auto once = frameDue ? takeFrameOnce() : std::vector<Timed>{};
     runDue(t);
-    if (!m_frameOnce.empty() || !m_frames.empty()) {
-        if (t - m_lastFrameTime >= FrameSeconds * 0.9 || m_frameIndex == 0)
-            runFrame(t);
-    }
+    if (frameDue)
+        runFrame(t, std::move(once));
     reschedule();
 }

@@ -38,6 +38,8 @@ public:
     // Virtual mode: how long the test still has to wait for the next due call.
     bool hasPending() const { return !m_timed.empty() || !m_frameOnce.empty() || !m_frames.empty(); }
     quint64 frameCount() const { return m_frameIndex; }
+    // Real mode: whether a wake-up is scheduled at all.
+    bool awake() const { return m_timer.isActive(); }
 
 signals:
     void frameTicked();
@@ -46,7 +48,8 @@ private:
     struct Timed { quint64 id; Callback fn; QPointer<QObject> owner; bool hasOwner; };
     struct Frame { quint64 id; std::function<void(double)> fn; QPointer<QObject> owner; bool hasOwner; };
 
-    void runFrame(double frameTime);
+    void runFrame(double frameTime, std::vector<Timed> once);
+    std::vector<Timed> takeFrameOnce();
     void runDue(double upTo);
     void reschedule();
     void onRealTick();

@@ -61,7 +61,9 @@ bool DataFolder::writeFileAtomically(const QString &path, const QByteArray &byte
 {
     QSaveFile f(path);
     QString why;
-    if (!f.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write (full disk, size limit) shows in write()'s
+    // count: a buffered QSaveFile can commit a truncated file as a success.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         why = f.errorString();
     else if (f.write(bytes) != bytes.size())
         why = f.errorString();

@@ -193,7 +193,7 @@ bool fromJsonValue(const json &j, T &out)
             return false;
         const auto &s = j.get_ref<const std::string &>();
         // fromUtf8 of zero bytes may give a null string; "" must stay empty, not absent.
-        out = s.empty() ? emptyText() : QString::fromUtf8(s.data(), qsizetype(s.size()));
+        out = QString::fromUtf8(s.data(), qsizetype(s.size()));
         return true;
     } else if constexpr (std::is_same_v<T, Colour>) {
         if (!j.is_object())

@@ -100,17 +100,24 @@ void GameHarness::step(double seconds)
 
 bool GameHarness::runUntil(const std::function<bool()> &done, double maxVirtualSeconds, int maxRealMs)
 {
-    QElapsedTimer real;
+    QElapsedTimer real, sinceFrame;
     real.start();
+    sinceFrame.start();
     const double end = m_platform->clock().now() + maxVirtualSeconds;
     while (!done()) {
         if (m_platform->clock().now() >= end || real.elapsed() > maxRealMs)
             return done();
-        // Let answers from the network arrive before the next frame.
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (m_platform->web().inFlight() > 0)
-            QThread::msleep(1);
+        if (m_platform->web().inFlight() > 0) {
+            // While a request is out, virtual time runs no faster than real
+            // time, so time-outs mean what they say.
+            QTest::qWait(1);
+            if (sinceFrame.elapsed() < 16)
+                continue;
+        } else {
+            QCoreApplication::processEvents();
+        }
         m_platform->clock().stepFrame();
+        sinceFrame.restart();
     }
     return true;
 }
