@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace VelmoServices {
+
+// Reads an application/x-www-form-urlencoded body. A "+" stands for a blank
+// and is turned into one before percent-decoding, so "%2B" stays a plus sign.
+class FormBody
+{
+public:
+    // Empty optional when the body is not a valid form: a field named twice,
+    // or a value that is not UTF-8 after decoding.
+    static std::optional<QHash<QString, QString>> parse(const QByteArray &body, QString *error = nullptr);
+
+    // Decodes one form component ("a+b%21" -> "a b!"); empty optional when the
+    // decoded bytes are not valid UTF-8.
+    static std::optional<QString> decodeComponent(QByteArray component);
+};
+
+} // namespace VelmoServices

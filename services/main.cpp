@@ -1,0 +1,205 @@
+// velmo-services: every outside service of the game on one loopback port.
+//
+//   velmo-services [--port N] [--data-dir DIR] [--content-dir DIR] [--icon-delay-ms N] [--geo-key KEY]
+//   velmo-services --ensure-running [the options above]
+//   velmo-services soft on|off [--data-dir DIR] [--app Velmo] [--version 2.5.1] [--platform 1]
+
+#include "ServicesDatabase.h"
+#include "ServicesOptions.h"
+#include "ServicesServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace VelmoServices;
+
+namespace {
+
+// Soft mode is on when the question server answers 11.
+constexpr qint64 kSoftOn = 11;
+
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "velmo-services: %s\n", qPrintable(message));
+}
+
+QString defaultContentDir()
+{
+    const QDir appDir(QCoreApplication::applicationDirPath());
+    for (const QString &candidate : {appDir.filePath(QStringLiteral("content")),
+                                     appDir.filePath(QStringLiteral("../share/velmo-services/content"))}) {
+        if (QFileInfo(candidate).isDir())
+            return QDir::cleanPath(candidate);
+    }
+    return QStringLiteral(VELMO_SERVICES_SOURCE_CONTENT_DIR);
+}
+
+bool answersHealth(quint16 port)
+{
+    QNetworkAccessManager nam;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/health").arg(port)));
+    request.setTransferTimeout(1000);
+    QNetworkReply *reply = nam.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const bool healthy = reply->error() == QNetworkReply::NoError && reply->readAll() == "ok";
+    delete reply;
+    return healthy;
+}
+
+// --ensure-running: leaves a healthy server on the port alone, otherwise
+// starts this program detached with the same options (its log goes to
+// velmo-services.log in the data folder) and waits until it answers.
+int ensureRunning(quint16 port, const QString &dataDir)
+{
+    if (answersHealth(port)) {
+        std::fprintf(stderr, "velmo-services: already running on port %u\n", unsigned(port));
+        return 0;
+    }
+    QStringList args = QCoreApplication::arguments().mid(1);
+    args.removeAll(QStringLiteral("--ensure-running"));
+    if (!QDir().mkpath(dataDir)) {
+        fail(QStringLiteral("cannot create the data folder %1").arg(dataDir));
+        return 1;
+    }
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments(args);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QDir(dataDir).filePath(QStringLiteral("velmo-services.log")), QIODevice::Append);
+    qint64 pid = 0;
+    if (!child.startDetached(&pid)) {
+        fail(QStringLiteral("cannot start %1").arg(child.program()));
+        return 1;
+    }
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        if (answersHealth(port)) {
+            std::printf("%lld\n", static_cast<long long>(pid));
+            std::fprintf(stderr, "velmo-services: started on port %u, process %lld\n", unsigned(port),
+                         static_cast<long long>(pid));
+            return 0;
+        }
+        QThread::msleep(50);
+    }
+    fail(QStringLiteral("started process %1, but it does not answer; see %2")
+             .arg(pid)
+             .arg(QDir(dataDir).filePath(QStringLiteral("velmo-services.log"))));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("velmo-services"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Reference services of the Velmo game on 127.0.0.1."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on."),
+                                        QStringLiteral("N"), QString::number(ServicesOptions::kDefaultPort));
+    const QCommandLineOption dataOption(QStringLiteral("data-dir"), QStringLiteral("Folder of the SQLite file."),
+                                        QStringLiteral("DIR"));
+    const QCommandLineOption contentOption(QStringLiteral("content-dir"),
+                                           QStringLiteral("Folder of the content documents and icons."),
+                                           QStringLiteral("DIR"));
+    const QCommandLineOption delayOption(QStringLiteral("icon-delay-ms"),
+                                         QStringLiteral("Delay of every icon answer."), QStringLiteral("N"),
+                                         QStringLiteral("0"));
+    const QCommandLineOption keyOption(QStringLiteral("geo-key"), QStringLiteral("Key of the geolocation service."),
+                                       QStringLiteral("KEY"), ServicesOptions::kDefaultGeoKey);
+    const QCommandLineOption appOption(QStringLiteral("app"), QStringLiteral("soft: app name."),
+                                       QStringLiteral("NAME"), QStringLiteral("Velmo"));
+    const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("soft: app version."),
+                                           QStringLiteral("VERSION"), QStringLiteral("2.5.1"));
+    const QCommandLineOption platformOption(QStringLiteral("platform"), QStringLiteral("soft: platform number."),
+                                            QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption ensureOption(QStringLiteral("ensure-running"),
+                                          QStringLiteral("Start detached unless a server already answers on the port."));
+    parser.addOptions({portOption, dataOption, contentOption, delayOption, keyOption, appOption, versionOption,
+                       platformOption, ensureOption});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("Optional: soft on|off"),
+                                 QStringLiteral("[soft on|off]"));
+    parser.process(app);
+
+    const QString dataDir = parser.isSet(dataOption)
+                                ? parser.value(dataOption)
+                                : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+
+    const QStringList positional = parser.positionalArguments();
+    if (!positional.isEmpty()) {
+        if (positional.size() != 2 || positional[0] != u"soft" || (positional[1] != u"on" && positional[1] != u"off")) {
+            fail(QStringLiteral("unknown command; expected: soft on|off"));
+            return 2;
+        }
+        bool ok = false;
+        const qint64 platform = parser.value(platformOption).toLongLong(&ok);
+        if (!ok) {
+            fail(QStringLiteral("--platform takes a number"));
+            return 2;
+        }
+        ServicesDatabase database;
+        QString error;
+        if (!database.open(dataDir, &error)) {
+            fail(error);
+            return 1;
+        }
+        const qint64 value = positional[1] == u"on" ? kSoftOn : 0;
+        if (!database.setSoft(parser.value(appOption), parser.value(versionOption), platform, value)) {
+            fail(database.lastError());
+            return 1;
+        }
+        std::fprintf(stderr, "velmo-services: soft mode of %s %s (platform %lld) is now %lld\n",
+                     qPrintable(parser.value(appOption)), qPrintable(parser.value(versionOption)),
+                     static_cast<long long>(platform), static_cast<long long>(value));
+        return 0;
+    }
+
+    ServicesOptions options;
+    bool ok = false;
+    const uint port = parser.value(portOption).toUInt(&ok);
+    if (!ok || port > 65535) {
+        fail(QStringLiteral("--port takes a number from 0 to 65535"));
+        return 2;
+    }
+    options.port = quint16(port);
+    options.iconDelayMs = parser.value(delayOption).toInt(&ok);
+    if (!ok || options.iconDelayMs < 0) {
+        fail(QStringLiteral("--icon-delay-ms takes a number of milliseconds"));
+        return 2;
+    }
+    options.dataDir = dataDir;
+    options.contentDir = parser.isSet(contentOption) ? parser.value(contentOption) : defaultContentDir();
+    options.geoKey = parser.value(keyOption);
+    if (parser.isSet(ensureOption))
+        return ensureRunning(options.port, options.dataDir);
+
+    ServicesServer server;
+    QString error;
+    if (!server.start(options, &error)) {
+        fail(error);
+        return 1;
+    }
+    for (const QString &problem : server.contentProblems())
+        fail(QStringLiteral("content: ") + problem);
+    std::fprintf(stderr, "velmo-services: listening on http://127.0.0.1:%u (data %s, content %s)\n",
+                 unsigned(server.port()), qPrintable(QDir::toNativeSeparators(options.dataDir)),
+                 qPrintable(QDir::toNativeSeparators(options.contentDir)));
+    std::fflush(stderr);
+    return app.exec();
+}

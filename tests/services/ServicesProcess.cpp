@@ -1,0 +1,166 @@
+#include "ServicesProcess.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTcpServer>
+#include <QThread>
+
+ServicesProcess::ServicesProcess(QStringList extraArgs) : m_extraArgs(std::move(extraArgs)) {}
+
+ServicesProcess::~ServicesProcess()
+{
+    stop();
+}
+
+QString ServicesProcess::binaryPath()
+{
+    return QStringLiteral(VELMO_SERVICES_BIN);
+}
+
+quint16 ServicesProcess::freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+QString ServicesProcess::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+QString ServicesProcess::dataDir() const
+{
+    return m_dataDir ? m_dataDir->path() : QString();
+}
+
+bool ServicesProcess::isRunning() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
+bool ServicesProcess::start(int timeoutMs)
+{
+    stop();
+    if (!m_dataDir) {
+        m_dataDir = std::make_unique<QTemporaryDir>();
+        if (!m_dataDir->isValid()) {
+            m_error = QStringLiteral("cannot create a temporary data folder");
+            return false;
+        }
+    }
+    // Another process may take the probed port before the program binds it:
+    // try a few ports before giving up.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_port = freePort();
+        if (m_port != 0 && launch(timeoutMs))
+            return true;
+    }
+    return false;
+}
+
+bool ServicesProcess::restart(int timeoutMs)
+{
+    stop();
+    if (!m_dataDir || m_port == 0)
+        return start(timeoutMs);
+    return launch(timeoutMs);
+}
+
+bool ServicesProcess::launch(int timeoutMs)
+{
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(QProcess::SeparateChannels);
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    QStringList args{QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--data-dir"),
+                     m_dataDir->path()};
+    args += m_extraArgs;
+    m_process->start(binaryPath(), args);
+    if (!m_process->waitForStarted(5000)) {
+        m_error = QStringLiteral("cannot start %1: %2").arg(binaryPath(), m_process->errorString());
+        m_process.reset();
+        return false;
+    }
+    if (waitHealthy(timeoutMs))
+        return true;
+    m_log += m_process->readAllStandardError();
+    m_error = QStringLiteral("velmo-services did not become healthy on port %1; its log:\n%2")
+                  .arg(m_port)
+                  .arg(QString::fromUtf8(m_log));
+    stop();
+    return false;
+}
+
+bool ServicesProcess::waitHealthy(int timeoutMs)
+{
+    QNetworkAccessManager nam;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (m_process->state() != QProcess::Running)
+            return false;
+        QNetworkRequest request(QUrl(baseUrl() + QStringLiteral("/health")));
+        request.setTransferTimeout(1000);
+        QNetworkReply *reply = nam.get(request);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        const bool healthy = reply->error() == QNetworkReply::NoError && reply->readAll() == "ok";
+        reply->deleteLater();
+        if (healthy)
+            return true;
+        QThread::msleep(30);
+    }
+    return false;
+}
+
+void ServicesProcess::stop()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(3000)) {
+            m_process->kill();
+            m_process->waitForFinished(3000);
+        }
+    }
+    m_log += m_process->readAllStandardError();
+    m_process.reset();
+}
+
+QByteArray ServicesProcess::log()
+{
+    if (m_process)
+        m_log += m_process->readAllStandardError();
+    return m_log;
+}
+
+bool ServicesProcess::setSoftMode(bool on, const QString &app, const QString &version, int platform)
+{
+    if (!m_dataDir) {
+        m_dataDir = std::make_unique<QTemporaryDir>();
+        if (!m_dataDir->isValid())
+            return false;
+    }
+    QProcess command;
+    command.start(binaryPath(), {QStringLiteral("soft"), on ? QStringLiteral("on") : QStringLiteral("off"),
+                                 QStringLiteral("--data-dir"), m_dataDir->path(), QStringLiteral("--app"), app,
+                                 QStringLiteral("--version"), version, QStringLiteral("--platform"),
+                                 QString::number(platform)});
+    if (!command.waitForFinished(10000)) {
+        m_error = QStringLiteral("soft command did not finish");
+        return false;
+    }
+    if (command.exitStatus() != QProcess::NormalExit || command.exitCode() != 0) {
+        m_error = QString::fromUtf8(command.readAllStandardError());
+        return false;
+    }
+    return true;
+}

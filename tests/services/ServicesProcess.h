@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Runs the real velmo-services program for a test: on a free loopback port,
+// with a temporary data folder (kept across restart()), and waits until its
+// health endpoint answers.
+//
+//     ServicesProcess services({"--icon-delay-ms", "4000"});
+//     QVERIFY2(services.start(), qPrintable(services.errorString()));
+//     QUrl url(services.baseUrl() + "/api/zib/load");
+class ServicesProcess
+{
+public:
+    explicit ServicesProcess(QStringList extraArgs = {});
+    ~ServicesProcess();
+    ServicesProcess(const ServicesProcess &) = delete;
+    ServicesProcess &operator=(const ServicesProcess &) = delete;
+
+    // Starts the program and waits up to timeoutMs for "/health"; false (see
+    // errorString()) when it did not come up.
+    bool start(int timeoutMs = 10000);
+    void stop();
+    // Stops and starts again on the same port and data folder.
+    bool restart(int timeoutMs = 10000);
+    bool isRunning() const;
+
+    QString baseUrl() const; // "http://127.0.0.1:PORT"
+    quint16 port() const { return m_port; }
+    QString dataDir() const;
+    QString errorString() const { return m_error; }
+
+    // Arguments added after --port and --data-dir on the next start.
+    void setExtraArgs(const QStringList &args) { m_extraArgs = args; }
+
+    // Runs "velmo-services soft on|off" on this data folder (the running
+    // program sees the change on its next request).
+    bool setSoftMode(bool on, const QString &app = QStringLiteral("Velmo"),
+                     const QString &version = QStringLiteral("2.5.1"), int platform = 1);
+
+    // Everything the program wrote to stderr so far (its request log).
+    QByteArray log();
+
+    static QString binaryPath();
+    static quint16 freePort();
+
+private:
+    bool waitHealthy(int timeoutMs);
+    bool launch(int timeoutMs);
+
+    QStringList m_extraArgs;
+    std::unique_ptr<QTemporaryDir> m_dataDir;
+    std::unique_ptr<QProcess> m_process;
+    QByteArray m_log;
+    quint16 m_port = 0;
+    QString m_error;
+};

@@ -1,0 +1,485 @@
+// The content server, storage, geolocation, soft-mode, support and store
+// endpoints of velmo-services, over real HTTP against the real program.
+
+#include "ServicesHttp.h"
+#include "ServicesProcess.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <nlohmann/json.hpp>
+
+using namespace ServicesHttp;
+using json = nlohmann::json;
+
+namespace {
+
+const QString kFixtures = QStringLiteral(VELMO_SERVICES_FIXTURES "/content");
+const QByteArray kPrefix = R"({"result":"ok","data":)";
+constexpr int kBodyLimit = 64 * 1024;
+
+// A JSON value as text for QCOMPARE: a string as it is, anything else dumped.
+QString t(const json &j)
+{
+    return QString::fromStdString(j.is_string() ? j.get<std::string>() : j.dump());
+}
+
+QStringList fixtureArgs()
+{
+    return {QStringLiteral("--content-dir"), kFixtures};
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+json fixtureDocument(const QString &language)
+{
+    return json::parse(readFile(kFixtures + QLatin1Char('/') + language + QStringLiteral(".json")).toStdString());
+}
+
+QByteArray loadForm(const QString &language)
+{
+    return form({{"app", "Velmo"},
+                 {"version", "2.5.1"},
+                 {"language", language},
+                 {"platform", "Android"},
+                 {"user", "1234567801234567801"}});
+}
+
+// The category array inside a load answer, as the game's loader takes it out:
+// the prefix removed and the last character dropped.
+json unwrap(const QByteArray &answer)
+{
+    QByteArray inner = answer;
+    inner.replace(kPrefix, "");
+    inner.chop(1);
+    return json::parse(inner.toStdString());
+}
+
+// like and dislike of one challenge in a category array.
+QPair<int, int> counts(const json &document, int challengeId)
+{
+    for (const auto &category : document) {
+        for (const auto &challenge : category["challenges"]) {
+            if (challenge["id"] == challengeId)
+                return {challenge["like"].get<int>(), challenge["dislike"].get<int>()};
+        }
+    }
+    return {-1, -1};
+}
+
+} // namespace
+
+class TestServicesHttp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void health();
+    void contentLoad_data();
+    void contentLoad();
+    void contentLoadRejectsIncompleteForms_data();
+    void contentLoadRejectsIncompleteForms();
+    void reviewsAddToCountsAndSurviveRestart();
+    void reviewErrorsChangeNothing_data();
+    void reviewErrorsChangeNothing();
+    void icons_data();
+    void icons();
+    void iconDelayBlocksNothingElse();
+    void geolocation_data();
+    void geolocation();
+    void geolocationKeySetting();
+    void softMode();
+    void softModeRequestErrors_data();
+    void softModeRequestErrors();
+    void supportPage_data();
+    void supportPage();
+    void storePage();
+    void unknownPathsAndMethods_data();
+    void unknownPathsAndMethods();
+    void bodyLimit();
+    void requestLog();
+    void ensureRunningStartsOnlyOnce();
+
+private:
+    ServicesProcess m_services{fixtureArgs()};
+    QUrl url(const QString &path) const { return QUrl(m_services.baseUrl() + path); }
+};
+
+void TestServicesHttp::initTestCase()
+{
+    QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+}
+
+void TestServicesHttp::health()
+{
+    const Response r = get(url("/health"));
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.body, QByteArray("ok"));
+}
+
+void TestServicesHttp::contentLoad_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("document");
+    QTest::newRow("English") << "English" << "English";
+    QTest::newRow("French") << "French" << "French";
+    QTest::newRow("German falls back to English") << "German" << "English";
+    QTest::newRow("path-like name falls back to English") << "../fixtures/content/French" << "English";
+}
+
+void TestServicesHttp::contentLoad()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, document);
+    const Response r = post(url("/api/zib/load"), loadForm(language));
+    QCOMPARE(r.status, 200);
+    QVERIFY2(r.body.startsWith(kPrefix), r.body.left(40).constData());
+    QVERIFY(r.body.endsWith("]}"));
+    // Nothing has been reviewed on this server, so the document comes back as stored.
+    QCOMPARE(t(unwrap(r.body)), t(fixtureDocument(document)));
+}
+
+void TestServicesHttp::contentLoadRejectsIncompleteForms_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    const QStringList fields{"app", "version", "language", "platform", "user"};
+    for (const QString &left : fields) {
+        QList<QPair<QString, QString>> missing, empty;
+        for (const QString &f : fields) {
+            if (f != left)
+                missing.append({f, "x"});
+            empty.append({f, f == left ? QString() : QStringLiteral("x")});
+        }
+        QTest::newRow(qPrintable("without " + left)) << form(missing);
+        QTest::newRow(qPrintable("empty " + left)) << form(empty);
+    }
+    QTest::newRow("field twice") << QByteArray(loadForm("English") + "&language=French");
+    QTest::newRow("no body") << QByteArray();
+}
+
+void TestServicesHttp::contentLoadRejectsIncompleteForms()
+{
+    QFETCH(QByteArray, body);
+    const Response r = post(url("/api/zib/load"), body);
+    QCOMPARE(r.status, 400);
+    QVERIFY(!r.body.startsWith(kPrefix));
+}
+
+void TestServicesHttp::reviewsAddToCountsAndSurviveRestart()
+{
+    ServicesProcess services(fixtureArgs());
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    const QString base = services.baseUrl();
+    const Headers gameHeaders{{"Accept", "application/json"}, {"X-HTTP-Method-Override", "POST"}};
+
+    // Seeds in the fixture: 101 has 5 likes and 3 dislikes, 201 (French) 7 and 1.
+    QCOMPARE(get(QUrl(base + "/api/zib/review/101/Velmo/great"), gameHeaders).status, 200);
+    QCOMPARE(get(QUrl(base + "/api/zib/review/101/Velmo/great")).status, 200); // without the override header
+    QCOMPARE(get(QUrl(base + "/api/zib/review/101/Velmo/bad"), gameHeaders).status, 200);
+    QCOMPARE(post(QUrl(base + "/api/zib/review/201/Velmo/bad"), QByteArray()).status, 200);
+
+    auto load = [&](const QString &language) {
+        const Response r = post(QUrl(services.baseUrl() + "/api/zib/load"), loadForm(language));
+        return r.status == 200 ? unwrap(r.body) : json();
+    };
+    QCOMPARE(counts(load("English"), 101), qMakePair(7, 4));
+    QCOMPARE(counts(load("English"), 102), qMakePair(150, 20)); // not reviewed: the seeds
+    QCOMPARE(counts(load("French"), 201), qMakePair(7, 2));
+
+    QVERIFY2(services.restart(), qPrintable(services.errorString()));
+    QCOMPARE(counts(load("English"), 101), qMakePair(7, 4));
+    QCOMPARE(counts(load("French"), 201), qMakePair(7, 2));
+}
+
+void TestServicesHttp::reviewErrorsChangeNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::newRow("unknown challenge") << "/api/zib/review/999/Velmo/great" << 404;
+    QTest::newRow("id that is no number") << "/api/zib/review/10a/Velmo/great" << 404;
+    QTest::newRow("negative id") << "/api/zib/review/-101/Velmo/great" << 404;
+    QTest::newRow("other app") << "/api/zib/review/101/Other/great" << 404;
+    QTest::newRow("unknown verdict") << "/api/zib/review/101/Velmo/meh" << 400;
+    QTest::newRow("verdict in other case") << "/api/zib/review/101/Velmo/Great" << 400;
+    QTest::newRow("missing verdict") << "/api/zib/review/101/Velmo" << 404;
+}
+
+void TestServicesHttp::reviewErrorsChangeNothing()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    const Response r = get(url(path), {{"Accept", "application/json"}, {"X-HTTP-Method-Override", "POST"}});
+    QCOMPARE(r.status, status);
+    const Response load = post(url("/api/zib/load"), loadForm("English"));
+    QCOMPARE(t(unwrap(load.body)), t(fixtureDocument("English")));
+}
+
+void TestServicesHttp::icons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("icon 1") << "icon_new_1.png" << 200 << "icon_new_1.png";
+    QTest::newRow("icon 2") << "icon_new_2.png" << 200 << "icon_new_2.png";
+    QTest::newRow("unknown old_id") << "icon_new_3.png" << 404 << "";
+    QTest::newRow("old_id that is no number") << "icon_new_x.png" << 404 << "";
+    QTest::newRow("other extension") << "icon_new_1.jpg" << 404 << "";
+    QTest::newRow("path outside the icons") << "icon_new_..%2F..%2FEnglish.json" << 404 << "";
+}
+
+void TestServicesHttp::icons()
+{
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QFETCH(QString, file);
+    const Response r = get(QUrl(m_services.baseUrl() + "/Zib/Velmo/" + name, QUrl::StrictMode));
+    QCOMPARE(r.status, status);
+    if (status == 200) {
+        QCOMPARE(r.contentType, QByteArray("image/png"));
+        QCOMPARE(r.body, readFile(kFixtures + "/icons/" + file));
+    }
+}
+
+void TestServicesHttp::iconDelayBlocksNothingElse()
+{
+    ServicesProcess services(fixtureArgs() + QStringList{"--icon-delay-ms", "1500"});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    const QUrl iconUrl(services.baseUrl() + "/Zib/Velmo/icon_new_1.png");
+
+    // A client that gives up (as the loader does after 3 s) must not harm the server.
+    const Response abandoned = get(iconUrl, {}, 300);
+    QCOMPARE(abandoned.status, 0);
+    QVERIFY(!abandoned.error.isEmpty());
+
+    // While an icon is held back, other requests are answered at once.
+    QNetworkAccessManager nam;
+    QElapsedTimer clock;
+    clock.start();
+    QNetworkReply *slow = nam.get(QNetworkRequest(iconUrl));
+    const Response quick = get(QUrl(services.baseUrl() + "/health"));
+    QCOMPARE(quick.status, 200);
+    QVERIFY2(quick.elapsedMs < 700, qPrintable(QString::number(quick.elapsedMs)));
+    QVERIFY(!slow->isFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(slow->isFinished(), 5000);
+    QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(slow->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    QCOMPARE(slow->readAll(), readFile(kFixtures + "/icons/icon_new_1.png"));
+    slow->deleteLater();
+
+    // The abandoned answer's delay has long passed: the server is still up.
+    QVERIFY(services.isRunning());
+    QCOMPARE(get(QUrl(services.baseUrl() + "/health")).status, 200);
+}
+
+void TestServicesHttp::geolocation_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("status");
+    QTest::newRow("right key") << "?key=VELMOLOCALKEY01" << 200;
+    QTest::newRow("wrong key") << "?key=VELMOLOCALKEY02" << 401;
+    QTest::newRow("key in other case") << "?key=velmolocalkey01" << 401;
+    QTest::newRow("empty key") << "?key=" << 401;
+    QTest::newRow("no key") << "" << 401;
+}
+
+void TestServicesHttp::geolocation()
+{
+    QFETCH(QString, query);
+    QFETCH(int, status);
+    const Response r = post(url("/json/" + query), QByteArray());
+    QCOMPARE(r.status, status);
+    if (status != 200)
+        return;
+    const json answer = json::parse(r.body.toStdString());
+    QCOMPARE(t(answer["status"]), QString("success"));
+    QCOMPARE(t(answer["country"]), QString("Switzerland"));
+    QCOMPARE(t(answer["countryCode"]), QString("CH"));
+    QCOMPARE(t(answer["city"]), QString("Zurich"));
+}
+
+void TestServicesHttp::geolocationKeySetting()
+{
+    ServicesProcess services(fixtureArgs() + QStringList{"--geo-key", "OTHERKEY1234567"});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    QCOMPARE(post(QUrl(services.baseUrl() + "/json/?key=VELMOLOCALKEY01"), QByteArray()).status, 401);
+    QCOMPARE(post(QUrl(services.baseUrl() + "/json/?key=OTHERKEY1234567"), QByteArray()).status, 200);
+}
+
+void TestServicesHttp::softMode()
+{
+    ServicesProcess services(fixtureArgs());
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    auto ask = [&](const QString &version) {
+        const QString query = "Select soft from Soft_manager where app = 'Velmo' AND version = '" + version
+                              + "' AND platform = 1";
+        const Response r = post(QUrl(services.baseUrl() + "/Zib/getcategorycontentpost.php"),
+                                form({{"query", query}, {"rownbr", "1"}}));
+        return r.status == 200 ? r.body : "HTTP " + QByteArray::number(r.status) + ": " + r.body;
+    };
+    QCOMPARE(ask("2.5.1"), QByteArray("0")); // off by default
+
+    QVERIFY2(services.setSoftMode(true), qPrintable(services.errorString()));
+    QCOMPARE(ask("2.5.1"), QByteArray("11"));
+    QCOMPARE(ask("2.5.0"), QByteArray("0")); // another version has no row
+
+    QVERIFY(services.setSoftMode(true, "Velmo", "2.5.0", 2)); // other platform than the game asks for
+    QCOMPARE(ask("2.5.0"), QByteArray("0"));
+
+    QVERIFY2(services.restart(), qPrintable(services.errorString()));
+    QCOMPARE(ask("2.5.1"), QByteArray("11"));
+    QVERIFY(services.setSoftMode(false));
+    QCOMPARE(ask("2.5.1"), QByteArray("0"));
+}
+
+void TestServicesHttp::softModeRequestErrors_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    const QString softQuery = "Select soft from Soft_manager where app = 'Velmo' AND version = '2.5.1' AND platform = 1";
+    QTest::newRow("no rownbr") << "/Zib/getcategorycontentpost.php" << form({{"query", softQuery}});
+    QTest::newRow("rownbr 2") << "/Zib/getcategorycontentpost.php" << form({{"query", softQuery}, {"rownbr", "2"}});
+    QTest::newRow("no query") << "/Zib/getcategorycontentpost.php" << form({{"rownbr", "1"}});
+    QTest::newRow("soft select on the select endpoint") << "/Zib/jsonselect.php" << form({{"query", softQuery}});
+    QTest::newRow("other column")
+        << "/Zib/getcategorycontentpost.php"
+        << form({{"query", "Select app from Soft_manager where app = 'Velmo' AND version = '2.5.1' AND platform = 1"},
+                 {"rownbr", "1"}});
+}
+
+void TestServicesHttp::softModeRequestErrors()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QCOMPARE(post(url(path), body).status, 400);
+}
+
+void TestServicesHttp::supportPage_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("device");
+    QTest::newRow("as the game opens it") << "/support/new_ticket/English/10/Phone%20A1%20%20Android%20OS%2013%20%20API33"
+                                          << "English" << "Phone A1  Android OS 13  API33";
+    QTest::newRow("non-ASCII") << "/support/new_ticket/Fran%c3%a7ais/10/T%c3%a9l%c3%a9phone" << "Français"
+                               << "Téléphone";
+    QTest::newRow("markup is escaped") << "/support/new_ticket/%3Cscript%3E/10/a%26b%22%3C%2Fspan%3E"
+                                       << "&lt;script&gt;" << "a&amp;b&quot;&lt;/span&gt;";
+    QTest::newRow("empty language") << "/support/new_ticket//10/Phone" << "" << "Phone";
+    QTest::newRow("empty device") << "/support/new_ticket/Italiano/10/" << "Italiano" << "";
+}
+
+void TestServicesHttp::supportPage()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, language);
+    QFETCH(QString, device);
+    const Response r = get(QUrl(m_services.baseUrl() + path, QUrl::StrictMode));
+    QCOMPARE(r.status, 200);
+    QVERIFY(r.contentType.startsWith("text/html"));
+    const QString page = QString::fromUtf8(r.body);
+    QVERIFY(page.contains("<title>Orvane Support</title>"));
+    QVERIFY2(page.contains("<span id=\"language\">" + language + "</span>"), qPrintable(page));
+    QVERIFY2(page.contains("<span id=\"device\">" + device + "</span>"), qPrintable(page));
+    QVERIFY(!page.contains("<script>"));
+}
+
+void TestServicesHttp::storePage()
+{
+    const Response r = get(url("/store/velmo"));
+    QCOMPARE(r.status, 200);
+    QVERIFY(r.contentType.startsWith("text/html"));
+    QVERIFY(r.body.contains("Velmo"));
+}
+
+void TestServicesHttp::unknownPathsAndMethods_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::newRow("unknown path") << QByteArray("GET") << "/nothing/here" << 404;
+    QTest::newRow("support page without /10/") << QByteArray("GET") << "/support/new_ticket/English/11/x" << 404;
+    QTest::newRow("store page of another app") << QByteArray("GET") << "/store/other" << 404;
+    QTest::newRow("load by GET") << QByteArray("GET") << "/api/zib/load" << 405;
+    QTest::newRow("question server by GET") << QByteArray("GET") << "/Zib/jsonselect.php" << 405;
+    QTest::newRow("geolocation by GET") << QByteArray("GET") << "/json/?key=VELMOLOCALKEY01" << 405;
+    QTest::newRow("icon by POST") << QByteArray("POST") << "/Zib/Velmo/icon_new_1.png" << 405;
+}
+
+void TestServicesHttp::unknownPathsAndMethods()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    const Response r = method == "GET" ? get(url(path)) : post(url(path), QByteArray());
+    QCOMPARE(r.status, status);
+}
+
+void TestServicesHttp::bodyLimit()
+{
+    // The limit is on the whole body: 64 KiB still gets read (and rejected
+    // for what it says), one byte more is refused unread.
+    const QByteArray head = "query=";
+    const QByteArray atLimit = head + QByteArray(kBodyLimit - head.size(), 'a');
+    QCOMPARE(post(url("/Zib/jsonselect.php"), atLimit).status, 400);
+    QCOMPARE(post(url("/Zib/jsonselect.php"), atLimit + 'a').status, 413);
+    QCOMPARE(post(url("/api/zib/load"), loadForm("English") + "&pad=" + QByteArray(70000, 'x')).status, 413);
+}
+
+void TestServicesHttp::requestLog()
+{
+    get(url("/health"));
+    post(url("/api/zib/load"), QByteArray());
+    get(url("/nothing/here"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_services.log().contains("GET /nothing/here 404"), 3000);
+    const QByteArray log = m_services.log();
+    QVERIFY(log.contains("GET /health 200\n"));
+    QVERIFY(log.contains("POST /api/zib/load 400\n"));
+}
+
+void TestServicesHttp::ensureRunningStartsOnlyOnce()
+{
+    QTemporaryDir dataDir;
+    QVERIFY(dataDir.isValid());
+    const quint16 port = ServicesProcess::freePort();
+    const QStringList args{"--ensure-running", "--port", QString::number(port), "--data-dir", dataDir.path(),
+                           "--content-dir", kFixtures};
+    auto run = [&](QByteArray *out, QByteArray *err) {
+        QProcess p;
+        p.start(ServicesProcess::binaryPath(), args);
+        const bool finished = p.waitForFinished(15000);
+        *out = p.readAllStandardOutput();
+        *err = p.readAllStandardError();
+        return finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+
+    QByteArray out, err;
+    QCOMPARE(run(&out, &err), 0);
+    bool ok = false;
+    const qint64 pid = out.trimmed().toLongLong(&ok);
+    QVERIFY2(ok && pid > 0, (out + err).constData());
+    // The detached server outlives this test's process tree unless ended here.
+    const auto endServer = qScopeGuard([pid] { ::kill(pid_t(pid), SIGTERM); });
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    QCOMPARE(get(QUrl(base + "/health")).status, 200);
+    QCOMPARE(get(QUrl(base + "/Zib/Velmo/icon_new_1.png")).status, 200); // the options reached the server
+
+    QCOMPARE(run(&out, &err), 0);
+    QVERIFY2(err.contains("already running"), err.constData());
+    QVERIFY(out.trimmed().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestServicesHttp)
+#include "tst_services_http.moc"
