@@ -192,8 +192,8 @@ bool fromJsonValue(const json &j, T &out)
         if (!j.is_string())
             return false;
         const auto &s = j.get_ref<const std::string &>();
-        // fromUtf8 of zero bytes may give a null string; "" must stay empty, not absent.
-        out = QString::fromUtf8(s.data(), qsizetype(s.size()));
+        // "" must stay an empty text, never the absent (null) one.
+        out = s.empty() ? emptyText() : QString::fromUtf8(s.data(), qsizetype(s.size()));
         return true;
     } else if constexpr (std::is_same_v<T, Colour>) {
         if (!j.is_object())
@@ -216,6 +216,8 @@ bool fromJsonValue(const json &j, T &out)
         if (!j.is_array())
             return false;
         using E = typename detail::IsList<T>::Element;
+        if constexpr (std::is_same_v<E, Picture> || detail::IsObjectRef<E>::value)
+            return true;  // lists of references are not read back either
         T list;
         list.reserve(qsizetype(j.size()));
         for (const auto &e : j) {

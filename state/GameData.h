@@ -1,0 +1,108 @@
+#pragma once
+// The state that outlives screens: the installed content, the players, the
+// categories of the game, the players of the turn, device facts and the
+// constants that identify the app. Static members only; the lists and records
+// are shared, so a setter stores the given reference and copies nothing.
+// "Absent" is a null pointer (or a null QString).
+#include "Avatar.h"
+#include "Category.h"
+#include "Player.h"
+#include "UserInfo.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+using PlayerListPtr = std::shared_ptr<QList<PlayerPtr>>;
+using CategoryListPtr = std::shared_ptr<QList<CategoryPtr>>;
+using AvatarListPtr = std::shared_ptr<QList<AvatarPtr>>;
+
+// The held values of GameData, with their initial values.
+struct GameDataState {
+    PlayerListPtr PlayerList;
+    bool Soft = false;
+    bool AppHasBeenOpened = false;
+    CategoryListPtr levels;
+    CategoryListPtr selectedCategories;
+    UserInfoPtr user_info;
+    QString NotificationId = QStringLiteral("");
+    QString WriterId;
+    int TotalQuestion = 0;
+    PlayerPtr CurrentPlayer;
+    PlayerPtr SecondPlayer;
+    AvatarListPtr AvatarList;
+    bool IsTablet = false;
+};
+
+class GameData {
+public:
+    GameData() = delete;
+
+    static inline const QString PlayerListFile = QStringLiteral("/PlayersDrisk.json");
+    static inline const QString SessionListKey = QStringLiteral("SessionListDate");
+
+    static PlayerListPtr PlayerList() { return s.PlayerList; }
+    static void setPlayerList(PlayerListPtr v) { s.PlayerList = std::move(v); }
+
+    static QString AppName() { return QStringLiteral("Velmo"); }
+    static QString AppVersion() { return QStringLiteral("2.5.1"); }
+    // The app's page in the app store, from the settings ("" without a platform).
+    static QString GetAppUrl();
+
+    static bool Soft() { return s.Soft; }
+    static void setSoft(bool v) { s.Soft = v; }
+
+    static bool AppHasBeenOpened() { return s.AppHasBeenOpened; }
+    static void setAppHasBeenOpened(bool v) { s.AppHasBeenOpened = v; }
+
+    static CategoryListPtr levels() { return s.levels; }
+    static void setLevels(CategoryListPtr v) { s.levels = std::move(v); }
+
+    static CategoryListPtr selectedCategories() { return s.selectedCategories; }
+    static void setSelectedCategories(CategoryListPtr v) { s.selectedCategories = std::move(v); }
+
+    // The raw stored list of start times, "" when there is none.
+    static QString SessionsList();
+
+    static UserInfoPtr user_info() { return s.user_info; }
+    static void setUser_info(UserInfoPtr v) { s.user_info = std::move(v); }
+
+    static QString NotificationId() { return s.NotificationId; }
+    static void setNotificationId(const QString &v) { s.NotificationId = v; }
+
+    static QString WriterId() { return s.WriterId; }
+    static void setWriterId(const QString &v) { s.WriterId = v; }
+
+    static int TotalQuestion() { return s.TotalQuestion; }
+    static void setTotalQuestion(int v) { s.TotalQuestion = v; }
+
+    static PlayerPtr CurrentPlayer() { return s.CurrentPlayer; }
+    static void setCurrentPlayer(PlayerPtr v) { s.CurrentPlayer = std::move(v); }
+
+    static PlayerPtr SecondPlayer() { return s.SecondPlayer; }
+    static void setSecondPlayer(PlayerPtr v) { s.SecondPlayer = std::move(v); }
+
+    static AvatarListPtr AvatarList() { return s.AvatarList; }
+    static void setAvatarList(AvatarListPtr v) { s.AvatarList = std::move(v); }
+
+    static bool IsTablet() { return s.IsTablet; }
+    static void setIsTablet(bool v) { s.IsTablet = v; }
+
+    // Appends this start ("yyyy-MM-dd HH:mm:ss", local time) to the stored
+    // list of start times; a stored list that does not read starts afresh.
+    static void NewSessionStarting();
+    // Writes PlayerList to the player-list file, replacing it. False when the
+    // file could not be written (the old file stays) or PlayerList is absent
+    // (nothing is written, so an unloaded list never wipes the saved players).
+    static bool SavePlayers();
+    // PlayerList becomes the list in the player-list file, or an empty list
+    // when the file is missing, unreadable, empty or does not parse; the file
+    // is never touched here.
+    static void LoadPlayerList();
+
+    // Every property back to its initial value.
+    static void resetForTests();
+
+private:
+    static inline GameDataState s;
+};
