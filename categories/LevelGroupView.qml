@@ -1,0 +1,161 @@
+import QtQuick
+import Velmo.Platform
+import Velmo.Categories
+import Velmo.Shell
+
+// One category block: its title, the select-all control (first block only),
+// and the area where the code places the rows copied from the templates below.
+// Rows carry their position in layout units (the first row at y = -450); a
+// row's top edge sits at rowOrigin below the area's top for that first row.
+LevelGroup {
+    id: root
+
+    readonly property real sideMargin: 40
+    readonly property real gap: 30
+    readonly property real rowOrigin: 60
+    readonly property real pairWidth: (rect.width - root.gap) / 2
+
+    // The QML y of a row at layout position `layoutY`.
+    function rowY(layoutY: real): real {
+        return -layoutY - 450 + root.rowOrigin
+    }
+
+    width: parent ? parent.width : 1080
+    height: header.height + rect.height
+
+    titleText: title
+    selectAllButton: selectAll
+    groupRect: rect
+    bookMockupGroup: mockup
+    gradientObj: glow
+
+    Item {
+        id: header
+        width: root.width
+        height: 170
+
+        Text {
+            id: title
+            anchors.left: parent.left
+            anchors.leftMargin: root.sideMargin + 8
+            anchors.right: selectAll.visible ? selectAll.left : parent.right
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            textFormat: Text.PlainText
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            elide: Text.ElideRight
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        ActionButton {
+            id: selectAll
+            anchors.right: parent.right
+            anchors.rightMargin: root.sideMargin
+            anchors.verticalCenter: parent.verticalCenter
+            height: Theme.touch
+            fontSize: Theme.fontSmall
+            accentColor: Theme.surfaceHigh
+            labelColor: Theme.accent2
+            text: Velmo.term("Level/select all")
+            accessibleName: Velmo.term("Level/select all group").arg(title.text)
+        }
+    }
+
+    // The decoration behind the rows (phones only).
+    GradientEffect {
+        id: glow
+        x: rect.x - 20
+        y: rect.y - 30
+        width: rect.width + 40
+        height: rect.height
+        radius: Theme.radius + 20
+        firstColor: Qt.rgba(1, 0.31, 0.51, 0.16)
+        secondColor: Qt.rgba(0.24, 0.76, 0.95, 0.0)
+    }
+    BookMockup {
+        id: mockup
+        x: rect.x - 14
+        y: rect.y + root.rowOrigin - 34
+        width: rect.width + 28
+        height: Math.max(0, rect.height - root.rowOrigin - 60)
+    }
+
+    Item {
+        id: rect
+        x: root.sideMargin
+        y: header.height
+        width: root.width - 2 * root.sideMargin
+        height: 0
+    }
+
+    topSingle: Component {
+        LevelStorageManager {
+            width: rect.width
+            height: 400
+            y: root.rowY(localPosition.y)
+            levelElements: [topSingleTile]
+            CategoryTile { id: topSingleTile; anchors.fill: parent; tileStyle: 1 }
+        }
+    }
+    topPair: Component {
+        LevelStorageManager {
+            width: rect.width
+            height: 400
+            y: root.rowY(localPosition.y)
+            levelElements: [topLeft, topRight]
+            CategoryTile { id: topLeft; width: root.pairWidth; height: parent.height }
+            CategoryTile { id: topRight; x: root.pairWidth + root.gap; width: root.pairWidth; height: parent.height }
+        }
+    }
+    middlePair: Component {
+        LevelStorageManager {
+            width: rect.width
+            height: 400
+            y: root.rowY(localPosition.y)
+            levelElements: [middleLeft, middleRight]
+            CategoryTile { id: middleLeft; width: root.pairWidth; height: parent.height }
+            CategoryTile { id: middleRight; x: root.pairWidth + root.gap; width: root.pairWidth; height: parent.height }
+        }
+    }
+    middleSingle: Component {
+        LevelStorageManager {
+            width: rect.width
+            height: 400
+            y: root.rowY(localPosition.y)
+            levelElements: [middleSingleTile]
+            CategoryTile { id: middleSingleTile; anchors.fill: parent; tileStyle: 1 }
+        }
+    }
+    bottomSingle: Component {
+        LevelStorageManager {
+            width: rect.width
+            height: 480
+            y: root.rowY(localPosition.y)
+            levelElements: [bottomSingleTile]
+            CategoryTile { id: bottomSingleTile; anchors.fill: parent; tileStyle: 1 }
+        }
+    }
+    bottomPair: Component {
+        LevelStorageManager {
+            width: rect.width
+            height: 480
+            y: root.rowY(localPosition.y)
+            levelElements: [bottomLeft, bottomRight]
+            CategoryTile { id: bottomLeft; width: root.pairWidth; height: parent.height; tileStyle: 2 }
+            CategoryTile { id: bottomRight; x: root.pairWidth + root.gap; width: root.pairWidth; height: parent.height; tileStyle: 2 }
+        }
+    }
+    singleStorage: Component {
+        LevelStorageManager {
+            width: rect.width
+            height: 520
+            y: root.rowY(localPosition.y)
+            levelElements: [singleTile]
+            CategoryTile { id: singleTile; anchors.fill: parent; tileStyle: 2 }
+        }
+    }
+}

@@ -1,0 +1,149 @@
+#include "LevelFixture.h"
+#include "GameData.h"
+#include "JsonHelper.h"
+#include "LevelElement.h"
+#include "LevelGroup.h"
+#include "LevelManager.h"
+#include "LevelStorageManager.h"
+#include "SpecialColours.h"
+#include "Ui.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace ZibClass;
+
+namespace levelfixture {
+namespace {
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Picture iconOf(int oldId)
+{
+    const int shipped = (oldId - 1) % 8 + 1;
+    return Platform::current().pictures().fromBytes(
+        readFile(QStringLiteral(VELMO_SHIPPED_CONTENT_DIR "/icons/icon_new_%1.png").arg(shipped)));
+}
+}  // namespace
+
+QList<CategoryPtr> shippedContent()
+{
+    const QString text = QString::fromUtf8(readFile(QStringLiteral(VELMO_SHIPPED_CONTENT_DIR "/English.json")));
+    const auto cats = JsonHelper::getJsonArray<CategoryPtr, QList<CategoryPtr>>(text);
+    if (!cats)
+        return {};
+    for (const auto &c : *cats)
+        c->color = Special::GetColorFromString(c->color_code);
+    return *cats;
+}
+
+QList<CategoryPtr> madeUpContent(const QList<std::pair<QString, int>> &groupsAndIds)
+{
+    static const QStringList colours = {"4FC3F7", "FF7043", "EC407A", "AB47BC", "66BB6A", "26A69A", "5C6BC0", "FFA726"};
+    QList<CategoryPtr> out;
+    for (const auto &[group, id] : groupsAndIds) {
+        auto c = std::make_shared<Category>();
+        c->id = 100 + id;
+        c->old_id = id;
+        c->name = QStringLiteral("Category %1").arg(id);
+        c->description = QStringLiteral("Made up for a test");
+        c->group = group;
+        c->color_code = colours[(id - 1 + colours.size()) % colours.size()];
+        c->color = Special::GetColorFromString(c->color_code);
+        out.push_back(c);
+    }
+    return out;
+}
+
+QList<CategoryPtr> madeUpContent(int n, const QString &group)
+{
+    QList<std::pair<QString, int>> ids;
+    for (int i = 1; i <= n; ++i)
+        ids.push_back({group, i});
+    return madeUpContent(ids);
+}
+
+void install(const QList<CategoryPtr> &levels, int players)
+{
+    // Icons need the live platform, so they are decoded here, as the loader does.
+    for (const auto &c : levels)
+        if (c->sprite.isNull())
+            c->sprite = iconOf(c->old_id);
+    GameData::setLevels(std::make_shared<QList<CategoryPtr>>(levels));
+    auto list = std::make_shared<QList<PlayerPtr>>();
+    for (int i = 0; i < players; ++i) {
+        auto p = std::make_shared<Player>();
+        p->strname = QStringLiteral("Player %1").arg(i + 1);
+        list->push_back(p);
+    }
+    GameData::setPlayerList(list);
+}
+
+LevelManager *manager(GameHarness &h)
+{
+    return h.component<LevelManager>();
+}
+
+LevelElement *tile(GameHarness &h, int oldId)
+{
+    auto *m = manager(h);
+    if (!m)
+        return nullptr;
+    for (auto *t : m->allTiles())
+        if (t->Cat && t->Cat->old_id == oldId)
+            return t;
+    return nullptr;
+}
+
+QList<int> tileIds(GameHarness &h)
+{
+    QList<int> out;
+    if (auto *m = manager(h))
+        for (auto *t : m->allTiles())
+            out.push_back(t->Cat ? t->Cat->old_id : -1);
+    return out;
+}
+
+QList<int> selectedIds(GameHarness &h)
+{
+    QList<int> out;
+    if (auto *m = manager(h))
+        for (auto *t : m->allTiles())
+            if (t->isSelect() && t->Cat)
+                out.push_back(t->Cat->old_id);
+    return out;
+}
+
+void scrollTo(GameHarness &h, QQuickItem *item)
+{
+    auto *flick = ui::findChildItem(h.platform().screens().currentScreen(), QStringLiteral("levelScroll"));
+    auto *content = flick ? qvariant_cast<QQuickItem *>(flick->property("contentItem")) : nullptr;
+    if (!item || !content)
+        return;
+    const QPointF centre = item->mapToItem(content, QPointF(item->width() / 2, item->height() / 2));
+    const double maxY = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
+    const double y = std::clamp(centre.y() - flick->height() / 2, 0.0, maxY);
+    flick->setProperty("contentY", y);
+    h.stepFrames(1);
+}
+
+bool pressTile(GameHarness &h, int oldId)
+{
+    auto *t = tile(h, oldId);
+    if (!t)
+        return false;
+    scrollTo(h, t);
+    return h.press(t->accessibleLabel());
+}
+
+QString savedSelection(GameHarness &h)
+{
+    auto &prefs = h.platform().preferences();
+    return prefs.hasKey(LevelManager::SelectionKey) ? prefs.getString(LevelManager::SelectionKey)
+                                                    : QStringLiteral("<absent>");
+}
+
+}  // namespace levelfixture

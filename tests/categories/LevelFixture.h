@@ -1,0 +1,41 @@
+#pragma once
+// What the "Level" screen tests share: the shipped content (or a made-up one)
+// installed in GameData as the loader installs it, players, and ways to reach
+// the screen's tiles and press them as a person would (scrolled into view).
+#include "Category.h"
+#include "GameHarness.h"
+
+#include <QList>
+#include <QString>
+#include <utility>
+
+class LevelElement;
+class LevelGroup;
+class LevelManager;
+
+namespace levelfixture {
+
+// The shipped English content with its colours, as the loader reads it.
+QList<CategoryPtr> shippedContent();
+// Categories 1..n named "Category <old_id>" in `group`, or (group, old_id)
+// pairs in content order.
+QList<CategoryPtr> madeUpContent(int n, const QString &group = QStringLiteral("party"));
+QList<CategoryPtr> madeUpContent(const QList<std::pair<QString, int>> &groupsAndIds);
+// Installs `levels` (each with the icon of a shipped category) and `players`
+// players in GameData (after resetForTests, with the harness running).
+void install(const QList<CategoryPtr> &levels, int players = 4);
+
+LevelManager *manager(GameHarness &h);
+LevelElement *tile(GameHarness &h, int oldId);
+// old_id of every tile in screen order, and of the selected ones.
+QList<int> tileIds(GameHarness &h);
+QList<int> selectedIds(GameHarness &h);
+// Scrolls the tile into the middle of the view and presses it by its name.
+bool pressTile(GameHarness &h, int oldId);
+// Scrolls the screen's list so that `item` is in view.
+void scrollTo(GameHarness &h, QQuickItem *item);
+
+// The saved selection, or "<absent>".
+QString savedSelection(GameHarness &h);
+
+}  // namespace levelfixture

@@ -1,0 +1,225 @@
+// The layout of the "Level" screen: blocks of 1 to 9 categories built from the
+// real templates with the random source seeded several ways (every category
+// one tile, in block order; row positions and block heights as planned;
+// nothing overlaps), the tablet rule, and screenshots with the shipped content.
+#include "GameData.h"
+#include "GameHarness.h"
+#include "LevelElement.h"
+#include "LevelFixture.h"
+#include "LevelGroup.h"
+#include "LevelManager.h"
+#include "LevelStorageManager.h"
+#include "PanelGroup.h"
+#include "VelmoPlugins.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace levelfixture;
+using ZibClass::LevelObjType;
+
+namespace {
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QString plan(const LevelGroup *g)
+{
+    QStringList parts;
+    for (const auto &e : g->_levelStoreges)
+        parts << QStringLiteral("%1%2").arg(int(e._levelObjType)).arg(e.storedCount);
+    return parts.join(u' ');
+}
+
+// Tiles of different rows or blocks never overlap, and each lies in its block.
+void checkNoOverlap(LevelManager *m)
+{
+    QList<QRectF> rects;
+    for (const auto &g : m->_levelGroups) {
+        const QRectF area = sceneRect(g->groupRect).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const auto &row : g->LevelStorageManagers)
+            for (auto *t : row->tiles()) {
+                const QRectF r = sceneRect(t);
+                QVERIFY2(area.contains(r), qPrintable(t->Cat->name + " leaves its block"));
+                QVERIFY(r.width() > 100 && r.height() > 100);
+                rects << r;
+            }
+    }
+    for (int a = 0; a < rects.size(); ++a)
+        for (int b = a + 1; b < rects.size(); ++b) {
+            const QRectF both = rects[a].intersected(rects[b]);
+            QVERIFY2(both.width() < 0.5 || both.height() < 0.5,
+                     qPrintable(QStringLiteral("tiles %1 and %2 overlap").arg(a).arg(b)));
+        }
+    for (int g = 0; g + 1 < m->_levelGroups.size(); ++g)
+        QVERIFY(sceneRect(m->_levelGroups[g]).bottom() <= sceneRect(m->_levelGroups[g + 1]).top() + 0.5);
+}
+}  // namespace
+
+class TestLevelLayout : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameHarness> h;
+
+    LevelManager *start(const QList<CategoryPtr> &levels, quint32 seed, bool tablet = false)
+    {
+        h.reset();
+        GameData::resetForTests();
+        GameHarness::Options o;
+        o.seed = seed;
+        if (tablet) {
+            o.device = DeviceInfo::tablet();
+            o.windowSize = QSize(640, 1025);
+        }
+        h = std::make_unique<GameHarness>(o);
+        install(levels);
+        GameData::setIsTablet(tablet);
+        if (!h->open("Level"))
+            return nullptr;
+        return manager(*h);
+    }
+
+private slots:
+    void cleanup() { h.reset(); }
+
+    void blocks_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<quint32>("seed");
+        for (int n = 1; n <= 9; ++n)
+            for (quint32 seed : {1u, 2u, 3u, 7u})
+                QTest::addRow("%d categories, seed %u", n, seed) << n << seed;
+    }
+    void blocks()
+    {
+        QFETCH(int, n);
+        QFETCH(quint32, seed);
+        auto *m = start(madeUpContent(n), seed);
+        QVERIFY(m);
+        QCOMPARE(m->_levelGroups.size(), 1);
+        auto *g = m->_levelGroups[0].data();
+        const auto &planned = g->_levelStoreges;
+        QCOMPARE(g->LevelStorageManagers.size(), planned.size());
+
+        // Every category once, in block order, row by row, left to right.
+        QList<int> expectedIds;
+        for (int i = 1; i <= n; ++i)
+            expectedIds << i;
+        QCOMPARE(tileIds(*h), expectedIds);
+        for (auto *t : m->allTiles())
+            QCOMPARE(t->title->property("text").toString(), t->Cat->name);
+
+        if (n == 1) {
+            QCOMPARE(plan(g), QStringLiteral("01"));
+            QCOMPARE(g->groupRect->height(), 680.0);
+            QCOMPARE(g->LevelStorageManagers[0]->localPosition(), QVector3D(0, -400, 0));
+        } else {
+            int tiles = 0;
+            for (const auto &e : planned)
+                tiles += e.storedCount;
+            QCOMPARE(tiles, n);
+            QCOMPARE(planned.first()._levelObjType, LevelObjType::Top);
+            for (int k = 1; k < planned.size(); ++k)
+                QCOMPARE(int(planned[k]._levelObjType), (int(planned[k - 1]._levelObjType) + 1) % 3);
+            // The rows whose count was drawn: the first of a block of three,
+            // and every Top or Bottom row after it but the last. Planning again
+            // with those counts gives the same plan.
+            QList<int> draws;
+            for (int k = 0; k < planned.size(); ++k) {
+                const bool random = k == 0 ? n == 3
+                                           : planned[k]._levelObjType != LevelObjType::Middle && k + 1 < planned.size();
+                if (random)
+                    draws << planned[k].storedCount;
+            }
+            const auto replay = LevelGroup::PlanRows(n, [&] { return draws.isEmpty() ? -1 : draws.takeFirst(); });
+            QVERIFY(draws.isEmpty());
+            QCOMPARE(replay, planned);
+            QCOMPARE(g->groupRect->height(), double(LevelGroup::BlockHeight(int(planned.size()))));
+            const auto ys = LevelGroup::RowPositions(planned);
+            for (int k = 0; k < planned.size(); ++k) {
+                auto *row = g->LevelStorageManagers[k].data();
+                QCOMPARE(row->localPosition(), QVector3D(0, float(ys[k]), 0));
+                QCOMPARE(row->tiles().size(), planned[k].storedCount);
+                QCOMPARE(row->catInStorage.size(), planned[k].storedCount);
+            }
+        }
+        checkNoOverlap(m);
+    }
+
+    // The random counts really vary with the seed, and a seed replays its plan.
+    void randomCountsVary_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("3") << 3;
+        QTest::newRow("6") << 6;
+        QTest::newRow("8") << 8;
+    }
+    void randomCountsVary()
+    {
+        QFETCH(int, n);
+        QSet<QString> plans;
+        for (quint32 seed = 1; seed <= 16 && plans.size() < 2; ++seed) {
+            auto *m = start(madeUpContent(n), seed);
+            QVERIFY(m);
+            const QString first = plan(m->_levelGroups[0]);
+            plans << first;
+            // The Top row of two with the last category in a Middle row of one.
+            if (n == 3 && first == QStringLiteral("02 11")) {
+                h->step(0.2);
+                h->screenshot("Level-phone-three-categories-top-pair.png");
+            }
+            m = start(madeUpContent(n), seed);
+            QCOMPARE(plan(m->_levelGroups[0]), first);
+        }
+        QVERIFY2(plans.size() >= 2, qPrintable(QStringList(plans.values()).join(" / ")));
+    }
+
+    void shippedContent_data()
+    {
+        QTest::addColumn<bool>("tablet");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("phone") << false << "Level-phone.png";
+        QTest::newRow("tablet") << true << "Level-tablet.png";
+    }
+    void shippedContent()
+    {
+        QFETCH(bool, tablet);
+        QFETCH(QString, shot);
+        auto *m = start(levelfixture::shippedContent(), 1, tablet);
+        QVERIFY(m);
+        QCOMPARE(m->_levelGroups.size(), 2);
+        for (const auto &g : m->_levelGroups) {
+            QCOMPARE(g->bookMockupGroup->opacity(), tablet ? 0.0 : 1.0);
+            QCOMPARE(g->gradientObj->isEnabled(), !tablet);
+            QCOMPARE(GameHarness::shown(g->gradientObj), !tablet);
+        }
+        QCOMPARE(m->_levelGroups[0]->titleText->property("text").toString(), QStringLiteral("Party"));
+        QCOMPARE(m->_levelGroups[1]->titleText->property("text").toString(), QStringLiteral("Friends"));
+        h->step(0.2);
+        checkNoOverlap(m);
+        // Every tile shows its colour and picture.
+        for (auto *t : m->allTiles()) {
+            QCOMPARE(t->bg->property("color").value<QColor>(), t->Cat->color.toQColor());
+            QCOMPARE(t->icon->property("source").toUrl(), QUrl(t->Cat->sprite.source));
+            QCOMPARE(t->icon->property("status").toInt(), 1);  // Image.Ready
+        }
+        const QImage img = h->screenshot(shot);
+        QVERIFY(!img.isNull());
+
+        // The second block, some tiles off and a warning open, for people to check.
+        const QString base = shot.chopped(4);
+        scrollTo(*h, m->_levelGroups[1]);
+        h->screenshot(base + "-friends.png");
+        for (int id : {2, 3, 5})
+            QVERIFY(pressTile(*h, id));
+        h->step(0.2);
+        scrollTo(*h, tile(*h, 1));
+        h->screenshot(base + "-some-off.png");
+        QVERIFY(pressTile(*h, 3));
+        h->screenshot(base + "-couple-warning.png");
+    }
+};
+
+VELMO_TEST_MAIN(TestLevelLayout)
+#include "tst_level_layout.moc"

@@ -1,0 +1,421 @@
+// The "Level" screen on the real QML layout with the virtual clock: the first
+// visit, the saved selection after every change, the couple and outdoor
+// warnings, select-all, grouping in content order, play, back and the
+// own-question button.
+#include "GameData.h"
+#include "JsonHelper.h"
+#include "Ui.h"
+#include "GameHarness.h"
+#include "LevelElement.h"
+#include "LevelFixture.h"
+#include "LevelGroup.h"
+#include "LevelManager.h"
+#include "LevelStorageManager.h"
+#include "PanelGroup.h"
+#include "VelmoPlugins.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace levelfixture;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+constexpr int Couple = 3;
+constexpr int Outdoor = 6;
+
+bool overlayShown(LevelManager *m)
+{
+    return m->warningGroup && m->warningGroup->opacity() == 1.0 && m->warningGroup->interactive()
+        && m->warningGroup->catchesTouches();
+}
+
+bool overlayHidden(LevelManager *m)
+{
+    return m->warningGroup && m->warningGroup->opacity() == 0.0 && !m->warningGroup->interactive()
+        && !m->warningGroup->catchesTouches();
+}
+
+QList<QJsonObject> pushTags(GameHarness &h, const QString &key)
+{
+    QList<QJsonObject> out;
+    for (const auto &v : h.platform().push().calls()) {
+        const auto o = v.toObject();
+        if (o.value("call").toString() == "tag" && o.value("key").toString() == key)
+            out.push_back(o);
+    }
+    return out;
+}
+}  // namespace
+
+class TestLevelScreen : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameHarness> h;
+
+    // A fresh game on the shipped content (or `levels`), with `saved` as the
+    // stored selection ("" for none), and the screen opened.
+    LevelManager *start(const QString &saved = {}, const QList<CategoryPtr> &levels = {}, const QString &how = "Level")
+    {
+        h.reset();
+        GameData::resetForTests();
+        h = std::make_unique<GameHarness>();
+        install(levels.isEmpty() ? shippedContent() : levels);
+        if (!saved.isEmpty())
+            h->platform().preferences().setString(LevelManager::SelectionKey, saved);
+        if (!h->open(how))
+            return nullptr;
+        return manager(*h);
+    }
+
+    // A second visit of the screen in the same game.
+    LevelManager *reopen()
+    {
+        h->platform().screens().open("Player_New");
+        h->stepFrames(2);
+        h->open("Level");
+        return manager(*h);
+    }
+
+private slots:
+    void cleanup() { h.reset(); }
+
+    void firstVisitSelectsEverything_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("by name") << "Level";
+        QTest::newRow("by path") << "Scenes/NewScene/Level";
+    }
+    void firstVisitSelectsEverything()
+    {
+        QFETCH(QString, how);
+        auto *m = start({}, {}, how);
+        QVERIFY(m);
+        QCOMPARE(h->screenName(), QStringLiteral("Level"));
+        QCOMPARE(tileIds(*h), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        QCOMPARE(selectedIds(*h), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        QCOMPARE(m->listPreselected, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        // Nothing is saved or handed over before a change or play.
+        QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
+        QVERIFY(!GameData::selectedCategories());
+        QVERIFY(overlayHidden(m));
+        QVERIFY(GameHarness::shown(m->playButtonGroup));
+        QCOMPARE(h->platform().preferences().getInt("Scene_Level_Opened"), 1);
+        QCOMPARE(pushTags(*h, "Scene_Level_Opened").size(), 1);
+
+        // The covers of selected tiles fade out over 0.1 s.
+        auto *cover = tile(*h, 1)->notSelectedGroup;
+        h->step(0.05);
+        QVERIFY2(cover->opacity() > 0.0 && cover->opacity() < 1.0, qPrintable(QString::number(cover->opacity())));
+        h->step(0.1);
+        QCOMPARE(cover->opacity(), 0.0);
+        QVERIFY(h->find("Category Warm-up, selected"));
+        QVERIFY(h->find("Play"));
+    }
+
+    void restoresSavedSelection_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QString>("afterTappingOne");
+        QTest::newRow("two") << R"({"array":[5,2]})" << QList<int>{2, 5} << R"({"array":[1,2,5]})";
+        // An id without a tile selects nothing and goes at the next change.
+        QTest::newRow("unknown id") << R"({"array":[99,7]})" << QList<int>{7} << R"({"array":[1,7]})";
+        QTest::newRow("empty list") << R"({"array":[]})" << QList<int>{} << R"({"array":[1]})";
+        QTest::newRow("unreadable") << "not json" << QList<int>{} << R"({"array":[1]})";
+    }
+    void restoresSavedSelection()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QList<int>, selected);
+        QFETCH(QString, afterTappingOne);
+        auto *m = start(saved);
+        QVERIFY(m);
+        QCOMPARE(selectedIds(*h), selected);
+        h->step(0.2);
+        for (int id = 1; id <= 8; ++id)
+            QCOMPARE(tile(*h, id)->notSelectedGroup->opacity(), selected.contains(id) ? 0.0 : 1.0);
+        // The saved text stays as it was until the first change.
+        QCOMPARE(savedSelection(*h), saved);
+        QVERIFY(pressTile(*h, 1));
+        QCOMPARE(savedSelection(*h), afterTappingOne);
+    }
+
+    // The key follows every change, in screen order; all off deletes it and
+    // hides play; the next visit starts with everything selected again.
+    void keyAfterEveryChange()
+    {
+        auto *m = start();
+        QVERIFY(m);
+        const QList<std::pair<int, QString>> steps = {
+            {2, R"({"array":[1,3,4,5,6,7,8]})"},
+            {8, R"({"array":[1,3,4,5,6,7]})"},
+            {2, R"({"array":[1,2,3,4,5,6,7]})"},
+            {1, R"({"array":[2,3,4,5,6,7]})"},
+            {3, R"({"array":[2,4,5,6,7]})"},  // a selected couple tile goes off without a warning
+            {6, R"({"array":[2,4,5,7]})"},
+            {4, R"({"array":[2,5,7]})"},
+            {5, R"({"array":[2,7]})"},
+            {7, R"({"array":[2]})"},
+        };
+        for (const auto &[id, key] : steps) {
+            QVERIFY2(pressTile(*h, id), qPrintable(QString::number(id)));
+            QVERIFY(overlayHidden(m));
+            QCOMPARE(savedSelection(*h), key);
+            QCOMPARE(m->listPreselected, (JsonHelper::readBackList<int, QList<int>>(key).value()));
+            QVERIFY(m->playButtonGroup->isVisible());
+        }
+        QVERIFY(pressTile(*h, 2));
+        QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
+        QVERIFY(!m->playButtonGroup->isVisible());
+        QVERIFY(!h->find("Play"));
+        QVERIFY(pressTile(*h, 5));
+        QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[5]})"));
+        QVERIFY(h->find("Play"));
+        QVERIFY(pressTile(*h, 5));
+
+        m = reopen();
+        QVERIFY(m);
+        QCOMPARE(selectedIds(*h), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+
+    void warnings_data()
+    {
+        QTest::addColumn<int>("oldId");
+        QTest::addColumn<QString>("answer");  // the control that ends the warning
+        QTest::addColumn<bool>("selects");
+        for (int id : {Couple, Outdoor}) {
+            const QByteArray which = id == Couple ? "couple" : "outdoor";
+            QTest::newRow(which + " accepted") << id << "Add it" << true;
+            QTest::newRow(which + " not now") << id << "Not now" << false;
+            QTest::newRow(which + " closed") << id << "Close" << false;
+        }
+    }
+    void warnings()
+    {
+        QFETCH(int, oldId);
+        QFETCH(QString, answer);
+        QFETCH(bool, selects);
+        auto *m = start(R"({"array":[1]})");
+        QVERIFY(m);
+        auto *t = tile(*h, oldId);
+        auto *own = oldId == Couple ? m->coupleWarningGroup : m->outdoorWarningGroup;
+        auto *other = oldId == Couple ? m->outdoorWarningGroup : m->coupleWarningGroup;
+        auto *image = oldId == Couple ? m->coupleImage : m->outdoorImage;
+
+        QVERIFY(pressTile(*h, oldId));
+        QVERIFY(overlayShown(m));
+        QCOMPARE(own->opacity(), 1.0);
+        QCOMPARE(other->opacity(), 0.0);
+        QVERIFY(!t->Cat->sprite.isNull());
+        QCOMPARE(image->property("source").toUrl(), QUrl(t->Cat->sprite.source));
+        QVERIFY(!t->isSelect());
+        QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[1]})"));
+        // While the overlay is open a tap on a tile goes to the overlay.
+        scrollTo(*h, tile(*h, 2));
+        QVERIFY(h->pressItem(tile(*h, 2)->selectedArea));
+        QVERIFY(!tile(*h, 2)->isSelect());
+
+        QVERIFY(h->press(answer));
+        QVERIFY(overlayHidden(m));
+        QCOMPARE(t->isSelect(), selects);
+        const QString withIt = QStringLiteral(R"({"array":[1,%1]})").arg(oldId);
+        QCOMPARE(savedSelection(*h), selects ? withIt : QStringLiteral(R"({"array":[1]})"));
+
+        // In this visit the tile switches without a warning from now on.
+        QVERIFY(pressTile(*h, oldId));
+        QVERIFY(overlayHidden(m));
+        QCOMPARE(t->isSelect(), !selects);
+        QVERIFY(pressTile(*h, oldId));
+        QVERIFY(overlayHidden(m));
+        QCOMPARE(t->isSelect(), selects);
+        // The other warning is still to come in this visit.
+        const int otherId = oldId == Couple ? Outdoor : Couple;
+        QVERIFY(pressTile(*h, otherId));
+        QVERIFY(overlayShown(m));
+        QCOMPARE(other->opacity(), 1.0);
+        QCOMPARE(own->opacity(), 0.0);
+        QVERIFY(h->press("Not now"));
+
+        // The next visit warns again (once the tile is off).
+        m = reopen();
+        QVERIFY(m);
+        if (tile(*h, oldId)->isSelect())
+            QVERIFY(pressTile(*h, oldId));
+        QVERIFY(overlayHidden(m));
+        QVERIFY(pressTile(*h, oldId));
+        QVERIFY(overlayShown(m));
+    }
+
+    // Accepting binds fresh handlers each time: one warning, one selection.
+    void warningHandlersDoNotPileUp()
+    {
+        auto *m = start(R"({"array":[1]})");
+        QVERIFY(m);
+        QVERIFY(pressTile(*h, Couple));
+        QVERIFY(h->press("Not now"));
+        QVERIFY(pressTile(*h, Outdoor));
+        QCOMPARE(ui::clickHandlerCount(m->okOutdoor), 1);
+        QCOMPARE(ui::clickHandlerCount(m->okCouple), 0);
+        QCOMPARE(ui::clickHandlerCount(m->closeWarning), 1);
+        QVERIFY(h->press("Add it"));
+        QCOMPARE(selectedIds(*h), (QList<int>{1, 6}));
+        QVERIFY(overlayHidden(m));
+    }
+
+    void selectAllWithoutWarnings()
+    {
+        auto *m = start(R"({"array":[5]})");
+        QVERIFY(m);
+        // Only the first block offers the control.
+        QCOMPARE(h->findAll("Select all: Party").size(), 1);
+        QVERIFY(!h->find("Select all: Friends"));
+        QVERIFY(!m->_levelGroups[1]->selectAllButton->isVisible());
+        scrollTo(*h, h->find("Select all: Party"));
+        QVERIFY(h->press("Select all: Party"));
+        QVERIFY(overlayHidden(m));
+        QCOMPARE(selectedIds(*h), (QList<int>{1, 2, 3, 4, 5}));
+        QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[1,2,3,4,5]})"));
+        // Select-all leaves the couple warning unshown for this visit's taps.
+        QVERIFY(!m->coupleWarningHasBeenShown);
+    }
+
+    void groupsFollowContentOrder()
+    {
+        const auto levels = madeUpContent({{"party", 11}, {"friends", 12}, {"party", 13}, {"unknown group", 14}});
+        auto *m = start({}, levels);
+        QVERIFY(m);
+        QCOMPARE(m->_levelGroups.size(), 3);
+        const QList<QList<int>> expected = {{11, 13}, {12}, {14}};
+        const QStringList titles = {"Party", "Friends", ""};
+        for (int g = 0; g < 3; ++g) {
+            auto *group = m->_levelGroups[g].data();
+            QList<int> ids;
+            for (const auto &c : group->categoriesInGroup)
+                ids << c->old_id;
+            QCOMPARE(ids, expected[g]);
+            // A term missing from the table gives an empty title.
+            QCOMPARE(group->titleText->property("text").toString(), titles[g]);
+            QCOMPARE(group->selectAllButton->isVisible(), g == 0);
+        }
+        QCOMPARE(tileIds(*h), (QList<int>{11, 13, 12, 14}));
+        // Blocks are stacked in the holder in the same order.
+        QVERIFY(m->_levelGroups[0]->y() < m->_levelGroups[1]->y());
+        QVERIFY(m->_levelGroups[1]->y() < m->_levelGroups[2]->y());
+    }
+
+    void playHandsOverSelection()
+    {
+        auto *m = start(R"({"array":[7]})");
+        QVERIFY(m);
+        QVERIFY(pressTile(*h, 5));
+        QVERIFY(pressTile(*h, 2));
+        QVERIFY(!GameData::selectedCategories());
+        scrollTo(*h, tile(*h, 1));
+        QVERIFY(h->press("Play"));
+        const auto selected = GameData::selectedCategories();
+        QVERIFY(selected);
+        QCOMPARE(selected->size(), 3);
+        const auto levels = GameData::levels();
+        // The same records as the content, in screen order.
+        QCOMPARE(selected->at(0), levels->at(1));
+        QCOMPARE(selected->at(1), levels->at(4));
+        QCOMPARE(selected->at(2), levels->at(6));
+        const auto tags = pushTags(*h, "PlayerNumber");
+        QCOMPARE(tags.size(), 1);
+        QCOMPARE(tags[0].value("value").toString(), QStringLiteral("4"));
+        QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[2,5,7]})"));
+        h->stepFrames(1);
+        QCOMPARE(h->screenName(), QStringLiteral("Gameplay"));
+    }
+
+    void playWithNothingSelectedStays()
+    {
+        auto *m = start(R"({"array":[99]})");
+        QVERIFY(m);
+        QVERIFY(m->playButtonGroup->isVisible());  // the layout's visibility until a change
+        m->GoGame();
+        QVERIFY(GameData::selectedCategories());
+        QVERIFY(GameData::selectedCategories()->isEmpty());
+        QVERIFY(!m->playButtonGroup->isVisible());
+        QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
+        QVERIFY(pushTags(*h, "PlayerNumber").isEmpty());
+        h->stepFrames(2);
+        QCOMPARE(h->screenName(), QStringLiteral("Level"));
+    }
+
+    void backOpensPlayerList()
+    {
+        QVERIFY(start());
+        QVERIFY(h->press("Back"));
+        h->stepFrames(1);
+        QCOMPARE(h->screenName(), QStringLiteral("Player_New"));
+        QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
+    }
+
+    void ownQuestionButtonOnlyLogs()
+    {
+        auto *m = start();
+        QVERIFY(m);
+        const int children = m->parentItem()->childItems().size();
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("own-question editor is not built"));
+        QVERIFY(h->press("Write your own question"));
+        h->stepFrames(2);
+        QCOMPARE(h->screenName(), QStringLiteral("Level"));
+        QCOMPARE(m->parentItem()->childItems().size(), children);
+        QVERIFY(overlayHidden(m));
+    }
+
+    // Group titles, tile names and the warning come in the current language.
+    void localisedTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("tileName");
+        QTest::addColumn<QString>("accept");
+        QTest::newRow("French") << "French" << QStringList{"Soirée", "Entre amis"} << "Catégorie Warm-up, non choisie" << "L'ajouter";
+        QTest::newRow("Italian") << "Italian" << QStringList{"Festa", "Tra amici"} << "Categoria Warm-up, non scelta" << "Aggiungila";
+    }
+    void localisedTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, tileName);
+        QFETCH(QString, accept);
+        h.reset();
+        GameData::resetForTests();
+        GameHarness::Options o;
+        o.language = language;
+        h = std::make_unique<GameHarness>(o);
+        install(shippedContent());
+        h->platform().preferences().setString(LevelManager::SelectionKey, R"({"array":[2]})");
+        QVERIFY(h->open("Level"));
+        auto *m = manager(*h);
+        QVERIFY(m);
+        QCOMPARE(m->_levelGroups[0]->titleText->property("text").toString(), titles[0]);
+        QCOMPARE(m->_levelGroups[1]->titleText->property("text").toString(), titles[1]);
+        QVERIFY(h->find(tileName));
+        QVERIFY(pressTile(*h, Outdoor));
+        QVERIFY(overlayShown(m));
+        QVERIFY(h->find(accept));
+    }
+
+    // A second live LevelManager removes its own object.
+    void secondManagerRemovesItself()
+    {
+        auto *m = start();
+        QVERIFY(m);
+        QPointer<LevelManager> second = new LevelManager(m->parentItem());
+        second->runCreated();
+        QVERIFY(!second->isLive());
+        QCOMPARE(LevelManager::Instance.data(), m);
+        h->stepFrames(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!second);
+    }
+};
+
+VELMO_TEST_MAIN(TestLevelScreen)
+#include "tst_level_screen.moc"
