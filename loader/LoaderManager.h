@@ -1,0 +1,116 @@
+#pragma once
+// The component of the first screen, "Loader": records the start, fixes the
+// writer id, installs the avatar table, asks the geolocation service, the
+// question server (soft mode) and the content server, installs categories,
+// colours and icons while the progress bar fills, sends the installation's push
+// tags and opens "Player_New". Without any content it shows the fatal-error
+// panel, whose button opens "Loader" again.
+#include "AvatarEntry.h"
+#include "Category.h"
+#include "GameData.h"
+#include "LoaderAnimator.h"
+#include "PanelGroup.h"
+#include "ProgressImage.h"
+#include "Routine.h"
+#include "ScreenComponent.h"
+#include "UserInfo.h"
+
+#include <QList>
+#include <QPointer>
+#include <QQmlListProperty>
+#include <QString>
+#include <optional>
+
+class Random;
+
+class LoaderManager : public ScreenComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(ProgressImage *progress MEMBER progress NOTIFY referencesChanged)
+    Q_PROPERTY(bool fatal_error READ fatalError NOTIFY fatalErrorChanged)
+    Q_PROPERTY(QString strToRemove MEMBER strToRemove NOTIFY referencesChanged)
+    // QML property names cannot start with a capital: the layout sets FatalError as fatalErrorPanel.
+    Q_PROPERTY(PanelGroup *fatalErrorPanel MEMBER FatalError NOTIFY referencesChanged)
+    Q_PROPERTY(bool animhasbeenchange READ animHasBeenChange NOTIFY animhasbeenchangeChanged)
+    Q_PROPERTY(QQmlListProperty<AvatarEntry> avatarList READ avatarListProperty NOTIFY referencesChanged)
+    Q_PROPERTY(LoaderAnimator *animeAnim MEMBER animeAnim NOTIFY referencesChanged)
+public:
+    explicit LoaderManager(QQuickItem *parent = nullptr);
+
+    static inline const QString WRITER_ID = QStringLiteral("writerID");
+    static inline const QString ShowSecond = QStringLiteral("ShowSecond");
+    static inline const QString AppHasBeenOpenedKey = QStringLiteral("AppHasBeenOpened");
+    static inline const QString SplitHasBeenSetKey = QStringLiteral("SplitHasBeenSet");
+    static inline const QString BackupFile = QStringLiteral("/LoaderBackup.json");
+
+    // References set in the layout.
+    QPointer<ProgressImage> progress;
+    QString strToRemove;
+    QPointer<PanelGroup> FatalError;
+    QPointer<LoaderAnimator> animeAnim;
+
+    bool fatalError() const { return fatal_error; }
+    bool animHasBeenChange() const { return animhasbeenchange; }
+    // The avatar table, once PreparingAvatar has built it (the list GameData holds).
+    AvatarListPtr avatars() const { return m_avatars; }
+
+    // Opens "Loader" again: the loader starts over.
+    Q_INVOKABLE void Retry();
+    // Shows the fatal-error panel and binds its button "Button" to Retry.
+    void Errored();
+
+    void CheckOpenThisAppFirstTime();
+    void WriterId();
+    void PreparingAvatar();
+
+    static float DeviceDiagonalSizeInInches();
+    static bool IsTablet();
+
+    routine::Task loading();
+    routine::Task _loading();
+    routine::Task LoadIcon(CategoryPtr cat);
+    routine::Task ieLoadSoft();
+    routine::Task GetUserInfo();
+
+    void SendTagVersion();
+    void SendTagSoft();
+    void SendTagOS();
+    void SendTagSplit();
+
+    // The rules behind the steps, on plain values.
+    static float DiagonalInches(int widthPx, int heightPx, double dpi);
+    static bool IsTabletScreen(int widthPx, int heightPx, double dpi);
+    // 19 decimal digits, each drawn from 0 to 8.
+    static QString MakeWriterId(Random &random);
+    // Soft mode is on for the answer "11" exactly.
+    static bool IsSoftAnswer(const QString &answer);
+    // The fill shown while category i of n loads, in 32-bit floats.
+    static float CategoryFill(int i, int n);
+    // The content answer with every strToRemove removed and the last character
+    // dropped: the bare category array text.
+    static QString StripAnswer(const QString &answer, const QString &strToRemove);
+    // A category array text read into categories; nullopt when it does not read.
+    static std::optional<QList<CategoryPtr>> ReadCategories(const QString &arrayText);
+    // A geolocation answer read into a UserInfo; null when it is no JSON object.
+    static UserInfoPtr ReadUserInfo(const QString &answer);
+
+signals:
+    void referencesChanged();
+    void fatalErrorChanged();
+    void animhasbeenchangeChanged();
+
+protected:
+    void created() override;
+    void firstRun() override;
+
+private:
+    QQmlListProperty<AvatarEntry> avatarListProperty();
+    void SetFill(float value);
+    void OpenNext();
+    void setFatalError(bool on);
+
+    bool fatal_error = false;
+    bool animhasbeenchange = false;
+    QList<AvatarEntry *> m_avatarEntries;
+    AvatarListPtr m_avatars;
+};

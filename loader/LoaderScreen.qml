@@ -1,0 +1,262 @@
+import QtQuick
+import Velmo.Platform
+import Velmo.Shell
+import Velmo.Loader
+
+// The first screen: the logo, a bar that fills while the content loads, and
+// the fatal-error panel for a start without any content.
+Screen {
+    id: root
+    name: "Loader"
+    anchors.fill: parent
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#3A2370" }
+            GradientStop { position: 0.55; color: Theme.background }
+            GradientStop { position: 1.0; color: "#100C1F" }
+        }
+    }
+
+    // Confetti; it brightens and drifts when the logo takes its second pose.
+    Repeater {
+        model: [
+            { "x": 90, "y": 210, "r": 22, "c": "#FFC145" }, { "x": 930, "y": 300, "r": 30, "c": "#3EC1F3" },
+            { "x": 200, "y": 1150, "r": 16, "c": "#FF4F81" }, { "x": 860, "y": 1080, "r": 20, "c": "#FFC145" },
+            { "x": 60, "y": 780, "r": 34, "c": "#7E57C2" }, { "x": 980, "y": 760, "r": 14, "c": "#FF4F81" },
+            { "x": 520, "y": 120, "r": 12, "c": "#3EC1F3" }, { "x": 150, "y": 1500, "r": 26, "c": "#3EC1F3" },
+            { "x": 900, "y": 1620, "r": 24, "c": "#7E57C2" }
+        ]
+        delegate: Rectangle {
+            required property var modelData
+            x: modelData.x - modelData.r
+            y: modelData.y * root.height / 2340 - modelData.r - anim.pose * 40
+            width: modelData.r * 2
+            height: width
+            radius: width / 2
+            color: modelData.c
+            opacity: 0.25 + 0.45 * anim.pose
+        }
+    }
+
+    LoaderAnimator {
+        id: anim
+    }
+
+    Image {
+        id: logo
+        objectName: "logo"
+        source: "qrc:/resources/Art/VelmoLogo.svg"
+        sourceSize.width: 900
+        sourceSize.height: 560
+        width: 900 - 140 * anim.pose
+        height: width * 560 / 900
+        x: (root.width - width) / 2
+        y: root.height * 0.36 - height / 2 - anim.pose * root.height * 0.09
+        rotation: -6 + 9 * anim.pose
+        smooth: true
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "Velmo"
+    }
+
+    // The crew that joins in the second pose.
+    Row {
+        id: crew
+        objectName: "crew"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: logo.y + logo.height + 30
+        spacing: 26
+        opacity: anim.pose
+        Repeater {
+            model: Math.min(5, manager.avatarList.length)
+            delegate: Rectangle {
+                id: disc
+                required property int index
+                width: 160
+                height: 160
+                radius: 80
+                color: manager.avatarList[disc.index].color
+                scale: 0.4 + 0.6 * anim.pose
+                border.width: 6
+                border.color: "#FFFFFF"
+                Image {
+                    anchors.fill: parent
+                    anchors.margins: 14
+                    source: "qrc:/resources/" + manager.avatarList[disc.index].picture + ".svg"
+                    sourceSize.width: 256
+                    sourceSize.height: 256
+                    smooth: true
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "tagline"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: crew.y + crew.height + 50
+        width: parent.width - 160
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: Velmo.literal(Velmo.term("Loader/tagline"))
+        textFormat: Text.StyledText
+        color: Theme.text
+        opacity: anim.pose
+        font.pixelSize: Theme.fontTitle - 12
+        font.family: Theme.fontFamily
+        font.bold: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Velmo.term("Loader/tagline")
+    }
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.height * 0.12
+        spacing: 28
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Velmo.literal(Velmo.term("Loader/loading")) + "  " + Math.round(bar.fillAmount * 100) + "%"
+            textFormat: Text.StyledText
+            color: Theme.textDim
+            font.pixelSize: Theme.fontBody
+            font.family: Theme.fontFamily
+        }
+
+        ProgressImage {
+            id: bar
+            objectName: "progress"
+            width: 820
+            height: 56
+
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Theme.surface
+                border.width: 4
+                border.color: Theme.surfaceHigh
+            }
+            Rectangle {
+                objectName: "progressFill"
+                x: 8
+                y: 8
+                height: parent.height - 16
+                width: (parent.width - 16) * Math.max(0, Math.min(1, bar.fillAmount))
+                visible: bar.fillAmount > 0
+                radius: height / 2
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0.0; color: Theme.accent }
+                    GradientStop { position: 1.0; color: Theme.accent2 }
+                }
+            }
+
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: Velmo.term("Loader/progress")
+            Accessible.description: Math.round(bar.fillAmount * 100) + "%"
+        }
+    }
+
+    PanelGroup {
+        id: fatalPanel
+        objectName: "FatalError"
+        anchors.fill: parent
+        z: 5
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.shade
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width - 140
+            height: errorColumn.implicitHeight + 120
+            radius: Theme.radius * 1.5
+            color: Theme.surface
+            border.width: 4
+            border.color: Theme.surfaceHigh
+
+            Column {
+                id: errorColumn
+                anchors.centerIn: parent
+                width: parent.width - 120
+                spacing: 44
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 240
+                    height: 240
+                    radius: 120
+                    color: Theme.danger
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: 22
+                        source: "qrc:/resources/Avatars/Ghost_small.svg"
+                        sourceSize.width: 256
+                        sourceSize.height: 256
+                    }
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: Velmo.literal(Velmo.term("Loader/error title"))
+                    textFormat: Text.StyledText
+                    color: Theme.text
+                    font.pixelSize: Theme.fontTitle
+                    font.family: Theme.fontFamily
+                    font.bold: true
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: Velmo.term("Loader/error title")
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: Velmo.literal(Velmo.term("Loader/error text"))
+                    textFormat: Text.StyledText
+                    color: Theme.textDim
+                    font.pixelSize: Theme.fontBody
+                    font.family: Theme.fontFamily
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: Velmo.term("Loader/error text")
+                }
+                ActionButton {
+                    objectName: "Button"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(parent.width, 640)
+                    text: Velmo.term("Loader/retry")
+                    accentColor: Theme.accent
+                }
+            }
+        }
+    }
+
+    LoaderManager {
+        id: manager
+        progress: bar
+        // The content server wraps the category array as this text, the array and "}".
+        strToRemove: "{\"result\":\"ok\",\"data\":"
+        fatalErrorPanel: fatalPanel
+        animeAnim: anim
+        avatarList: [
+            AvatarEntry { picture: "Avatars/Fox_small"; fullPicture: "Avatars/Fox"; color: "#3EC1F3" },
+            AvatarEntry { picture: "Avatars/Cat_small"; fullPicture: "Avatars/Cat"; color: "#FFC145" },
+            AvatarEntry { picture: "Avatars/Bear_small"; fullPicture: "Avatars/Bear"; color: "#66BB6A" },
+            AvatarEntry { picture: "Avatars/Panda_small"; fullPicture: "Avatars/Panda"; color: "#FF7AA2" },
+            AvatarEntry { picture: "Avatars/Frog_small"; fullPicture: "Avatars/Frog"; color: "#7E57C2" },
+            AvatarEntry { picture: "Avatars/Owl_small"; fullPicture: "Avatars/Owl"; color: "#26C6DA" },
+            AvatarEntry { picture: "Avatars/Penguin_small"; fullPicture: "Avatars/Penguin"; color: "#FFB74D" },
+            AvatarEntry { picture: "Avatars/Bunny_small"; fullPicture: "Avatars/Bunny"; color: "#EC407A" },
+            AvatarEntry { picture: "Avatars/Robot_small"; fullPicture: "Avatars/Robot"; color: "#FF7043" },
+            AvatarEntry { picture: "Avatars/Alien_small"; fullPicture: "Avatars/Alien"; color: "#5C6BC0" },
+            AvatarEntry { picture: "Avatars/Monkey_small"; fullPicture: "Avatars/Monkey"; color: "#9CCC65" },
+            AvatarEntry { picture: "Avatars/Lion_small"; fullPicture: "Avatars/Lion"; color: "#AB47BC" },
+            AvatarEntry { picture: "Avatars/Unicorn_small"; fullPicture: "Avatars/Unicorn"; color: "#29B6F6" },
+            AvatarEntry { picture: "Avatars/Ghost_small"; fullPicture: "Avatars/Ghost"; color: "#FF5A5F" }
+        ]
+    }
+}

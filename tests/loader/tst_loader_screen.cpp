@@ -1,0 +1,600 @@
+// The real "Loader" screen on the virtual clock against a real velmo-services
+// process: the start-up steps, the fills and pauses, the icon cache, the
+// backup and the fatal-error panel.
+#include "GameData.h"
+#include "JsonHelper.h"
+#include "LoaderManager.h"
+#include "LoaderTestSupport.h"
+#include "ServicesProcess.h"
+#include "SpecialColours.h"
+#include "Ui.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+const QString kPlayerNew = QStringLiteral("Player_New");
+
+QByteArray pngBytes(const QColor &colour)
+{
+    QImage img(48, 48, QImage::Format_ARGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the icon endpoint serves for a category of a generated content folder.
+enum class Icon { Png, NoPicture, Missing };
+
+// An English content document of categories with old ids 101, 102, ... and their icons.
+void writeContent(const QString &dir, const QList<Icon> &icons)
+{
+    QDir().mkpath(dir + QStringLiteral("/icons"));
+    QJsonArray categories;
+    for (int i = 0; i < icons.size(); ++i) {
+        const int oldId = 101 + i;
+        QJsonObject challenge{{"id", 9000 + i}, {"point", 0}, {"players_min", 2}, {"timer", 0}, {"title", ""},
+                              {"text", "Tell {Player2} a secret"}, {"p1", ""}, {"p2", ""}, {"soft", false},
+                              {"truth", true}, {"like", 1}, {"dislike", 0}};
+        categories.append(QJsonObject{{"id", i + 1}, {"old_id", oldId}, {"image", ""},
+                                      {"name", QStringLiteral("Category %1").arg(i + 1)}, {"description", ""},
+                                      {"color_code", i % 2 ? "33AAFF80" : "FF8000"}, {"group", "Classic"},
+                                      {"challenges", QJsonArray{challenge}}});
+        const QString icon = dir + QStringLiteral("/icons/icon_new_%1.png").arg(oldId);
+        if (icons[i] == Icon::Png)
+            writeFile(icon, pngBytes(QColor::fromHsv(i * 30 % 360, 200, 230)));
+        else if (icons[i] == Icon::NoPicture)
+            writeFile(icon, "this is not a picture");
+    }
+    writeFile(dir + QStringLiteral("/English.json"), QJsonDocument(categories).toJson());
+}
+
+int countIn(const QByteArray &log, const QByteArray &what)
+{
+    return int(log.count(what));
+}
+
+// Fills are set in this order: 0, 0.1, 0.4 (content installed), one per
+// category, 1. Category i is fill kFirstCategory + i.
+constexpr int kFirstCategory = 3;
+
+struct Run {
+    QList<float> fills;            // every fill, in order
+    QList<double> fillTimes;       // virtual time of each fill; -1 for those set while the screen opened
+    QList<double> triggerTimes;    // virtual time of each ShowSecond
+    double openedNextAt = -1;      // when "Player_New" opened
+};
+
+}  // namespace
+
+class TestLoaderScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void firstStartInstallsEverything();
+    void secondStartKeepsIdAndUsesCache();
+    void fillsAndPauses_data();
+    void fillsAndPauses();
+    void contentFollowsLanguage_data();
+    void contentFollowsLanguage();
+    void requestsThatFailGoOnWithDefaults_data();
+    void requestsThatFailGoOnWithDefaults();
+    void offlineFirstStartShowsFatalErrorAndRetries();
+    void offlineLaterStartUsesBackupAndCachedIcons();
+    void unreadableAnswerKeepsBackup();
+    void iconsAreDecodedBeforeCaching();
+    void slowIconIsGivenUpAfterThreeSeconds();
+    void tabletFlagFollowsDevice_data();
+    void tabletFlagFollowsDevice();
+
+private:
+    // Opens "Loader" and records fills, triggers and the next screen until `done`.
+    // With `ahead`, virtual time runs as fast as the frames can be stepped, also
+    // while a request is out (the harness otherwise holds it to real time).
+    Run runLoader(GameHarness &h, const std::function<bool()> &done, double maxVirtualSeconds = 60.0, bool ahead = false);
+    Run runToPlayerNew(GameHarness &h)
+    {
+        return runLoader(h, [&h] { return h.screenName() == kPlayerNew; });
+    }
+
+    ServicesProcess m_services;
+};
+
+void TestLoaderScreen::initTestCase()
+{
+    QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+}
+
+void TestLoaderScreen::init()
+{
+    GameData::resetForTests();
+}
+
+Run TestLoaderScreen::runLoader(GameHarness &h, const std::function<bool()> &done, double maxVirtualSeconds, bool ahead)
+{
+    Run run;
+    auto &clock = h.platform().clock();
+    if (!h.open(QStringLiteral("Loader")))
+        return run;
+    auto *m = h.component<LoaderManager>();
+    if (!m || !m->progress || !m->animeAnim)
+        return run;
+    run.fills = m->progress->history();
+    run.fillTimes = QList<double>(run.fills.size(), -1.0);
+    QObject guard;
+    QObject::connect(m->progress, &ProgressImage::fillSet, &guard, [&](float v) {
+        run.fills << v;
+        run.fillTimes << clock.now();
+    });
+    QObject::connect(m->animeAnim, &LoaderAnimator::triggered, &guard, [&](const QString &name) {
+        if (name == LoaderManager::ShowSecond)
+            run.triggerTimes << clock.now();
+    });
+    QObject::connect(&h.platform().screens(), &ScreenLoader::screenOpened, &guard, [&](const QString &name) {
+        if (name == kPlayerNew && run.openedNextAt < 0)
+            run.openedNextAt = clock.now();
+    });
+    if (!ahead) {
+        h.runUntil(done, maxVirtualSeconds, 20000);
+        return run;
+    }
+    QElapsedTimer real;
+    real.start();
+    const double end = clock.now() + maxVirtualSeconds;
+    while (!done() && clock.now() < end && real.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        clock.stepFrame();
+    }
+    return run;
+}
+
+void TestLoaderScreen::firstStartInstallsEverything()
+{
+    GameHarness::Options o;
+    o.servicesBase = m_services.baseUrl();
+    GameHarness h(o);
+    const Run run = runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    auto &prefs = h.platform().preferences();
+
+    // The start, the writer id and the first-start flag.
+    QCOMPARE(prefs.getInt(QStringLiteral("AppHasBeenOpened")), 1);
+    QCOMPARE(GameData::AppHasBeenOpened(), false);
+    const QString writer = prefs.getString(LoaderManager::WRITER_ID);
+    QCOMPARE(writer.size(), 19);
+    QCOMPARE(GameData::WriterId(), writer);
+    QCOMPARE(JsonHelper::readBackList<QString>(GameData::SessionsList())->size(), size_t(1));
+
+    // The services' answers: location, soft mode, content.
+    QVERIFY(GameData::user_info());
+    QCOMPARE(GameData::user_info()->country, QStringLiteral("Switzerland"));
+    QCOMPARE(GameData::user_info()->countryCode, QStringLiteral("CH"));
+    QCOMPARE(GameData::user_info()->city, QStringLiteral("Zurich"));
+    QCOMPARE(GameData::user_info()->status, QStringLiteral("success"));
+    QCOMPARE(GameData::Soft(), false);
+    QCOMPARE(GameData::IsTablet(), false);
+    const auto levels = GameData::levels();
+    QVERIFY(levels);
+    QCOMPARE(int(levels->size()), 8);
+    QCOMPARE(levels->first()->name, QStringLiteral("Warm-up"));
+
+    // Colours, icons (one cached file per category, bytes as served) and the backup.
+    const QString served = QStringLiteral(VELMO_SHIPPED_CONTENT "/icons/icon_new_%1.png");
+    for (const auto &cat : *levels) {
+        QCOMPARE(cat->color, Special::GetColorFromString(cat->color_code));
+        QVERIFY2(!cat->sprite.isNull(), qPrintable(cat->name));
+        const QString cached = h.dataDir() + QStringLiteral("/icon_new_%1.png").arg(cat->old_id);
+        QCOMPARE(readFile(cached), readFile(served.arg(cat->old_id)));
+    }
+    const auto backup = h.platform().dataFolder().readText(LoaderManager::BackupFile);
+    QVERIFY(backup);
+    QVERIFY(backup->startsWith(u'[') && backup->endsWith(u']'));
+    const auto fromBackup = LoaderManager::ReadCategories(*backup);
+    QVERIFY(fromBackup);
+    QCOMPARE(int(fromBackup->size()), 8);
+    QCOMPARE(fromBackup->at(3)->challenges.size(), levels->at(3)->challenges.size());
+
+    // The avatar table of the layout, as the same list object.
+    const auto avatars = GameData::AvatarList();
+    QVERIFY(avatars);
+    QVERIFY(avatars->size() >= 12);
+    for (int i = 0; i < avatars->size(); ++i) {
+        const auto &a = avatars->at(i);
+        QCOMPARE(a->avatarIndex, i);
+        QVERIFY(a->avatarBgColor.a > 0.99f);
+        for (const Picture &pic : {a->avatarSprite, a->fullSizeAvatarSprite}) {
+            QVERIFY2(pic.source.startsWith(QStringLiteral("qrc:/resources/Avatars/")), qPrintable(pic.source));
+            QVERIFY2(!QImage(pic.source.mid(3)).isNull(), qPrintable(pic.source));
+        }
+    }
+
+    // The bar, the trigger at the first category and the tags of the start, in order.
+    const QList<float> expected{0.f, 0.1f, 0.4f, 0.4f, 0.475f, 0.55f, 0.625f, 0.70000005f, 0.775f, 0.85f, 0.925f, 1.f};
+    QCOMPARE(run.fills.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(std::abs(run.fills[i] - expected[i]) < 1e-6f, qPrintable(QString::number(i)));
+    QCOMPARE(run.triggerTimes.size(), 1);
+    const QStringList tags = pushLines(h.platform().push().calls());
+    const QString split = QString::number(prefs.getInt(QStringLiteral("SplitHasBeenSet")));
+    QVERIFY(prefs.hasKey(QStringLiteral("SplitHasBeenSet")));
+    QVERIFY(prefs.getInt(QStringLiteral("SplitHasBeenSet")) >= 0 && prefs.getInt(QStringLiteral("SplitHasBeenSet")) <= 98);
+    QCOMPARE(tags.mid(0, 5), (QStringList{"tag Soft=0", "tag Split=" + split, "tag Version=2.5.1", "tag Android=1",
+                                          "deleteTag iOS"}));
+    QCOMPARE(tags.filter(QStringLiteral("tag Split=")).size(), 1);
+}
+
+void TestLoaderScreen::secondStartKeepsIdAndUsesCache()
+{
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.servicesBase = m_services.baseUrl();
+    o.dataDir = folder.path();
+    QString writer;
+    int split = -1;
+    {
+        GameHarness h(o);
+        runToPlayerNew(h);
+        QCOMPARE(h.screenName(), kPlayerNew);
+        writer = h.platform().preferences().getString(LoaderManager::WRITER_ID);
+        split = h.platform().preferences().getInt(QStringLiteral("SplitHasBeenSet"));
+    }
+    GameData::resetForTests();
+    const int iconGets = countIn(m_services.log(), "GET /Zib/Velmo/icon_new_");
+    GameHarness h(o);
+    bool shot = false;
+    const Run run = runLoader(h, [&] {
+        // A look at the second pose once its animation has run.
+        auto *m = h.component<LoaderManager>();
+        if (!shot && m && m->animeAnim && m->animeAnim->pose() >= 1.0) {
+            shot = !h.screenshot(QStringLiteral("Loader-second-pose.png")).isNull();
+        }
+        return h.screenName() == kPlayerNew;
+    });
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QVERIFY(shot);
+    auto &prefs = h.platform().preferences();
+    QCOMPARE(prefs.getString(LoaderManager::WRITER_ID), writer);
+    QCOMPARE(GameData::WriterId(), writer);
+    QCOMPARE(GameData::AppHasBeenOpened(), true);
+    QCOMPARE(JsonHelper::readBackList<QString>(GameData::SessionsList())->size(), size_t(2));
+    QCOMPARE(prefs.getInt(QStringLiteral("SplitHasBeenSet")), split);
+    const QStringList tags = pushLines(h.platform().push().calls());
+    QCOMPARE(tags.filter(QStringLiteral("tag Split=")).size(), 1);
+    QCOMPARE(tags.filter(QStringLiteral("tag Version=")).size(), 2);
+
+    // Icons come from the cache: no request, every category has its picture.
+    QCOMPARE(countIn(m_services.log(), "GET /Zib/Velmo/icon_new_"), iconGets);
+    for (const auto &cat : *GameData::levels())
+        QVERIFY(!cat->sprite.isNull());
+
+    // With cached icons each category costs two frames, plus half a second from
+    // the category at index n / 2 on (fills from 0.7 up).
+    const QList<double> &t = run.fillTimes;
+    QCOMPARE(t.size(), kFirstCategory + 8 + 1);
+    for (int i = 0; i < 8; ++i) {
+        const double gap = t[kFirstCategory + i + 1] - t[kFirstCategory + i];
+        if (i < 4)
+            QVERIFY2(gap < 0.1, qPrintable(QStringLiteral("category %1: %2 s").arg(i).arg(gap)));
+        else
+            QVERIFY2(gap >= 0.5 && gap < 0.6, qPrintable(QStringLiteral("category %1: %2 s").arg(i).arg(gap)));
+    }
+    QCOMPARE(run.triggerTimes.size(), 1);
+    QCOMPARE(run.triggerTimes.first(), t[kFirstCategory]);  // at the first category
+    QVERIFY(run.openedNextAt - t.last() >= 0.1 - 1e-9);
+}
+
+void TestLoaderScreen::fillsAndPauses_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QList<float>>("categoryFills");
+    QTest::addColumn<int>("firstPause");
+    QTest::newRow("10 categories") << 10
+                                   << QList<float>{0.4f, 0.46f, 0.52f, 0.58f, 0.64f, 0.70000005f, 0.76f, 0.82f, 0.88f, 0.94f}
+                                   << 5;
+    QTest::newRow("2 categories") << 2 << QList<float>{0.4f, 0.70000005f} << 1;
+    QTest::newRow("no categories") << 0 << QList<float>{} << 0;
+}
+
+void TestLoaderScreen::fillsAndPauses()
+{
+    QFETCH(int, n);
+    QFETCH(QList<float>, categoryFills);
+    QFETCH(int, firstPause);
+    QTemporaryDir content;
+    writeContent(content.path(), QList<Icon>(n, Icon::Png));
+    ServicesProcess services({QStringLiteral("--content-dir"), content.path()});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+
+    GameHarness::Options o;
+    o.servicesBase = services.baseUrl();
+    GameHarness h(o);
+    // The icons are cached already, so no request runs while the bar fills.
+    for (int i = 0; i < n; ++i)
+        writeFile(h.dataDir() + QStringLiteral("/icon_new_%1.png").arg(101 + i), pngBytes(Qt::red));
+    const Run run = runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QCOMPARE(int(GameData::levels()->size()), n);
+
+    QList<float> expected{0.f, 0.1f, 0.4f};
+    expected << categoryFills << 1.f;
+    QCOMPARE(run.fills.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(std::abs(run.fills[i] - expected[i]) < 1e-6f,
+                 qPrintable(QStringLiteral("fill %1 is %2").arg(i).arg(double(run.fills[i]), 0, 'g', 9)));
+
+    const QList<double> &t = run.fillTimes;
+    for (int i = 0; i < n; ++i) {
+        const double gap = t[kFirstCategory + i + 1] - t[kFirstCategory + i];
+        const bool paused = gap >= 0.5;
+        QVERIFY2(paused == (i >= firstPause), qPrintable(QStringLiteral("category %1: %2 s").arg(i).arg(gap)));
+        QVERIFY(gap < 0.6);
+    }
+    // The trigger fires at the first category, never without one.
+    QCOMPARE(run.triggerTimes.size(), n > 0 ? 1 : 0);
+    if (n > 0)
+        QCOMPARE(run.triggerTimes.first(), t[kFirstCategory]);
+    QVERIFY(run.openedNextAt - t.last() >= 0.1 - 1e-9);
+}
+
+void TestLoaderScreen::contentFollowsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("firstCategory");
+    QTest::newRow("English") << "English" << "Warm-up";
+    QTest::newRow("French") << "French" << "Échauffement";
+    QTest::newRow("Italian") << "Italian" << "Riscaldamento";
+}
+
+void TestLoaderScreen::contentFollowsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, firstCategory);
+    GameHarness::Options o;
+    o.servicesBase = m_services.baseUrl();
+    o.language = language;
+    GameHarness h(o);
+    // The content request names the language by the term "Settings/language support".
+    runLoader(h, [] { return GameData::levels() != nullptr; });
+    QVERIFY(GameData::levels());
+    QCOMPARE(GameData::levels()->first()->name, firstCategory);
+}
+
+void TestLoaderScreen::requestsThatFailGoOnWithDefaults_data()
+{
+    QTest::addColumn<QString>("settingKey");  // a setting changed before the start
+    QTest::addColumn<QString>("settingValue");
+    QTest::addColumn<bool>("softOnServer");
+    QTest::addColumn<bool>("soft");
+    QTest::addColumn<bool>("located");
+    const QString closed = QStringLiteral("http://127.0.0.1:9");
+    QTest::newRow("soft mode on") << "" << "" << true << true << true;
+    QTest::newRow("soft request unreachable") << "questions/baseUrl" << closed << true << false << true;
+    QTest::newRow("geolocation key refused") << "geolocation/apiKey" << "WRONGKEY0000000" << false << false << false;
+    QTest::newRow("geolocation unreachable") << "geolocation/baseUrl" << closed << false << false << false;
+}
+
+void TestLoaderScreen::requestsThatFailGoOnWithDefaults()
+{
+    QFETCH(QString, settingKey);
+    QFETCH(QString, settingValue);
+    QFETCH(bool, softOnServer);
+    QFETCH(bool, soft);
+    QFETCH(bool, located);
+    QVERIFY(m_services.setSoftMode(softOnServer));
+    GameHarness::Options o;
+    o.servicesBase = m_services.baseUrl();
+    GameHarness h(o);
+    if (!settingKey.isEmpty())
+        h.platform().settings().set(settingKey, settingValue);
+    runToPlayerNew(h);
+    QVERIFY(m_services.setSoftMode(false));
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QCOMPARE(GameData::Soft(), soft);
+    QCOMPARE(bool(GameData::user_info()), located);
+    QCOMPARE(pushLines(h.platform().push().calls()).first(), soft ? QStringLiteral("tag Soft=1") : QStringLiteral("tag Soft=0"));
+    QCOMPARE(int(GameData::levels()->size()), 8);
+}
+
+void TestLoaderScreen::offlineFirstStartShowsFatalErrorAndRetries()
+{
+    GameHarness h;  // every service unreachable
+    QPointer<LoaderManager> first;
+    const Run run = runLoader(h, [&] {
+        first = h.component<LoaderManager>();
+        return first && first->fatalError();
+    });
+    QVERIFY(first && first->fatalError());
+    h.step(0.5);
+    QCOMPARE(h.screenName(), QStringLiteral("Loader"));
+    QCOMPARE(run.fills.last(), 0.4f);
+    QCOMPARE(first->progress->fillAmount(), 0.4f);
+    QVERIFY(GameHarness::shown(first->FatalError));
+    QVERIFY(first->FatalError->interactive());
+    QVERIFY(h.find(QStringLiteral("No connection")));
+    QVERIFY(!h.platform().dataFolder().exists(LoaderManager::BackupFile));
+    QVERIFY(!GameData::levels());
+    QVERIFY(!GameData::user_info());
+    QCOMPARE(GameData::Soft(), false);
+    QCOMPARE(pushLines(h.platform().push().calls()), QStringList{"tag Soft=0"});
+    QCOMPARE(run.triggerTimes.size(), 0);
+    h.screenshot(QStringLiteral("Loader-fatal-error.png"));
+
+    auto *button = ui::findChildItem(first->FatalError, QStringLiteral("Button"));
+    QVERIFY(button);
+    QCOMPARE(ui::clickHandlerCount(button), 1);
+    QVERIFY(h.press(QStringLiteral("Try again")));
+    h.stepFrames(2);
+    QCOMPARE(h.screenName(), QStringLiteral("Loader"));
+    auto *second = h.component<LoaderManager>();
+    QVERIFY(second && second != first.data());
+    QVERIFY(!GameHarness::shown(second->FatalError));  // the new screen starts without the panel
+    QCOMPARE(JsonHelper::readBackList<QString>(GameData::SessionsList())->size(), size_t(2));
+    QVERIFY(h.runUntil([&] { return second->fatalError(); }, 30));
+}
+
+void TestLoaderScreen::offlineLaterStartUsesBackupAndCachedIcons()
+{
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.servicesBase = m_services.baseUrl();
+    o.dataDir = folder.path();
+    {
+        GameHarness h(o);
+        runToPlayerNew(h);
+        QCOMPARE(h.screenName(), kPlayerNew);
+    }
+    const QByteArray backup = readFile(folder.path() + LoaderManager::BackupFile);
+    QVERIFY(!backup.isEmpty());
+    // One cached icon went missing: that category has none in this run.
+    QVERIFY(QFile::remove(folder.path() + QStringLiteral("/icon_new_3.png")));
+
+    GameData::resetForTests();
+    o.servicesBase.clear();
+    GameHarness h(o);
+    runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    const auto levels = GameData::levels();
+    QCOMPARE(int(levels->size()), 8);
+    for (const auto &cat : *levels) {
+        QCOMPARE(cat->sprite.isNull(), cat->old_id == 3);
+        QCOMPARE(cat->color, Special::GetColorFromString(cat->color_code));
+    }
+    QCOMPARE(readFile(folder.path() + LoaderManager::BackupFile), backup);
+    QVERIFY(!QFile::exists(folder.path() + QStringLiteral("/icon_new_3.png")));
+}
+
+void TestLoaderScreen::unreadableAnswerKeepsBackup()
+{
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.servicesBase = m_services.baseUrl();
+    o.dataDir = folder.path();
+    {
+        GameHarness h(o);
+        runToPlayerNew(h);
+    }
+    const QByteArray backup = readFile(folder.path() + LoaderManager::BackupFile);
+    QVERIFY(!backup.isEmpty());
+    GameData::resetForTests();
+    GameHarness h(o);
+    QVERIFY(h.open(QStringLiteral("Loader")));
+    auto *m = h.component<LoaderManager>();
+    QVERIFY(m);
+    // The answer no longer holds the text to remove: it loses its last character and does not read.
+    m->strToRemove = QStringLiteral("{\"wrapping\":");
+    QVERIFY(h.runUntil([&] { return m->fatalError(); }, 30));
+    QCOMPARE(m->progress->fillAmount(), 0.4f);
+    QVERIFY(GameHarness::shown(m->FatalError));
+    QCOMPARE(readFile(folder.path() + LoaderManager::BackupFile), backup);
+    QVERIFY(!GameData::levels());
+}
+
+void TestLoaderScreen::iconsAreDecodedBeforeCaching()
+{
+    QTemporaryDir content;
+    writeContent(content.path(), {Icon::Png, Icon::NoPicture, Icon::Missing});
+    ServicesProcess services({QStringLiteral("--content-dir"), content.path()});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.servicesBase = services.baseUrl();
+    o.dataDir = folder.path();
+    {
+        GameHarness h(o);
+        runToPlayerNew(h);
+        QCOMPARE(h.screenName(), kPlayerNew);
+        const auto levels = GameData::levels();
+        QCOMPARE(int(levels->size()), 3);
+        QVERIFY(!levels->at(0)->sprite.isNull());
+        QVERIFY(levels->at(1)->sprite.isNull());
+        QVERIFY(levels->at(2)->sprite.isNull());
+    }
+    QCOMPARE(readFile(folder.path() + QStringLiteral("/icon_new_101.png")),
+             readFile(content.path() + QStringLiteral("/icons/icon_new_101.png")));
+    QVERIFY(!QFile::exists(folder.path() + QStringLiteral("/icon_new_102.png")));
+    QVERIFY(!QFile::exists(folder.path() + QStringLiteral("/icon_new_103.png")));
+
+    // The next start asks again only for the icons it could not cache.
+    GameData::resetForTests();
+    const QByteArray before = services.log();
+    GameHarness h(o);
+    runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    const QByteArray log = services.log().mid(before.size());
+    QCOMPARE(countIn(log, "GET /Zib/Velmo/icon_new_101.png"), 0);
+    QCOMPARE(countIn(log, "GET /Zib/Velmo/icon_new_102.png"), 1);
+    QCOMPARE(countIn(log, "GET /Zib/Velmo/icon_new_103.png"), 1);
+    QVERIFY(!GameData::levels()->at(0)->sprite.isNull());
+}
+
+void TestLoaderScreen::slowIconIsGivenUpAfterThreeSeconds()
+{
+    QTemporaryDir content;
+    writeContent(content.path(), {Icon::Png});
+    ServicesProcess services({QStringLiteral("--content-dir"), content.path(), QStringLiteral("--icon-delay-ms"),
+                              QStringLiteral("4000")});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    GameHarness::Options o;
+    o.servicesBase = services.baseUrl();
+    GameHarness h(o);
+    // Virtual time runs ahead of real time here, so the 3 s on the game's clock
+    // pass long before the server's 4 real seconds.
+    QElapsedTimer real;
+    real.start();
+    const Run run = runLoader(h, [&h] { return h.screenName() == kPlayerNew; }, 30.0, true);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QVERIFY2(real.elapsed() < 3500, "the time-out ran on real time");
+    QCOMPARE(int(GameData::levels()->size()), 1);
+    QVERIFY(GameData::levels()->first()->sprite.isNull());
+    QVERIFY(!QFile::exists(h.dataDir() + QStringLiteral("/icon_new_101.png")));
+    QCOMPARE(run.fills.size(), kFirstCategory + 1 + 1);
+    const double waited = run.fillTimes[kFirstCategory + 1] - run.fillTimes[kFirstCategory];
+    QVERIFY2(waited >= 3.0 && waited < 3.2, qPrintable(QString::number(waited)));
+}
+
+void TestLoaderScreen::tabletFlagFollowsDevice_data()
+{
+    QTest::addColumn<bool>("tablet");
+    QTest::newRow("phone") << false;
+    QTest::newRow("tablet") << true;
+}
+
+void TestLoaderScreen::tabletFlagFollowsDevice()
+{
+    QFETCH(bool, tablet);
+    GameData::setIsTablet(!tablet);
+    GameHarness::Options o;
+    o.device = tablet ? DeviceInfo::tablet() : DeviceInfo::phone();
+    GameHarness h(o);
+    runLoader(h, [&] { auto *m = h.component<LoaderManager>(); return m && m->fatalError(); });
+    QCOMPARE(GameData::IsTablet(), tablet);
+}
+
+VELMO_TEST_MAIN(TestLoaderScreen)
+#include "tst_loader_screen.moc"
