@@ -15,7 +15,7 @@ QString GetLocText(const QString &key)
 void RateUs()
 {
     IncreaseAmountForPushTrigger(QStringLiteral("RateClicked"));
-    Platform::current().browsers().openSystem(QUrl(Platform::current().settings().storeUrl()));
+    Platform::current().browsers().openSystem(Platform::current().settings().storeUrl());
 }
 
 QString MyEscapeURL(const QString &url)
@@ -53,7 +53,7 @@ QString SupportAddress()
 
 void ContactUs()
 {
-    Platform::current().browsers().openInApp(QUrl(SupportAddress(), QUrl::TolerantMode), QStringLiteral("Orvane Support"));
+    Platform::current().browsers().openInApp(SupportAddress(), QStringLiteral("Orvane Support"));
 }
 
 }  // namespace Special

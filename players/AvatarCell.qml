@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmo.Platform
+import Velmo.Players
+
+// One avatar of the picker: the picture on its disc, a cover while it is not
+// the marked one and a check mark while it is.
+SelectAvatarEntry {
+    id: root
+
+    width: 200
+    height: 200
+    button: tap
+    checkSymbol: check
+    block: cover
+
+    Button {
+        id: tap
+        focusPolicy: Qt.NoFocus
+        anchors.fill: parent
+        padding: 0
+        hoverEnabled: false
+        background: Rectangle {
+            radius: width / 2
+            color: root.discColor
+            border.color: root.isSelected ? Theme.accent2 : "transparent"
+            border.width: 10
+        }
+        contentItem: Item {
+            Image {
+                anchors.centerIn: parent
+                width: parent.width * 0.78
+                height: width
+                source: root.picture
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: 256
+                sourceSize.height: 256
+                smooth: true
+            }
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: (root.isSelected ? Velmo.term("Avatar/cell selected") : Velmo.term("Avatar/cell")).arg(root.index + 1)
+        Accessible.onPressAction: tap.clicked()
+    }
+
+    PanelGroup {
+        id: cover
+        anchors.fill: parent
+        catchesTouches: false
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "#8C1B1530"
+        }
+    }
+
+    PanelGroup {
+        id: check
+        width: 76
+        height: 76
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        catchesTouches: false
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.accent2
+            border.color: Theme.background
+            border.width: 6
+            Text {
+                anchors.centerIn: parent
+                text: "✓"
+                color: Theme.background
+                font.pixelSize: 48
+                font.bold: true
+                font.family: Theme.fontFamily
+            }
+        }
+    }
+}

@@ -1,0 +1,185 @@
+#include "PlayerEntry.h"
+#include "GameData.h"
+#include "Logging.h"
+#include "Platform.h"
+#include "PlayerScreenManager.h"
+#include "Ui.h"
+
+#include <QPointer>
+
+PlayerEntry::PlayerEntry(QQuickItem *parent) : ScreenComponent(parent) {}
+
+void PlayerEntry::created()
+{
+    ui::onClick(deleteBtn, [this] { DeleteThisElement(); });
+}
+
+void PlayerEntry::bindRowButtons()
+{
+    ui::onClick(selectAvatarBtn, [this] {
+        if (auto *screen = PlayerScreenManager::instance.data())
+            screen->OpenSelectAvatarPanel(this);
+    });
+    ui::onClick(selectGenderBtn, [this] { SelectGender(); });
+}
+
+void PlayerEntry::InitNewPlayerEntry()
+{
+    if (auto *screen = PlayerScreenManager::instance.data())
+        screen->startSnap();
+    bindRowButtons();
+    auto player = std::make_shared<ZibClass::Player>();
+    player->iavatar = 0;
+    player->gender = QString();
+    player->strname = QStringLiteral("");
+    thisPlayer = player;
+    UpdateAvatar(player);
+    SetupGenderSign(player);
+    if (nameInputField)
+        nameInputField->forceActiveFocus();
+    ui::onEditingFinished(nameInputField, [this] { CheckNameLength(nameInputField); });
+    emit playerChanged();
+}
+
+void PlayerEntry::InitPlayerEntry(const PlayerPtr &player)
+{
+    bindRowButtons();
+    thisPlayer = player;
+    if (nameInputField)
+        nameInputField->setProperty("text", player->strname);
+    SetInputInteractableFalse();
+    UpdateAvatar(player);
+    SetupGenderSign(player);
+    emit playerChanged();
+}
+
+void PlayerEntry::CheckNameLength(QQuickItem *field)
+{
+    // The field also ends editing when it loses the focus after its name was
+    // accepted or its row was deleted; those ends change nothing.
+    if (hasBeenDelete || !field || !nameEditable())
+        return;
+    const QString text = field->property("text").toString();
+    if (text.isEmpty()) {
+        DeleteThisElement();
+        return;
+    }
+    thisPlayer->strname = text;
+    if (auto *screen = PlayerScreenManager::instance.data())
+        screen->SavePlayerList();
+    emit playerChanged();
+    QPointer<PlayerEntry> self(this);
+    Platform::current().clock().callAfter(0.1, [self] {
+        if (self && self->isLive())
+            self->SetInputInteractableFalse();
+    }, this);
+}
+
+void PlayerEntry::SetInputInteractableFalse()
+{
+    if (nameInputField) {
+        nameInputField->setProperty("readOnly", true);
+        nameInputField->setFocus(false);
+        nameInputField->setEnabled(false);
+    }
+    // The background and the shown text stay readable but take no touches.
+    for (auto *item : {nameInputImg.data(), nameText.data()}) {
+        if (!item)
+            continue;
+        item->setAcceptedMouseButtons(Qt::NoButton);
+        item->setAcceptTouchEvents(false);
+        item->setProperty("touchesIgnored", true);
+    }
+}
+
+bool PlayerEntry::nameEditable() const
+{
+    return nameInputField && nameInputField->isEnabled() && !nameInputField->property("readOnly").toBool();
+}
+
+void PlayerEntry::SelectGender()
+{
+    if (!thisPlayer)
+        return;
+    if (thisPlayer->gender.isEmpty())
+        thisPlayer->gender = QStringLiteral("W");
+    else if (thisPlayer->gender == QLatin1String("M"))
+        thisPlayer->gender = QStringLiteral("W");
+    else
+        thisPlayer->gender = QStringLiteral("M");
+    SetupGenderSign(thisPlayer);
+    if (auto *screen = PlayerScreenManager::instance.data())
+        screen->SavePlayerList();
+}
+
+void PlayerEntry::SetupGenderSign(const PlayerPtr &player)
+{
+    if (!genderImg || !player)
+        return;
+    QUrl sign;
+    if (player->gender.isEmpty())
+        sign = nullSprite;
+    else if (player->gender == QLatin1String("M"))
+        sign = maleSprite;
+    else
+        sign = femaleSprite;
+    genderImg->setProperty("source", sign);
+    emit playerChanged();
+}
+
+void PlayerEntry::UpdateAvatar(const PlayerPtr &player)
+{
+    thisPlayer = player;
+    if (!player)
+        return;
+    const auto avatars = GameData::AvatarList();
+    const int count = avatars ? int(avatars->size()) : 0;
+    // A saved index outside the table (the avatar set changed since) shows
+    // the first avatar; the saved index itself is kept.
+    int index = player->iavatar;
+    if (index < 0 || index >= count) {
+        if (count > 0)
+            qCWarning(lcGame) << "avatar index" << index << "is outside the avatar table of" << count
+                              << "; showing the first avatar";
+        index = 0;
+    }
+    player->avatar = count > 0 ? avatars->at(index) : AvatarPtr();
+    const auto &avatar = player->avatar;
+    if (avatarImg)
+        avatarImg->setProperty("source", QUrl(avatar ? avatar->avatarSprite.source : QString()));
+    if (avatarBg && avatar)
+        avatarBg->setProperty("color", avatar->avatarBgColor.toQColor());
+}
+
+void PlayerEntry::DeleteThisElement()
+{
+    if (hasBeenDelete)
+        return;
+    hasBeenDelete = true;
+    emit playerChanged();
+    if (auto *screen = PlayerScreenManager::instance.data()) {
+        screen->DeletePlayerEntry(this);
+        screen->SavePlayerList();
+    }
+    QPointer<PlayerEntry> self(this);
+    auto hide = [self] {
+        if (self)
+            self->setVisible(false);
+    };
+    if (thisGroup)
+        Platform::current().tweens().opacity(thisGroup, 0.0, 0.1, hide);
+    else
+        hide();
+}
+
+QString PlayerEntry::playerName() const
+{
+    return thisPlayer ? thisPlayer->strname : QString();
+}
+
+QString PlayerEntry::genderSign() const
+{
+    if (!thisPlayer || thisPlayer->gender.isEmpty())
+        return QString();
+    return thisPlayer->gender == QLatin1String("M") ? QStringLiteral("M") : QStringLiteral("W");
+}

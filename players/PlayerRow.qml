@@ -1,0 +1,190 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmo.Platform
+import Velmo.Shell
+import Velmo.Players
+
+// One player row: avatar on its coloured disc, the name, the gender sign and
+// the delete button. PlayerEntry binds and drives every control.
+PlayerEntry {
+    id: root
+
+    // The name a screen reader speaks for this row's controls.
+    readonly property string spokenName: root.playerName !== "" ? root.playerName : Velmo.term("Player/new player")
+    readonly property string spokenGender: root.genderSign === "M" ? Velmo.term("Player/man")
+                                         : root.genderSign === "W" ? Velmo.term("Player/woman")
+                                         : Velmo.term("Player/no gender")
+
+    width: parent ? parent.width : 0
+    height: 196
+
+    thisGroup: group
+    nameInputField: nameInput
+    nameText: nameLabel
+    nameInputImg: nameBackground
+    selectAvatarBtn: avatarButton
+    selectGenderBtn: genderButton
+    deleteBtn: deleteButton
+    avatarImg: avatarPicture
+    avatarBg: avatarDisc
+    genderImg: genderPicture
+    maleSprite: "Gender/male.svg"
+    femaleSprite: "Gender/female.svg"
+    nullSprite: "Gender/none.svg"
+
+    PanelGroup {
+        id: group
+        anchors.fill: parent
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius + 8
+            color: Theme.surface
+            border.color: nameInput.activeFocus ? Theme.accent : Theme.surfaceHigh
+            border.width: 4
+        }
+
+        Button {
+            id: avatarButton
+            // The row's buttons leave the text focus in the name field, so a
+            // press on them does not end the editing of the name.
+            focusPolicy: Qt.NoFocus
+            anchors.left: parent.left
+            anchors.leftMargin: 18
+            anchors.verticalCenter: parent.verticalCenter
+            width: 160
+            height: 160
+            padding: 0
+            hoverEnabled: false
+            background: Rectangle {
+                id: avatarDisc
+                radius: width / 2
+                color: Theme.surfaceHigh
+                border.color: Qt.lighter(avatarDisc.color, 1.35)
+                border.width: 5
+                scale: avatarButton.down ? 0.94 : 1
+            }
+            contentItem: Item {
+                Image {
+                    id: avatarPicture
+                    anchors.centerIn: parent
+                    width: parent.width * 0.8
+                    height: width
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.width: 256
+                    sourceSize.height: 256
+                    smooth: true
+                }
+            }
+            Accessible.role: Accessible.Button
+            Accessible.name: Velmo.term("Player/avatar of").arg(root.spokenName)
+            Accessible.onPressAction: avatarButton.clicked()
+        }
+
+        Rectangle {
+            id: nameBackground
+            anchors.left: avatarButton.right
+            anchors.leftMargin: 28
+            anchors.right: genderButton.left
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            height: 132
+            radius: 28
+            color: nameInput.enabled ? Theme.background : "transparent"
+            border.color: nameInput.activeFocus ? Theme.accent2 : "transparent"
+            border.width: 4
+
+            TextInput {
+                id: nameInput
+                anchors.fill: parent
+                anchors.leftMargin: 28
+                anchors.rightMargin: 28
+                verticalAlignment: TextInput.AlignVCenter
+                visible: nameInput.enabled
+                color: Theme.text
+                selectionColor: Theme.accent
+                font.pixelSize: 60
+                font.family: Theme.fontFamily
+                font.bold: true
+                maximumLength: 20
+                clip: true
+                inputMethodHints: Qt.ImhNoPredictiveText
+                Accessible.role: Accessible.EditableText
+                Accessible.name: Velmo.term("Player/name field")
+            }
+            Text {
+                anchors.fill: nameInput
+                verticalAlignment: Text.AlignVCenter
+                visible: nameInput.visible && nameInput.text === ""
+                text: Velmo.term("Player/name placeholder")
+                color: Theme.textDim
+                font.pixelSize: 56
+                font.family: Theme.fontFamily
+                elide: Text.ElideRight
+            }
+            Text {
+                id: nameLabel
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                verticalAlignment: Text.AlignVCenter
+                visible: !nameInput.visible
+                // The name exactly as typed: no markup is read from it.
+                text: root.playerName
+                textFormat: Text.PlainText
+                color: Theme.text
+                font.pixelSize: 64
+                font.family: Theme.fontFamily
+                font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 40
+                elide: Text.ElideRight
+                Accessible.role: Accessible.StaticText
+                Accessible.name: nameLabel.text
+            }
+        }
+
+        Button {
+            id: genderButton
+            focusPolicy: Qt.NoFocus
+            anchors.right: deleteButton.left
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touch + 12
+            height: Theme.touch + 12
+            padding: 0
+            hoverEnabled: false
+            background: Rectangle {
+                radius: width / 2
+                color: genderButton.down ? Theme.surfaceHigh : Theme.background
+            }
+            contentItem: Item {
+                Image {
+                    id: genderPicture
+                    anchors.centerIn: parent
+                    width: parent.width * 0.66
+                    height: width
+                    sourceSize.width: 128
+                    sourceSize.height: 128
+                    fillMode: Image.PreserveAspectFit
+                    smooth: true
+                }
+            }
+            Accessible.role: Accessible.Button
+            Accessible.name: Velmo.term("Player/gender of").arg(root.spokenName).arg(root.spokenGender)
+            Accessible.onPressAction: genderButton.clicked()
+        }
+
+        IconButton {
+            id: deleteButton
+            focusPolicy: Qt.NoFocus
+            anchors.right: parent.right
+            anchors.rightMargin: 18
+            anchors.verticalCenter: parent.verticalCenter
+            size: Theme.touch
+            glyph: "✕"
+            discColor: "transparent"
+            glyphColor: Theme.textDim
+            accessibleName: Velmo.term("Player/delete").arg(root.spokenName)
+        }
+    }
+}

@@ -1,0 +1,319 @@
+#include "PlayerScreenManager.h"
+#include "GameData.h"
+#include "LanguageSelectionPanelManager.h"
+#include "Logging.h"
+#include "Platform.h"
+#include "PlayerAvatarPanelManager.h"
+#include "PlayerEntry.h"
+#include "SpecialText.h"
+#include "Ui.h"
+#include "UsageCounters.h"
+
+#include <QMetaObject>
+#include <QUrl>
+#include <algorithm>
+
+PlayerScreenManager::PlayerScreenManager(QQuickItem *parent) : ScreenComponent(parent) {}
+
+PlayerScreenManager::~PlayerScreenManager()
+{
+    for (const auto &c : std::as_const(m_heightWatch))
+        disconnect(c);
+}
+
+void PlayerScreenManager::created()
+{
+    if (instance && instance->isLive() && instance != this) {
+        removeOwnObject();
+        return;
+    }
+    instance = this;
+
+    ui::onClick(addNewPlayerBtn, [this] { InitNewPlayerElement(); });
+    ui::onClick(playBtn, [this] { GoToLevel(); });
+    ui::onClick(languageSelectionBtn, [this] { OpenLanguageSelectionPanel(); });
+    ui::onClick(closeWarningButton, [this] { CloseWarningPanel(); });
+    ui::onClick(customChallengeBtn, [this] { OpenCustomChallenge(); });
+    ui::onClick(mailBtn, [this] { Contact(); });
+    ui::onClick(rateBtn, [this] { Rate(); });
+    watchHeights();
+}
+
+void PlayerScreenManager::firstRun()
+{
+    // Inside the game the canvas waits hidden until the game opens it.
+    if (thisCanvas && Platform::current().screens().currentName() != QLatin1String("Player_New"))
+        thisCanvas->hideAtOnce();
+    SetupAllPanelAtStart();
+    SetupFlagImage();
+    Special::IncreaseAmountForPushTrigger(QStringLiteral("Scene_Player_Opened"));
+    LoadPlayerList();
+}
+
+void PlayerScreenManager::LoadPlayerList()
+{
+    GameData::LoadPlayerList();
+    // A copy: the rows may not change the list while it is walked.
+    const QList<PlayerPtr> players = *GameData::PlayerList();
+    for (const auto &p : players)
+        InitPlayerElement(p);
+}
+
+void PlayerScreenManager::InitPlayerElement(const PlayerPtr &player)
+{
+    auto *row = ui::instantiateAs<PlayerEntry>(playerEntry, playerParent);
+    if (!row) {
+        qCWarning(lcGame) << "the player row template does not make a PlayerEntry";
+        return;
+    }
+    startSnap();
+    row->InitPlayerEntry(player);
+    playerEntryList.append(row);
+}
+
+void PlayerScreenManager::InitNewPlayerElement()
+{
+    auto *row = ui::instantiateAs<PlayerEntry>(playerEntry, playerParent);
+    if (!row) {
+        qCWarning(lcGame) << "the player row template does not make a PlayerEntry";
+        return;
+    }
+    row->InitNewPlayerEntry();
+    startSnap();
+    playerEntryList.append(row);
+}
+
+void PlayerScreenManager::SavePlayerList()
+{
+    auto list = std::make_shared<QList<PlayerPtr>>();
+    for (const auto &row : std::as_const(playerEntryList))
+        if (row && !row->hasBeenDelete && row->thisPlayer)
+            list->append(row->thisPlayer);
+    GameData::setPlayerList(list);
+    GameData::SavePlayers();
+}
+
+void PlayerScreenManager::DeletePlayerEntry(PlayerEntry *entry)
+{
+    playerEntryList.removeAll(QPointer<PlayerEntry>(entry));
+}
+
+void PlayerScreenManager::UpdateAvatar(PlayerEntry *entry)
+{
+    for (const auto &row : std::as_const(playerEntryList))
+        if (row && row == entry)
+            row->UpdateAvatar(entry->thisPlayer);
+    SavePlayerList();
+}
+
+void PlayerScreenManager::OpenSelectAvatarPanel(PlayerEntry *entry)
+{
+    if (selectAvatarCanvas) {
+        Platform::current().tweens().opacity(selectAvatarCanvas, 1.0, 0.1);
+        // The canvas only carries the picker; whether the picker takes touches
+        // is up to its own panel, which becomes interactive when its fade-in
+        // completes. A canvas left non-interactive by the start-up hiding
+        // would keep every control of the picker disabled.
+        selectAvatarCanvas->setInteractive(true);
+    }
+    if (selectAvatarManager)
+        selectAvatarManager->ShowPanel(entry);
+}
+
+void PlayerScreenManager::GoToLevel()
+{
+    SavePlayerList();
+    const auto players = GameData::PlayerList();
+    if (!players || players->size() < 2) {
+        ShowWarningPanel(QStringLiteral("player"));
+        return;
+    }
+    const bool genderMissing = std::any_of(players->begin(), players->end(),
+                                           [](const PlayerPtr &p) { return p->gender.isEmpty(); });
+    if (genderMissing && !genderWarningHasBeenShown) {
+        ShowWarningPanel(QStringLiteral("gender"));
+        return;
+    }
+    auto &screens = Platform::current().screens();
+    if (screens.currentName() == QLatin1String("Player_New"))
+        screens.open(QStringLiteral("Level"));
+    else
+        HideCanvas();
+}
+
+void PlayerScreenManager::ShowWarningPanel(const QString &type)
+{
+    if (!warningPanelGroup)
+        return;
+    warningPanelGroup->setInteractive(true);
+    QString term;
+    if (type == QLatin1String("gender")) {
+        term = QStringLiteral("Player/gender warning");
+        genderWarningHasBeenShown = true;
+        emit referencesChanged();
+    } else if (type == QLatin1String("player")) {
+        term = QStringLiteral("Player/not enough player");
+    }
+    if (warningDesc)
+        warningDesc->setProperty("text", term.isEmpty() ? QString() : Special::GetLocText(term));
+    QPointer<PanelGroup> panel(warningPanelGroup);
+    Platform::current().tweens().opacity(warningPanelGroup, 1.0, 0.1, [panel] {
+        if (panel)
+            panel->setCatchesTouches(true);
+    });
+}
+
+void PlayerScreenManager::CloseWarningPanel()
+{
+    if (warningPanelGroup)
+        warningPanelGroup->hideAtOnce();
+}
+
+void PlayerScreenManager::OpenLanguageSelectionPanel()
+{
+    if (!languageSelectionPanel)
+        return;
+    auto *panel = languageSelectionPanel->findChild<LanguageSelectionPanelManager *>();
+    if (!panel) {
+        qCWarning(lcGame) << "the language panel has no LanguageSelectionPanelManager";
+        return;
+    }
+    panel->ShowPanel();
+}
+
+void PlayerScreenManager::SetupFlagImage()
+{
+    const QString name = Special::GetLocText(QStringLiteral("Settings/flagname"));
+    const Picture flag = Platform::current().pictures().resource(QStringLiteral("Flags/") + name);
+    if (languageSelectionBtn)
+        languageSelectionBtn->setProperty("iconSource", QUrl(flag.source));
+}
+
+void PlayerScreenManager::OpenCustomChallenge()
+{
+    if (!canvasOwnQuestion) {
+        qCInfo(lcGame) << "own-question editor is not built yet";
+        return;
+    }
+    ui::instantiate(canvasOwnQuestion, this);
+}
+
+void PlayerScreenManager::Rate()
+{
+    Special::RateUs();
+}
+
+void PlayerScreenManager::Contact()
+{
+    SpecialHelper::ContactUs::ContactDev();
+}
+
+void PlayerScreenManager::OpenInGame()
+{
+    if (customChallengeBtn)
+        customChallengeBtn->setVisible(false);
+    if (languageSelectionBtn)
+        languageSelectionBtn->setVisible(false);
+    playerEntryList = {};
+    if (playerParent) {
+        // Rows that were deleted and only hidden go too.
+        const auto children = playerParent->childItems();
+        for (auto *child : children)
+            ui::removeObject(child);
+    }
+    const auto players = GameData::PlayerList();
+    if (!players)
+        return;
+    const QList<PlayerPtr> copy = *players;
+    for (const auto &p : copy)
+        InitPlayerElement(p);
+}
+
+void PlayerScreenManager::ShowCanvas()
+{
+    if (thisCanvas)
+        thisCanvas->fadeIn(0.1);
+}
+
+void PlayerScreenManager::HideCanvas()
+{
+    if (Platform::current().screens().currentName() == QLatin1String("Gameplay"))
+        SavePlayerList();
+    if (thisCanvas)
+        thisCanvas->fadeOut(0.1);
+}
+
+void PlayerScreenManager::Snaping()
+{
+    startSnap();
+}
+
+void PlayerScreenManager::SetupAllPanelAtStart()
+{
+    if (languageSelectionPanel)
+        languageSelectionPanel->hideAtOnce();
+    if (selectAvatarCanvas)
+        selectAvatarCanvas->hideAtOnce();
+    if (warningPanelGroup)
+        warningPanelGroup->hideAtOnce();
+}
+
+void PlayerScreenManager::startSnap()
+{
+    routine::launch(ieSnaping());
+}
+
+routine::Task PlayerScreenManager::ieSnaping()
+{
+    // One frame, so the layout has placed the new row.
+    co_await routine::nextFrame(this);
+    SnapToBottom();
+}
+
+namespace {
+// Lays out a positioner holder (Column) now rather than at the next polish.
+void layOut(QQuickItem *holder)
+{
+    if (holder && holder->metaObject()->indexOfMethod("forceLayout()") >= 0)
+        QMetaObject::invokeMethod(holder, "forceLayout");
+}
+}  // namespace
+
+void PlayerScreenManager::SnapToBottom()
+{
+    if (!rectPlayerContainer || !playerParent || !scrollArea)
+        return;
+    layOut(playerParent);
+    UpdateScrollAreaHeight();
+    const double C = rectPlayerContainer->height();
+    const double L = playerParent->height();
+    // The viewport scrolls its content; moving the content up by L - C shows
+    // the bottom of the list.
+    if (L > C)
+        scrollArea->setProperty("contentY", L - C);
+}
+
+void PlayerScreenManager::UpdateScrollAreaHeight()
+{
+    if (!rectPlayerContainer || !playerParent || !scrollArea)
+        return;
+    const double height = std::min(rectPlayerContainer->height(), playerParent->height());
+    scrollArea->setHeight(height);
+    // A list that got shorter (a row deleted) never leaves the viewport
+    // scrolled past its end.
+    const double maxY = std::max(0.0, playerParent->height() - height);
+    if (scrollArea->property("contentY").toDouble() > maxY)
+        scrollArea->setProperty("contentY", maxY);
+}
+
+void PlayerScreenManager::watchHeights()
+{
+    // The viewport's height follows the two heights whenever either changes,
+    // which is every frame in which it could change, without ticking the
+    // clock while nothing moves.
+    for (auto *item : {rectPlayerContainer.data(), playerParent.data()})
+        if (item)
+            m_heightWatch << connect(item, &QQuickItem::heightChanged, this,
+                                     &PlayerScreenManager::UpdateScrollAreaHeight);
+    UpdateScrollAreaHeight();
+}

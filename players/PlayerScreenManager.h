@@ -1,0 +1,113 @@
+#pragma once
+// The player list: one row per player, saved to the player-list file after
+// every change, and the play control that leads to the category screen once
+// two players are listed. The same component is the game screen's player
+// canvas (OpenInGame, ShowCanvas, HideCanvas).
+#include "PanelGroup.h"
+#include "PlayerAvatarPanelManager.h"
+#include "Player.h"
+#include "Routine.h"
+#include "ScreenComponent.h"
+
+#include <QList>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class PlayerEntry;
+
+class PlayerScreenManager : public ScreenComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PanelGroup *thisCanvas MEMBER thisCanvas NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *addNewPlayerBtn MEMBER addNewPlayerBtn NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *customChallengeBtn MEMBER customChallengeBtn NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *playBtn MEMBER playBtn NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *rectPlayerContainer MEMBER rectPlayerContainer NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *scrollArea MEMBER scrollArea NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *playerParent MEMBER playerParent NOTIFY referencesChanged)
+    Q_PROPERTY(QQmlComponent *playerEntry MEMBER playerEntry NOTIFY referencesChanged)
+    Q_PROPERTY(PanelGroup *selectAvatarCanvas MEMBER selectAvatarCanvas NOTIFY referencesChanged)
+    Q_PROPERTY(PlayerAvatarPanelManager *selectAvatarManager MEMBER selectAvatarManager NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *languageSelectionBtn MEMBER languageSelectionBtn NOTIFY referencesChanged)
+    Q_PROPERTY(PanelGroup *languageSelectionPanel MEMBER languageSelectionPanel NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *closeWarningButton MEMBER closeWarningButton NOTIFY referencesChanged)
+    Q_PROPERTY(PanelGroup *warningPanelGroup MEMBER warningPanelGroup NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *warningTitle MEMBER warningTitle NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *warningDesc MEMBER warningDesc NOTIFY referencesChanged)
+    Q_PROPERTY(QQmlComponent *canvasOwnQuestion MEMBER canvasOwnQuestion NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *mailBtn MEMBER mailBtn NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *rateBtn MEMBER rateBtn NOTIFY referencesChanged)
+    Q_PROPERTY(bool genderWarningHasBeenShown READ genderWarningHasBeenShownValue NOTIFY referencesChanged)
+public:
+    explicit PlayerScreenManager(QQuickItem *parent = nullptr);
+    ~PlayerScreenManager() override;
+
+    static inline QPointer<PlayerScreenManager> instance;
+
+    // References set in the layout.
+    QPointer<PanelGroup> thisCanvas;
+    QPointer<QQuickItem> addNewPlayerBtn;
+    QPointer<QQuickItem> customChallengeBtn;
+    QPointer<QQuickItem> playBtn;
+    QPointer<QQuickItem> rectPlayerContainer;
+    QPointer<QQuickItem> scrollArea;
+    QPointer<QQuickItem> playerParent;
+    QPointer<QQmlComponent> playerEntry;
+    QPointer<PanelGroup> selectAvatarCanvas;
+    QPointer<PlayerAvatarPanelManager> selectAvatarManager;
+    QPointer<QQuickItem> languageSelectionBtn;
+    QPointer<PanelGroup> languageSelectionPanel;
+    QPointer<QQuickItem> closeWarningButton;
+    QPointer<PanelGroup> warningPanelGroup;
+    QPointer<QQuickItem> warningTitle;
+    QPointer<QQuickItem> warningDesc;
+    QPointer<QQmlComponent> canvasOwnQuestion;
+    QPointer<QQuickItem> mailBtn;
+    QPointer<QQuickItem> rateBtn;
+
+    // Own state.
+    QList<QPointer<PlayerEntry>> playerEntryList;
+    bool genderWarningHasBeenShown = false;
+    bool genderWarningHasBeenShownValue() const { return genderWarningHasBeenShown; }
+
+    void LoadPlayerList();
+    void InitPlayerElement(const PlayerPtr &player);
+    void InitNewPlayerElement();
+    void SavePlayerList();
+    void DeletePlayerEntry(PlayerEntry *entry);
+    void UpdateAvatar(PlayerEntry *entry);
+    void OpenSelectAvatarPanel(PlayerEntry *entry);
+    void GoToLevel();
+    void ShowWarningPanel(const QString &type);
+    void CloseWarningPanel();
+    void OpenLanguageSelectionPanel();
+    void SetupFlagImage();
+    void OpenCustomChallenge();
+    void Rate();
+    void Contact();
+    void OpenInGame();
+    void ShowCanvas();
+    void HideCanvas();
+    void Snaping();
+    void SetupAllPanelAtStart();
+
+    // Starts the snap routine without waiting for it.
+    void startSnap();
+    // The list's viewport follows the list's height up to the container's.
+    void UpdateScrollAreaHeight();
+
+signals:
+    void referencesChanged();
+
+protected:
+    void created() override;
+    void firstRun() override;
+
+private:
+    routine::Task ieSnaping();
+    void SnapToBottom();
+    void watchHeights();
+    QList<QMetaObject::Connection> m_heightWatch;
+};

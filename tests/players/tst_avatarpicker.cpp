@@ -1,0 +1,241 @@
+// The avatar picker over the player list: marks and covers, close and
+// submit, re-targeting to another row, indices outside the avatar table;
+// and the screenshots of the screen.
+#include "PlayerAvatarPanelManager.h"
+#include "PlayersFixture.h"
+#include "SelectAvatarEntry.h"
+#include "Ui.h"
+
+#include <QTest>
+
+using namespace players_test;
+
+class TestAvatarPicker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithCurrentAvatarMarked_data();
+    void opensWithCurrentAvatarMarked();
+    void closeChangesNothing();
+    void submitChangesRowAndFile();
+    void reopenedForAnotherRowChangesOnlyThatRow();
+    void handlersNeverStack();
+    void indexOutsideTable();
+    void screenshots_data();
+    void screenshots();
+};
+
+namespace {
+PlayerAvatarPanelManager *picker()
+{
+    return PlayerAvatarPanelManager::Instance.data();
+}
+
+// Index of every cell showing the check mark, and of every uncovered cell.
+QList<int> marked()
+{
+    QList<int> out;
+    for (const auto &c : picker()->selectAvatarEntries) {
+        const bool check = c->checkSymbol->opacity() == 1.0;
+        const bool covered = c->block->opacity() == 1.0;
+        if (check != !covered || c->isSelected != check)
+            qWarning() << "cell" << c->index << "shows check" << check << "and cover" << covered;
+        if (check && !covered)
+            out << c->index;
+    }
+    return out;
+}
+
+bool openFor(PlayersScreen &s, const QString &name)
+{
+    if (!s.h.press("Avatar of " + name))
+        return false;
+    s.h.step(0.25);
+    return true;
+}
+}  // namespace
+
+void TestAvatarPicker::opensWithCurrentAvatarMarked_data()
+{
+    QTest::addColumn<int>("iavatar");
+    QTest::newRow("first") << 0;
+    QTest::newRow("fourth") << 3;
+    QTest::newRow("last") << 7;
+}
+
+void TestAvatarPicker::opensWithCurrentAvatarMarked()
+{
+    QFETCH(int, iavatar);
+    PlayersScreen s({QList<PlayerPtr>{player("Ann", "W", iavatar)}});
+    // One cell per avatar of the table, in table order.
+    QCOMPARE(picker()->selectAvatarEntries.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QCOMPARE(picker()->selectAvatarEntries[i]->index, i);
+        QCOMPARE(picker()->selectAvatarEntries[i]->discColor, avatarColours()[i]);
+    }
+    auto *group = picker()->thisGroup.data();
+    QCOMPARE(group->opacity(), 0.0);
+
+    QVERIFY(s.h.press("Avatar of Ann"));
+    // Not interactive until the 0.2 s fade-in completes.
+    QVERIFY(!group->interactive());
+    QVERIFY(!s.h.find("Choose"));
+    s.h.step(0.25);
+    QCOMPARE(group->opacity(), 1.0);
+    QVERIFY(group->interactive());
+    QCOMPARE(s.screen()->selectAvatarCanvas->opacity(), 1.0);
+    QCOMPARE(picker()->selectedIndex, iavatar);
+    QCOMPARE(marked(), QList<int>{iavatar});
+    QVERIFY(s.h.find(QStringLiteral("Avatar %1, selected").arg(iavatar + 1)));
+}
+
+void TestAvatarPicker::closeChangesNothing()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Ann", "W", 3)}});
+    auto *row = s.row("Ann");
+    const QUrl picture = row->avatarImg->property("source").toUrl();
+    const QString fileBefore = *s.h.platform().dataFolder().readText(GameData::PlayerListFile);
+
+    QVERIFY(openFor(s, "Ann"));
+    QVERIFY(s.h.press("Avatar 6"));
+    QCOMPARE(marked(), QList<int>{5});
+    QVERIFY(s.h.press("Close avatar picker"));
+    s.h.step(0.25);
+    QCOMPARE(picker()->thisGroup->opacity(), 0.0);
+    QVERIFY(!picker()->thisGroup->interactive());
+    QCOMPARE(row->thisPlayer->iavatar, 3);
+    QCOMPARE(row->avatarImg->property("source").toUrl(), picture);
+    QCOMPARE(*s.h.platform().dataFolder().readText(GameData::PlayerListFile), fileBefore);
+    // The list below takes touches again.
+    QVERIFY(s.h.press("Gender of Ann: woman"));
+    QCOMPARE(row->thisPlayer->gender, QString("M"));
+
+    QVERIFY(openFor(s, "Ann"));
+    QCOMPARE(marked(), QList<int>{3});
+}
+
+void TestAvatarPicker::submitChangesRowAndFile()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Ann", "W", 1), player("Bob", "M", 2)}});
+    auto *row = s.row("Ann");
+    QVERIFY(openFor(s, "Ann"));
+    QVERIFY(s.h.press("Avatar 5"));
+    QCOMPARE(picker()->selectedIndex, 4);
+    QVERIFY(s.h.press("Choose"));
+
+    const auto avatar = GameData::AvatarList()->at(4);
+    QCOMPARE(row->thisPlayer->iavatar, 4);
+    QCOMPARE(row->thisPlayer->avatar, avatar);
+    QCOMPARE(row->avatarImg->property("source").toUrl(), QUrl(avatar->avatarSprite.source));
+    QCOMPARE(row->avatarBg->property("color").value<QColor>(), avatarColours()[4]);
+    const auto saved = *s.saved();
+    QCOMPARE(saved[0]->iavatar, 4);
+    QCOMPARE(saved[1]->iavatar, 2);
+    s.h.step(0.25);
+    QCOMPARE(picker()->thisGroup->opacity(), 0.0);
+}
+
+void TestAvatarPicker::reopenedForAnotherRowChangesOnlyThatRow()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Ann", "W", 0), player("Bob", "M", 0)}});
+    QVERIFY(openFor(s, "Ann"));
+    QVERIFY(s.h.press("Avatar 3"));
+    QVERIFY(s.h.press("Close avatar picker"));
+    s.h.step(0.25);
+    QVERIFY(openFor(s, "Bob"));
+    QCOMPARE(marked(), QList<int>{0});
+    QVERIFY(s.h.press("Avatar 7"));
+    QVERIFY(s.h.press("Choose"));
+    QCOMPARE(s.row("Ann")->thisPlayer->iavatar, 0);
+    QCOMPARE(s.row("Bob")->thisPlayer->iavatar, 6);
+    QCOMPARE(s.saved()->at(0)->iavatar, 0);
+    QCOMPARE(s.saved()->at(1)->iavatar, 6);
+}
+
+void TestAvatarPicker::handlersNeverStack()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Ann", "W", 0)}});
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(openFor(s, "Ann"));
+        QVERIFY(s.h.press("Close avatar picker"));
+        s.h.step(0.25);
+    }
+    QCOMPARE(ui::clickHandlerCount(picker()->closeButton), 1);
+    QCOMPARE(ui::clickHandlerCount(picker()->submitButton), 1);
+    QVERIFY(openFor(s, "Ann"));
+    QVERIFY(s.h.press("Avatar 2"));
+    QVERIFY(s.h.press("Choose"));
+    QCOMPARE(s.row("Ann")->thisPlayer->iavatar, 1);
+}
+
+void TestAvatarPicker::indexOutsideTable()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Ann", "W", 42), player("Bob", "M", -1)}});
+    QCOMPARE(s.rows().size(), 2);
+    const auto first = GameData::AvatarList()->at(0);
+    for (const QString name : {"Ann", "Bob"}) {
+        auto *row = s.row(name);
+        QCOMPARE(row->thisPlayer->avatar, first);
+        QCOMPARE(row->avatarImg->property("source").toUrl(), QUrl(first->avatarSprite.source));
+        QCOMPARE(row->avatarBg->property("color").value<QColor>(), avatarColours()[0]);
+    }
+    // No cell carries the index: all are covered, and submit keeps it.
+    QVERIFY(openFor(s, "Ann"));
+    QCOMPARE(marked(), QList<int>{});
+    QVERIFY(s.h.press("Choose"));
+    QCOMPARE(s.row("Ann")->thisPlayer->iavatar, 42);
+    QCOMPARE(s.saved()->at(0)->iavatar, 42);
+}
+
+void TestAvatarPicker::screenshots_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("phone") << "Player_New-four-players.png" << QSize(432, 936) << "";
+    QTest::newRow("tablet") << "Player_New-four-players-tablet.png" << QSize(768, 1230) << "";
+    QTest::newRow("avatar picker") << "Player_New-avatar-picker.png" << QSize(432, 936) << "avatars";
+    QTest::newRow("language panel") << "Player_New-language-panel.png" << QSize(432, 936) << "language";
+    QTest::newRow("language confirmation") << "Player_New-language-confirm.png" << QSize(432, 936) << "confirm";
+    QTest::newRow("warning") << "Player_New-gender-warning.png" << QSize(432, 936) << "warning";
+}
+
+void TestAvatarPicker::screenshots()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, window);
+    QFETCH(QString, panel);
+    PlayersScreen::Setup setup;
+    setup.savedPlayers = QList<PlayerPtr>{player("Ann", "W", 0), player("Bob", "M", 3), player("Charlotte", "", 5),
+                                          player("<b>Dev</b>", "W", 6)};
+    setup.options.windowSize = window;
+    setup.options.device = window.width() > 600 ? DeviceInfo::tablet() : DeviceInfo::phone();
+    PlayersScreen s(setup);
+    if (panel == "avatars") {
+        QVERIFY(openFor(s, "Bob"));
+        QVERIFY(s.h.press("Avatar 5"));
+    } else if (panel == "language" || panel == "confirm") {
+        QVERIFY(s.h.press("Language"));
+        s.h.step(0.2);
+        if (panel == "confirm") {
+            QVERIFY(s.h.press("Italiano"));
+            s.h.step(0.2);
+        }
+    } else if (panel == "warning") {
+        QVERIFY(s.h.press("Play"));
+        s.h.step(0.2);
+    }
+    const QImage img = s.h.screenshot(file);
+    QCOMPARE(img.size(), window * s.h.window()->devicePixelRatio());
+    // The rows are drawn: the avatar discs' colours are on the picture.
+    if (panel.isEmpty()) {
+        auto *row = s.row("Bob");
+        const QPointF c = row->avatarBg->mapToScene(QPointF(row->avatarBg->width() * 0.08, row->avatarBg->height() / 2));
+        const QColor px = img.pixelColor((c * s.h.window()->devicePixelRatio()).toPoint());
+        QVERIFY2(qAbs(px.red() - avatarColours()[3].red()) < 40 && qAbs(px.blue() - avatarColours()[3].blue()) < 40,
+                 qPrintable(px.name()));
+    }
+}
+
+VELMO_TEST_MAIN(TestAvatarPicker)
+#include "tst_avatarpicker.moc"

@@ -1,0 +1,218 @@
+// The language panel opened from the player list, and the flag button
+// component: picking, keeping, confirming (which quits), the bindings after
+// reopening, and the next start in the confirmed language.
+#include "LanguageSelectionPanelManager.h"
+#include "PlayersFixture.h"
+#include "Ui.h"
+#include "managelg.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTest>
+
+using namespace players_test;
+
+class TestLanguagePanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensAfterFadeIn();
+    void keepLeavesLanguageAndPanel();
+    void reopeningBindsEachButtonOnce();
+    void confirm_data();
+    void confirm();
+    void nextStartUsesConfirmedLanguage();
+    void flagButtonComponent();
+};
+
+namespace {
+LanguageSelectionPanelManager *panel(PlayersScreen &s)
+{
+    return s.screen()->languageSelectionPanel->findChild<LanguageSelectionPanelManager *>();
+}
+
+bool openPanel(PlayersScreen &s)
+{
+    if (!s.h.press("Language"))
+        return false;
+    s.h.step(0.12);
+    return true;
+}
+}  // namespace
+
+void TestLanguagePanel::opensAfterFadeIn()
+{
+    PlayersScreen s({QList<PlayerPtr>{}});
+    auto *group = s.screen()->languageSelectionPanel.data();
+    QCOMPARE(group->opacity(), 0.0);
+    QVERIFY(!s.h.find("Français"));
+    QVERIFY(s.h.press("Language"));
+    // During the fade-in the panel takes no touches.
+    QVERIFY(group->opacity() > 0.0 && group->opacity() < 1.0);
+    QVERIFY(!group->interactive());
+    QVERIFY(!s.h.find("Français"));
+    s.h.step(0.12);
+    QCOMPARE(group->opacity(), 1.0);
+    QVERIFY(group->interactive() && group->catchesTouches());
+    QVERIFY(s.h.find("English") && s.h.find("Français") && s.h.find("Italiano"));
+    // The confirmation box is hidden until a language is picked.
+    QVERIFY(!s.h.find("Change and close"));
+
+    QVERIFY(s.h.press("Close language panel"));
+    QVERIFY(!group->interactive() && !group->catchesTouches());
+    s.h.step(0.12);
+    QCOMPARE(group->opacity(), 0.0);
+    QVERIFY(s.h.find("Add player"));
+}
+
+void TestLanguagePanel::keepLeavesLanguageAndPanel()
+{
+    PlayersScreen s({QList<PlayerPtr>{}});
+    QVERIFY(openPanel(s));
+    QVERIFY(s.h.press("Français"));
+    s.h.step(0.12);
+    QCOMPARE(panel(s)->selectedLanguage(), QString("French"));
+    QVERIFY(s.h.find("Change and close"));
+    QVERIFY(s.h.press("Keep the current language"));
+    QVERIFY(!s.h.find("Change and close"));
+    QCOMPARE(s.h.platform().localisation().currentLanguage(), QString("English"));
+    QVERIFY(!s.h.platform().app().quitRequested());
+    QCOMPARE(s.screen()->languageSelectionPanel->opacity(), 1.0);
+    QCOMPARE(panel(s)->selectedLanguage(), QString("French"));
+    // Another pick opens the box again.
+    QVERIFY(s.h.press("Italiano"));
+    s.h.step(0.12);
+    QVERIFY(s.h.find("Change and close"));
+    QCOMPARE(panel(s)->selectedLanguage(), QString("Italian"));
+}
+
+void TestLanguagePanel::reopeningBindsEachButtonOnce()
+{
+    PlayersScreen s({QList<PlayerPtr>{}});
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(openPanel(s));
+        QVERIFY(s.h.press("Français"));
+        s.h.step(0.12);
+        QVERIFY(s.h.press("Keep the current language"));
+        QVERIFY(s.h.press("Close language panel"));
+        s.h.step(0.12);
+    }
+    QVERIFY(openPanel(s));
+    auto *p = panel(s);
+    QCOMPARE(ui::clickHandlerCount(p->closeLanguagePanel), 1);
+    QCOMPARE(ui::clickHandlerCount(p->confirmBtn), 1);
+    QCOMPARE(ui::clickHandlerCount(p->noChangeBtn), 1);
+    for (auto *b : p->languageButtons)
+        QCOMPARE(ui::clickHandlerCount(b), 1);
+    // The box of an earlier visit is hidden again on opening.
+    QVERIFY(!s.h.find("Change and close"));
+}
+
+void TestLanguagePanel::confirm_data()
+{
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("another language") << "French" << "French";
+    QTest::newRow("the current language") << "English" << "English";
+    QTest::newRow("a name the table does not know") << "Klingon" << "English";
+}
+
+void TestLanguagePanel::confirm()
+{
+    QFETCH(QString, picked);
+    QFETCH(QString, current);
+    PlayersScreen s({QList<PlayerPtr>{}});
+    const QString title = s.h.platform().localisation().term("Player/title");
+    QVERIFY(openPanel(s));
+    panel(s)->SelectLanguage(picked);
+    s.h.step(0.12);
+    QVERIFY(s.h.press("Change and close"));
+    QVERIFY(s.h.platform().app().quitRequested());
+    QCOMPARE(s.h.platform().localisation().currentLanguage(), current);
+    // The texts on screen stay as they were.
+    QVERIFY(s.h.find(title));
+}
+
+void TestLanguagePanel::nextStartUsesConfirmedLanguage()
+{
+    QTemporaryDir data;
+    GameHarness::Options options;
+    options.dataDir = data.path();
+    {
+        PlayersScreen::Setup setup;
+        setup.savedPlayers = QList<PlayerPtr>{player("Ann")};
+        setup.options = options;
+        PlayersScreen s(setup);
+        QVERIFY(openPanel(s));
+        QVERIFY(s.h.press("Italiano"));
+        s.h.step(0.12);
+        QVERIFY(s.h.press("Change and close"));
+        QVERIFY(s.h.platform().app().quitRequested());
+    }
+    PlayersScreen::Setup again;
+    again.options = options;
+    PlayersScreen s(again);
+    QCOMPARE(s.h.platform().localisation().currentLanguage(), QString("Italian"));
+    QVERIFY(s.h.find("Chi gioca?"));
+    QVERIFY(s.h.find("Aggiungi giocatore"));
+    QCOMPARE(s.screen()->languageSelectionBtn->property("iconSource").toUrl(),
+             QUrl("qrc:/resources/Flags/Italian.svg"));
+    // The players of the first start are still there.
+    QCOMPARE(s.rows().size(), 1);
+}
+
+void TestLanguagePanel::flagButtonComponent()
+{
+    PlayersScreen::Setup setup;
+    setup.options.language = "French";
+    PlayersScreen s(setup);
+    auto *engine = qmlEngine(s.screen());
+    QVERIFY(engine);
+    QQmlComponent layout(engine);
+    layout.setData(R"(
+        import QtQuick
+        import QtQuick.Controls.Basic
+        import Velmo.Shell
+        Item {
+            width: 600; height: 600
+            property alias lg: lg
+            Managelg {
+                id: lg
+                anchors.fill: parent
+                imgflag: flag
+                flag0: "qrc:/resources/Flags/English.svg"
+                objflaglist: list
+                changeLanguagePopup: popup
+                flagButton: flagBtn
+                flagButtons: [italianFlag]
+                Button { id: flagBtn; width: 200; height: 200; Image { id: flag; anchors.fill: parent } }
+                Column { id: list; y: 220; visible: false
+                    Button { id: italianFlag; property string language: "Italian"; width: 200; height: 140 } }
+                Component { id: popup; Item { objectName: "languagePopup" } }
+            }
+        })", QUrl("qrc:/test/FlagButton.qml"));
+    auto *item = ui::instantiate(&layout, s.screen());
+    QVERIFY2(item, qPrintable(layout.errorString()));
+    s.h.stepFrames(1);
+    auto *lg = item->property("lg").value<managelg *>();
+    QVERIFY(lg);
+    const QUrl french("qrc:/resources/Flags/French.svg");
+    QCOMPARE(lg->imgflag->property("source").toUrl(), french);
+
+    ui::invokeClick(lg->flagButton);
+    QVERIFY(lg->objflaglist->isVisible());
+    QCOMPARE(lg->imgflag->property("source").toUrl(), lg->flag0);
+    ui::invokeClick(lg->flagButton);
+    QVERIFY(!lg->objflaglist->isVisible());
+    QCOMPARE(lg->imgflag->property("source").toUrl(), french);
+
+    ui::invokeClick(lg->flagButton);
+    ui::invokeClick(lg->flagButtons.first());
+    QVERIFY(!lg->objflaglist->isVisible());
+    QCOMPARE(lg->findChildren<QQuickItem *>("languagePopup").size(), 1);
+    // The language itself is left to the pop-up.
+    QCOMPARE(s.h.platform().localisation().currentLanguage(), QString("French"));
+}
+
+VELMO_TEST_MAIN(TestLanguagePanel)
+#include "tst_languagepanel.moc"

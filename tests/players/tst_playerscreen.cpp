@@ -1,0 +1,456 @@
+// The player list screen "Player_New" on the real QML layout with the virtual
+// clock: loading and saving the list, rows, warnings, play, scrolling, the
+// screen's side buttons and the same canvas inside the game screen.
+#include "PlayersFixture.h"
+#include "Ui.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace players_test;
+
+using SavedList = std::optional<QList<PlayerPtr>>;
+Q_DECLARE_METATYPE(SavedList)
+
+class TestPlayerScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void loadsRowsInFileOrder_data();
+    void loadsRowsInFileOrder();
+    void namesShowLiterally();
+    void newRowNameEnds_data();
+    void newRowNameEnds();
+    void genderAlternatesAndSaves();
+    void unknownGenderShowsFemaleSignThenMale();
+    void deleteSavesBeforeFadeEnds();
+    void savedFileFollowsEveryChange();
+    void play_data();
+    void play();
+    void genderWarningOncePerVisit();
+    void unconfirmedNewRowCountsAsPlayer();
+    void pressingPlayEndsUnnamedRow();
+    void listGrowsThenScrollsToBottom();
+    void flagOfCurrentLanguage_data();
+    void flagOfCurrentLanguage();
+    void sideButtons();
+    void inGameCanvas();
+};
+
+void TestPlayerScreen::loadsRowsInFileOrder_data()
+{
+    QTest::addColumn<SavedList>("file");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("signs");
+
+    QTest::newRow("no file") << SavedList() << QStringList{} << QStringList{};
+    QTest::newRow("empty list") << SavedList(QList<PlayerPtr>{}) << QStringList{} << QStringList{};
+    QTest::newRow("one player") << SavedList(QList<PlayerPtr>{player("Ann", "W")})
+                                << QStringList{"Ann"} << QStringList{"female"};
+    QTest::newRow("three, one without gender")
+        << SavedList(QList<PlayerPtr>{player("Zed", "M"), player("Bea", ""), player("Cy", "W")})
+        << QStringList{"Zed", "Bea", "Cy"} << QStringList{"male", "none", "female"};
+}
+
+void TestPlayerScreen::loadsRowsInFileOrder()
+{
+    QFETCH(SavedList, file);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, signs);
+
+    PlayersScreen s({file});
+    QVERIFY(s.screen());
+    QCOMPARE(s.rows().size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        auto *r = s.rows().at(i);
+        QCOMPARE(r->thisPlayer->strname, names[i]);
+        // An existing row's name is fixed and shown as text.
+        QVERIFY(!r->nameEditable());
+        QVERIFY2(s.h.find(names[i]), qPrintable(s.h.accessibleNames().join(" | ")));
+        const QUrl sign = r->genderImg->property("source").toUrl();
+        QVERIFY2(sign.toString().endsWith("Gender/" + signs[i] + ".svg"), qPrintable(sign.toString()));
+        // The record's avatar is set again from the table.
+        QCOMPARE(r->thisPlayer->avatar, GameData::AvatarList()->at(0));
+    }
+    // Loading never writes the file.
+    QCOMPARE(s.h.platform().dataFolder().exists(GameData::PlayerListFile), file.has_value());
+    QCOMPARE(s.h.platform().preferences().getInt("Scene_Player_Opened"), 1);
+}
+
+void TestPlayerScreen::namesShowLiterally()
+{
+    const QStringList names{"<b>Bo</b>", "<font size=99>Max</font>", "Tom & <i>Jerry</i>"};
+    QList<PlayerPtr> players;
+    for (const auto &n : names)
+        players << player(n, "M");
+    PlayersScreen s({players});
+    for (const auto &n : names) {
+        auto *r = s.row(n);
+        QVERIFY(r);
+        QCOMPARE(r->nameText->property("text").toString(), n);
+        QCOMPARE(r->nameText->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(s.h.find(n));
+    }
+}
+
+void TestPlayerScreen::newRowNameEnds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byLosingFocus");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("name, done key") << "Sam" << false << true;
+    QTest::newRow("name, focus lost") << "Sam" << true << true;
+    QTest::newRow("blanks only are a name") << "   " << false << true;
+    QTest::newRow("markup kept as typed") << "<b>Lu</b>" << false << true;
+    QTest::newRow("empty, done key") << "" << false << false;
+    QTest::newRow("empty, focus lost") << "" << true << false;
+}
+
+void TestPlayerScreen::newRowNameEnds()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, byLosingFocus);
+    QFETCH(bool, kept);
+
+    PlayersScreen s({QList<PlayerPtr>{player("Ann")}});
+    QVERIFY(s.h.press("Add player"));
+    QCOMPARE(s.rows().size(), 2);
+    auto *row = s.rows().last();
+    QVERIFY(row->nameInputField->hasActiveFocus());
+    QVERIFY(row->nameEditable());
+    // Nothing is saved before the name is accepted.
+    QCOMPARE(s.savedNames(), QStringList{"Ann"});
+
+    QVERIFY(s.h.type("Name of new player", typed, !byLosingFocus));
+    if (byLosingFocus) {
+        s.screen()->playBtn->forceActiveFocus();
+        s.h.stepFrames(1);
+    }
+
+    if (kept) {
+        QCOMPARE(s.savedNames(), (QStringList{"Ann", typed}));
+        const auto saved = *s.saved();
+        QVERIFY(saved[1]->gender.isEmpty());
+        QCOMPARE(saved[1]->iavatar, 0);
+        // The name becomes read-only 0.1 s after it was accepted, not before.
+        QVERIFY(row->nameEditable());
+        s.h.step(0.12);
+        QVERIFY(!row->nameEditable());
+        QVERIFY(s.h.find(typed));
+        QCOMPARE(s.rows().size(), 2);
+    } else {
+        QVERIFY(row->hasBeenDelete);
+        QCOMPARE(s.rows().size(), 1);
+        QCOMPARE(s.savedNames(), QStringList{"Ann"});
+        s.h.step(0.12);
+        QVERIFY(!row->isVisible());
+    }
+    // Later ends of editing (the field losing the focus) change nothing more.
+    s.screen()->addNewPlayerBtn->forceActiveFocus();
+    s.h.step(0.2);
+    QCOMPARE(s.savedNames().size(), kept ? 2 : 1);
+}
+
+void TestPlayerScreen::genderAlternatesAndSaves()
+{
+    PlayersScreen s({QList<PlayerPtr>{}});
+    QVERIFY(s.h.press("Add player"));
+    auto *row = s.rows().first();
+    QCOMPARE(row->genderImg->property("source").toUrl(), row->nullSprite);
+
+    // The control names the sign it shows before each press.
+    const QList<QPair<QString, QString>> presses{
+        {"not chosen", "W"}, {"woman", "M"}, {"man", "W"}};
+    for (const auto &[shown, next] : presses) {
+        QVERIFY(s.h.press("Gender of new player: " + shown));
+        QCOMPARE(row->thisPlayer->gender, next);
+        QCOMPARE(row->genderImg->property("source").toUrl(), next == "M" ? row->maleSprite : row->femaleSprite);
+        const auto saved = s.saved();
+        QVERIFY(saved && saved->size() == 1);
+        QCOMPARE(saved->first()->gender, next);
+    }
+}
+
+void TestPlayerScreen::unknownGenderShowsFemaleSignThenMale()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Kim", "X")}});
+    auto *row = s.row("Kim");
+    QCOMPARE(row->genderImg->property("source").toUrl(), row->femaleSprite);
+    QVERIFY(s.h.press("Gender of Kim: woman"));
+    QCOMPARE(s.saved()->first()->gender, QString("M"));
+    QVERIFY(s.h.find("Gender of Kim: man"));
+}
+
+void TestPlayerScreen::deleteSavesBeforeFadeEnds()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Ann"), player("Bob"), player("Cy")}});
+    auto *bob = s.row("Bob");
+    QVERIFY(s.h.press("Delete Bob"));
+    // One frame after the press the file no longer holds Bob, while the row
+    // is still fading.
+    QCOMPARE(s.savedNames(), (QStringList{"Ann", "Cy"}));
+    QVERIFY(bob->isVisible());
+    QVERIFY(bob->thisGroup->opacity() > 0.0 && bob->thisGroup->opacity() < 1.0);
+    s.h.step(0.12);
+    QVERIFY(!bob->isVisible());
+    // The row stays under the holder, hidden, until the screen clears it.
+    QCOMPARE(bob->parentItem(), s.screen()->playerParent.data());
+    QCOMPARE(s.rows().size(), 2);
+    QCOMPARE(GameData::PlayerList()->size(), 2);
+}
+
+void TestPlayerScreen::savedFileFollowsEveryChange()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Ann", "W"), player("Bob", "M")}});
+    QVERIFY(s.h.press("Add player"));
+    QVERIFY(s.h.type("Name of new player", "Cy"));
+    QCOMPARE(s.savedNames(), (QStringList{"Ann", "Bob", "Cy"}));
+    QVERIFY(s.h.press("Delete Ann"));
+    QCOMPARE(s.savedNames(), (QStringList{"Bob", "Cy"}));
+    QVERIFY(s.h.press("Gender of Cy: not chosen"));
+    s.h.step(0.2);
+    QVERIFY(s.h.press("Add player"));
+    QVERIFY(s.h.type("Name of new player", "Dee"));
+    const auto saved = *s.saved();
+    QCOMPARE(s.savedNames(), (QStringList{"Bob", "Cy", "Dee"}));
+    QCOMPARE(saved[1]->gender, QString("W"));
+    // The list in memory is the same list, in screen order.
+    QStringList memory;
+    for (const auto &p : *GameData::PlayerList())
+        memory << p->strname;
+    QCOMPARE(memory, s.savedNames());
+}
+
+void TestPlayerScreen::play_data()
+{
+    QTest::addColumn<QStringList>("genders");  // one saved player per entry
+    QTest::addColumn<QStringList>("presses");  // what each press of play gives
+
+    QTest::newRow("no players") << QStringList{} << QStringList{"player", "player"};
+    QTest::newRow("one player") << QStringList{"W"} << QStringList{"player", "player"};
+    QTest::newRow("one player without gender") << QStringList{""} << QStringList{"player", "player"};
+    QTest::newRow("two, one without gender") << QStringList{"W", ""} << QStringList{"gender", "Level"};
+    QTest::newRow("all genders set") << QStringList{"M", "W", "W"} << QStringList{"Level"};
+}
+
+void TestPlayerScreen::play()
+{
+    QFETCH(QStringList, genders);
+    QFETCH(QStringList, presses);
+
+    QList<PlayerPtr> players;
+    for (int i = 0; i < genders.size(); ++i)
+        players << player(QStringLiteral("P%1").arg(i + 1), genders[i]);
+    PlayersScreen s({genders.isEmpty() ? SavedList() : players});
+    auto *warning = s.screen()->warningPanelGroup.data();
+    QCOMPARE(warning->opacity(), 0.0);
+
+    for (const auto &outcome : presses) {
+        QVERIFY(s.h.press("Play"));
+        if (outcome == "Level") {
+            s.h.stepFrames(2);
+            QCOMPARE(s.h.screenName(), QString("Level"));
+            return;
+        }
+        const QString term = outcome == "gender" ? "Player/gender warning" : "Player/not enough player";
+        QVERIFY(warning->interactive());
+        QVERIFY(!warning->catchesTouches());
+        s.h.step(0.12);
+        QCOMPARE(warning->opacity(), 1.0);
+        QVERIFY(warning->catchesTouches());
+        QCOMPARE(s.screen()->warningDesc->property("text").toString(), s.h.platform().localisation().term(term));
+        QVERIFY(!s.h.platform().localisation().term(term).isEmpty());
+        QVERIFY(s.h.press("Got it"));
+        QCOMPARE(warning->opacity(), 0.0);
+        QVERIFY(!warning->interactive());
+        QCOMPARE(s.h.screenName(), QString("Player_New"));
+    }
+}
+
+void TestPlayerScreen::genderWarningOncePerVisit()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Ann", "W"), player("Bob", "")}});
+    const QString gender = s.h.platform().localisation().term("Player/gender warning");
+    QVERIFY(s.h.press("Play"));
+    s.h.step(0.12);
+    QCOMPARE(s.screen()->warningDesc->property("text").toString(), gender);
+    QVERIFY(s.h.press("Got it"));
+    QVERIFY(s.h.press("Play"));
+    s.h.stepFrames(2);
+    QCOMPARE(s.h.screenName(), QString("Level"));
+
+    // Back on the screen, the warning comes once more.
+    QVERIFY(s.h.open("Player_New"));
+    QVERIFY(!s.screen()->genderWarningHasBeenShown);
+    QCOMPARE(s.rows().size(), 2);
+    QVERIFY(s.h.press("Play"));
+    s.h.step(0.12);
+    QCOMPARE(s.h.screenName(), QString("Player_New"));
+    QCOMPARE(s.screen()->warningDesc->property("text").toString(), gender);
+}
+
+void TestPlayerScreen::unconfirmedNewRowCountsAsPlayer()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Ann", "W")}});
+    QVERIFY(s.h.press("Add player"));
+    // Play while the new row's name is still being edited: the row counts,
+    // unnamed and without gender, so the gender warning comes.
+    ui::invokeClick(s.screen()->playBtn);
+    s.h.step(0.12);
+    QCOMPARE(s.savedNames(), (QStringList{"Ann", ""}));
+    QCOMPARE(s.screen()->warningDesc->property("text").toString(),
+             s.h.platform().localisation().term("Player/gender warning"));
+}
+
+void TestPlayerScreen::pressingPlayEndsUnnamedRow()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Ann", "W")}});
+    QVERIFY(s.h.press("Add player"));
+    // Pressing play takes the focus from the empty name field first: the row
+    // removes itself and one player is left.
+    QVERIFY(s.h.press("Play"));
+    s.h.step(0.12);
+    QCOMPARE(s.rows().size(), 1);
+    QCOMPARE(s.savedNames(), QStringList{"Ann"});
+    QCOMPARE(s.screen()->warningDesc->property("text").toString(),
+             s.h.platform().localisation().term("Player/not enough player"));
+}
+
+void TestPlayerScreen::listGrowsThenScrollsToBottom()
+{
+    QList<PlayerPtr> many;
+    for (int i = 0; i < 12; ++i)
+        many << player(QStringLiteral("Player %1").arg(i + 1), "M");
+    {
+        PlayersScreen s({QList<PlayerPtr>{player("Ann"), player("Bob")}});
+        s.h.stepFrames(2);
+        auto *m = s.screen();
+        const double L = m->playerParent->height();
+        QVERIFY(L > 0 && L < m->rectPlayerContainer->height());
+        QCOMPARE(m->scrollArea->height(), L);
+    }
+    PlayersScreen s({many});
+    s.h.stepFrames(2);
+    auto *m = s.screen();
+    const double C = m->rectPlayerContainer->height();
+    QVERIFY(m->playerParent->height() > C);
+    QCOMPARE(m->scrollArea->height(), C);
+    QVERIFY(s.h.press("Add player"));
+    s.h.stepFrames(1);
+    const double L = m->playerParent->height();
+    QCOMPARE(m->scrollArea->property("contentY").toDouble(), L - C);
+    // The new bottom row lies inside the viewport.
+    auto *last = s.rows().last();
+    const QPointF bottom = last->mapToItem(m->scrollArea, QPointF(0, last->height()));
+    QVERIFY2(bottom.y() <= m->scrollArea->height() + 0.5, qPrintable(QString::number(bottom.y())));
+    QVERIFY(bottom.y() > 0);
+
+    // Deleting rows from the bottom of a scrolled list pulls it back in.
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY(s.h.press(QStringLiteral("Delete %1").arg(s.rows().last()->playerName().isEmpty()
+                                                              ? QStringLiteral("new player")
+                                                              : s.rows().last()->playerName())));
+        s.h.step(0.12);
+    }
+    const double maxY = std::max(0.0, m->playerParent->height() - m->scrollArea->height());
+    QVERIFY(m->scrollArea->property("contentY").toDouble() <= maxY + 0.5);
+}
+
+void TestPlayerScreen::flagOfCurrentLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("French") << "French";
+    QTest::newRow("Italian") << "Italian";
+}
+
+void TestPlayerScreen::flagOfCurrentLanguage()
+{
+    QFETCH(QString, language);
+    PlayersScreen::Setup setup;
+    setup.options.language = language;
+    PlayersScreen s(setup);
+    QCOMPARE(s.screen()->languageSelectionBtn->property("iconSource").toUrl(),
+             QUrl("qrc:/resources/Flags/" + language + ".svg"));
+}
+
+void TestPlayerScreen::sideButtons()
+{
+    PlayersScreen s({QList<PlayerPtr>{player("Ann")}});
+    auto &browsers = s.h.platform().browsers();
+    QVERIFY(s.h.press("Contact us"));
+    QCOMPARE(browsers.opened().size(), 1);
+    QVERIFY(browsers.opened().last().inApp);
+    QVERIFY(browsers.opened().last().url.toString().contains("/support/new_ticket/"));
+    QVERIFY(s.h.press("Rate the app"));
+    QCOMPARE(browsers.opened().size(), 2);
+    QVERIFY(!browsers.opened().last().inApp);
+    QCOMPARE(browsers.opened().last().url.toString(), s.h.platform().settings().storeUrl());
+    QCOMPARE(s.h.platform().preferences().getInt("RateClicked"), 1);
+
+    QTest::ignoreMessage(QtInfoMsg, "own-question editor is not built yet");
+    QVERIFY(s.h.press("Own questions"));
+    QCOMPARE(s.h.screenName(), QString("Player_New"));
+    QCOMPARE(s.savedNames(), QStringList{"Ann"});
+}
+
+void TestPlayerScreen::inGameCanvas()
+{
+    PlayersScreen::Setup setup;
+    setup.savedPlayers = QList<PlayerPtr>{player("Ann", "W"), player("Bob", "M"), player("Cy", "W")};
+    setup.open = false;
+    PlayersScreen s(setup);
+    QVERIFY(s.h.open("Gameplay"));
+    auto *m = s.screen();
+    QVERIFY(m);
+    // The canvas waits hidden in the game; its start-up loaded the list.
+    QCOMPARE(m->thisCanvas->opacity(), 0.0);
+    QCOMPARE(s.h.platform().preferences().getInt("Scene_Player_Opened"), 1);
+    QCOMPARE(s.rows().size(), 3);
+    QVERIFY(!s.h.find("Play"));
+
+    m->OpenInGame();
+    m->ShowCanvas();
+    s.h.step(0.12);
+    QCOMPARE(m->thisCanvas->opacity(), 1.0);
+    QCOMPARE(s.rows().size(), 3);
+    QVERIFY(!s.h.find("Own questions"));
+    QVERIFY(!s.h.find("Language"));
+
+    QVERIFY(s.h.press("Delete Bob"));
+    QVERIFY(s.h.press("Delete Cy"));
+    s.h.step(0.12);
+    QVERIFY(s.h.press("Play"));
+    s.h.step(0.12);
+    // One player left: the canvas stays open with the warning.
+    QCOMPARE(m->thisCanvas->opacity(), 1.0);
+    QCOMPARE(m->warningDesc->property("text").toString(),
+             s.h.platform().localisation().term("Player/not enough player"));
+    QVERIFY(s.h.press("Got it"));
+
+    QVERIFY(s.h.press("Add player"));
+    QVERIFY(s.h.type("Name of new player", "Dee"));
+    QVERIFY(s.h.press("Gender of Dee: not chosen"));
+    QVERIFY(s.h.press("Play"));
+    s.h.step(0.12);
+    QCOMPARE(s.h.screenName(), QString("Gameplay"));
+    QCOMPARE(m->thisCanvas->opacity(), 0.0);
+    QVERIFY(!m->thisCanvas->interactive());
+    QCOMPARE(s.savedNames(), (QStringList{"Ann", "Dee"}));
+
+    // Opening it again rebuilds the rows from the list in memory and clears
+    // the hidden rows of deleted players.
+    m->OpenInGame();
+    m->ShowCanvas();
+    s.h.stepFrames(2);
+    QCOMPARE(s.rows().size(), 2);
+    int live = 0;
+    for (auto *child : m->playerParent->childItems())
+        if (!ui::isRemoved(child))
+            ++live;
+    QCOMPARE(live, 2);
+}
+
+VELMO_TEST_MAIN(TestPlayerScreen)
+#include "tst_playerscreen.moc"
