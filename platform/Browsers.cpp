@@ -3,18 +3,20 @@
 
 #include <QDesktopServices>
 
-void Browsers::openInApp(const QUrl &url, const QString &title)
+void Browsers::openInApp(const QString &address, const QString &title)
 {
-    qCInfo(lcBrowser) << "in-app browser:" << url.toString(QUrl::FullyEncoded) << "title:" << title;
-    m_opened.push_back({url, title, true});
+    qCInfo(lcBrowser) << "in-app browser:" << address << "title:" << title;
+    const QUrl url(address, QUrl::TolerantMode);
+    m_opened.push_back({url, address, title, true});
     if (m_launch)
         QDesktopServices::openUrl(url);
 }
 
-void Browsers::openSystem(const QUrl &url)
+void Browsers::openSystem(const QString &address)
 {
-    qCInfo(lcBrowser) << "system browser:" << url.toString(QUrl::FullyEncoded);
-    m_opened.push_back({url, QString(), false});
+    qCInfo(lcBrowser) << "system browser:" << address;
+    const QUrl url(address, QUrl::TolerantMode);
+    m_opened.push_back({url, address, QString(), false});
     if (m_launch)
         QDesktopServices::openUrl(url);
 }

@@ -9,10 +9,12 @@ class Browsers {
 public:
     explicit Browsers(bool launchExternally) : m_launch(launchExternally) {}
 
-    void openInApp(const QUrl &url, const QString &title);
-    void openSystem(const QUrl &url);
+    // Addresses are taken as text and kept literally (QUrl would rewrite
+    // percent escapes in upper case).
+    void openInApp(const QString &address, const QString &title);
+    void openSystem(const QString &address);
 
-    struct Opening { QUrl url; QString title; bool inApp; };
+    struct Opening { QUrl url; QString address; QString title; bool inApp; };
     const QList<Opening> &opened() const { return m_opened; }
 
 private:

@@ -66,7 +66,8 @@ std::shared_ptr<WebPending> WebClient::start(QNetworkReply *reply, const QString
         --m_inFlight;
         WebResult &r = pending->result;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        r.body = reply->readAll();
+        if (reply->isOpen())
+            r.body = reply->readAll();
         if (status.isValid() && !r.timedOut) {
             r.status = status.toInt();
             if (!r.ok())

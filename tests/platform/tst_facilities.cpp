@@ -102,11 +102,12 @@ private slots:
     void browsersRecordWhatTheyOpen()
     {
         Browsers b(false);
-        b.openInApp(QUrl("http://127.0.0.1:1/support"), "Orvane Support");
-        b.openSystem(QUrl("http://127.0.0.1:1/store"));
+        b.openInApp("http://127.0.0.1:1/support/x/Zo%c3%ab", "Orvane Support");
+        b.openSystem("http://127.0.0.1:1/store");
         QCOMPARE(b.opened().size(), 2);
         QVERIFY(b.opened().at(0).inApp);
         QCOMPARE(b.opened().at(0).title, QStringLiteral("Orvane Support"));
+        QCOMPARE(b.opened().at(0).address, QStringLiteral("http://127.0.0.1:1/support/x/Zo%c3%ab"));
         QVERIFY(!b.opened().at(1).inApp);
     }
 
