@@ -2,6 +2,7 @@
 // waits or animates. Runs the real binary for ten seconds and reads its CPU
 // time from /proc.
 #include "GameHarness.h"
+#include "ServicesProcess.h"
 
 #include <QFile>
 #include <QProcess>
@@ -25,25 +26,38 @@ double cpuSeconds(qint64 pid)
 class TestIdle : public QObject {
     Q_OBJECT
 private slots:
+    void windowLeftAloneUsesNoCpu_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::newRow("on the error panel, every service unreachable") << false;
+        QTest::newRow("on the player list, content loaded") << true;
+    }
     void windowLeftAloneUsesNoCpu()
     {
+        QFETCH(bool, online);
+        ServicesProcess services;
+        if (online)
+            QVERIFY2(services.start(), qPrintable(services.errorString()));
         QTemporaryDir dir;
         QProcess game;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         game.setProcessEnvironment(env);
-        game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // Every service unreachable: the start-up settles on its error panel.
-        game.start(QStringLiteral(VELMO_BIN), {"--data-dir", dir.path(), "--settings", writeTestSettings(dir.path(), {})});
+        const QString base = online ? services.baseUrl() : QString();
+        game.start(QStringLiteral(VELMO_BIN), {"--data-dir", dir.path(), "--settings", writeTestSettings(dir.path(), base)});
         QVERIFY(game.waitForStarted(5000));
-        QTest::qWait(4000);
+        // Start-up (with its half-second pauses per icon) is over well within this.
+        QTest::qWait(online ? 8000 : 4000);
         QCOMPARE(game.state(), QProcess::Running);
         const double before = cpuSeconds(game.processId());
         QTest::qWait(10000);
         const double used = cpuSeconds(game.processId()) - before;
+        const QByteArray log = game.readAllStandardError();
         game.kill();
         game.waitForFinished();
-        qInfo("CPU used over 10 s idle: %.3f s (%.2f %% of a core)", used, used * 10.0);
+        const char *settled = online ? "screen opened: \"Player_New\"" : "request failed";
+        QVERIFY2(log.contains(settled), log.constData());
+        qInfo("CPU used over 10 s idle (%s): %.3f s (%.2f %% of a core)", online ? "online" : "offline", used, used * 10.0);
         QVERIFY(before >= 0);
         QVERIFY2(used < 0.05, qPrintable(QStringLiteral("used %1 s").arg(used)));
     }
