@@ -68,14 +68,20 @@ inline QByteArray drawnFace(int i)
     return bytes;
 }
 
+// The game's own avatar pictures (resources/Avatars), in a fixed order.
 inline AvatarListPtr makeAvatars(Platform &platform, int count)
 {
+    static const QStringList names{"Fox", "Cat", "Bear", "Panda", "Frog", "Owl", "Lion", "Bunny",
+                                   "Penguin", "Monkey", "Robot", "Alien", "Unicorn", "Ghost"};
     auto list = std::make_shared<QList<AvatarPtr>>();
     for (int i = 0; i < count; ++i) {
         auto a = std::make_shared<ZibClass::Avatar>();
         a->avatarIndex = i;
-        a->avatarSprite = platform.pictures().fromBytes(drawnFace(i));
-        a->fullSizeAvatarSprite = a->avatarSprite;
+        const QString name = names.at(i % names.size());
+        a->avatarSprite = platform.pictures().resource(QStringLiteral("Avatars/") + name + QStringLiteral("_small"));
+        a->fullSizeAvatarSprite = platform.pictures().resource(QStringLiteral("Avatars/") + name);
+        if (a->avatarSprite.isNull())  // keeps the tests meaningful should the pictures move
+            a->avatarSprite = a->fullSizeAvatarSprite = platform.pictures().fromBytes(drawnFace(i));
         a->avatarBgColor = Colour::fromQColor(avatarColours()[i % avatarColours().size()]);
         list->append(a);
     }
