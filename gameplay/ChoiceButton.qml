@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmo.Platform
+
+// One of the two big choice buttons: a tall rounded card in the truth or dare
+// tint with a large glyph and the label. Tint and label are set by the game.
+Button {
+    id: root
+
+    property color accentColor: Theme.truth
+    property string glyph: "?"
+    property alias label: labelText
+
+    implicitWidth: 460
+    implicitHeight: 420
+    hoverEnabled: false
+    padding: 0
+
+    background: Rectangle {
+        radius: 64
+        color: root.down ? Qt.darker(root.accentColor, 1.25) : root.accentColor
+        border.width: 8
+        border.color: Qt.lighter(root.accentColor, 1.35)
+
+        // A soft shade at the foot of the card gives it some depth.
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.height * 0.35
+            radius: parent.radius
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#00000000" }
+                GradientStop { position: 1.0; color: "#33000000" }
+            }
+        }
+    }
+    contentItem: Item {
+        Text {
+            id: glyphText
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: root.height * 0.07
+            text: root.glyph
+            color: "#FFFFFF"
+            font.pixelSize: Math.min(190, root.height * 0.42)
+            font.family: Theme.fontFamily
+            font.bold: true
+        }
+        Text {
+            id: labelText
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: root.height * 0.1
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            color: "#FFFFFF"
+            font.pixelSize: Theme.fontTitle
+            font.family: Theme.fontFamily
+            font.bold: true
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontBody
+            elide: Text.ElideRight
+        }
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: labelText.text
+    Accessible.onPressAction: root.clicked()
+}

@@ -1,0 +1,213 @@
+#include "ContentPanelManager.h"
+#include "GameData.h"
+#include "GameplayManager.h"
+#include "Platform.h"
+#include "SpecialText.h"
+#include "Ui.h"
+#include "UsageCounters.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace {
+AvatarPtr avatarOf(const PlayerPtr &player)
+{
+    if (!player)
+        return nullptr;
+    if (player->avatar)
+        return player->avatar;
+    const auto table = GameData::AvatarList();
+    if (table && player->iavatar >= 0 && player->iavatar < table->size())
+        return table->at(player->iavatar);
+    return nullptr;
+}
+
+// The counts use the digit grouping and decimal mark of the current
+// language's usual locale: English "1,500" and "1.5k", French "1,5k",
+// Italian "1,5k".
+QLocale countLocale()
+{
+    const QString language = Platform::exists() ? Platform::current().localisation().currentLanguage() : QString();
+    if (language == QLatin1String("French"))
+        return QLocale(QLocale::French, QLocale::France);
+    if (language == QLatin1String("Italian"))
+        return QLocale(QLocale::Italian, QLocale::Italy);
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+}  // namespace
+
+ContentPanelManager::ContentPanelManager(QQuickItem *parent) : ScreenComponent(parent) {}
+
+QString ContentPanelManager::FormatCount(double v)
+{
+    const QLocale locale = countLocale();
+    // Halves round away from zero, as the standard number formats do.
+    if (v >= 1000.0)
+        return locale.toString(std::round(v / 100.0) / 10.0, 'f', 1) + QLatin1Char('k');
+    return locale.toString(qint64(std::round(v)));
+}
+
+QPair<int, int> ContentPanelManager::DisplayedCounts(int like, int dislike)
+{
+    if (like < 100 && dislike < 100)
+        return {like * 100, dislike * 100};
+    if (like < 1000 && dislike < 1000)
+        return {like * 10, dislike * 10};
+    return {like, dislike};
+}
+
+QString ContentPanelManager::FillNames(const QString &text, const QString &player1, const QString &player2)
+{
+    QString out = text;
+    out.replace(QStringLiteral("{Player1}"), player1);
+    out.replace(QStringLiteral("{Player2}"), player2);
+    return out;
+}
+
+QUrl ContentPanelManager::ReviewUrl(const QString &contentBase, int challengeId, bool isLike)
+{
+    return QUrl(contentBase + QStringLiteral("/api/zib/review/") + QString::number(challengeId) + QLatin1Char('/')
+                + GameData::AppName() + QLatin1Char('/')
+                + (isLike ? QStringLiteral("great") : QStringLiteral("bad")));
+}
+
+void ContentPanelManager::ShowResultPanel()
+{
+    SetupScreen();
+    if (!thisGroup)
+        return;
+    thisGroup->setInteractive(true);
+    QPointer<PanelGroup> group(thisGroup);
+    Platform::current().tweens().opacity(thisGroup, 1.0, 0.1, [group] {
+        if (group)
+            group->setCatchesTouches(true);
+    });
+}
+
+void ContentPanelManager::SetupScreen()
+{
+    auto *game = GameplayManager::Instance.data();
+    auto &platform = Platform::current();
+
+    for (auto *b : {likeBtn.data(), dislikeBtn.data(), doneBtn.data(), rateBtn.data()})
+        ui::removeAllClicks(b);
+    ui::onClick(likeBtn, [this] { LikeDislike(true); });
+    ui::onClick(dislikeBtn, [this] { LikeDislike(false); });
+    ui::onClick(doneBtn, [this] { ClickDone(); });
+
+    const PlayerPtr current = GameData::CurrentPlayer();
+    const PlayerPtr second = GameData::SecondPlayer();
+    if (nameText)
+        nameText->setProperty("text", current ? current->strname : QString());
+    if (avatarImage) {
+        const AvatarPtr avatar = avatarOf(current);
+        avatarImage->setProperty("source", avatar ? QUrl(avatar->fullSizeAvatarSprite.source) : QUrl());
+        if (avatar)
+            avatarImage->setProperty("discColor", avatar->avatarBgColor.toQColor());
+    }
+    if (game)
+        ChangeBackgroundColorFromCat(game->currentCat);
+
+    const ChalengePtr challenge = game ? game->currentChallenge : nullptr;
+    const bool rateDare = game && game->showratedare;
+
+    if (!rateDare) {
+        // A quick earlier turn may still run its count tweens: they stop
+        // here so they cannot overwrite this turn's counts.
+        platform.tweens().cancel(m_likeTween);
+        platform.tweens().cancel(m_dislikeTween);
+        const int like = challenge ? challenge->like : 0;
+        const int dislike = challenge ? challenge->dislike : 0;
+        if (like == 0 || dislike == 0) {
+            if (likeCountText)
+                likeCountText->setProperty("text", QString());
+            if (dislikeCountText)
+                dislikeCountText->setProperty("text", QString());
+        } else {
+            const QString zero = FormatCount(0);
+            if (likeCountText)
+                likeCountText->setProperty("text", zero);
+            if (dislikeCountText)
+                dislikeCountText->setProperty("text", zero);
+            const auto shown = DisplayedCounts(like, dislike);
+            QPointer<QQuickItem> likeLabel(likeCountText), dislikeLabel(dislikeCountText);
+            m_likeTween = platform.tweens().number(
+                this, 0.0, shown.first, 1.5,
+                [likeLabel](double v) {
+                    if (likeLabel)
+                        likeLabel->setProperty("text", FormatCount(v));
+                },
+                {}, 0.3);
+            m_dislikeTween = platform.tweens().number(
+                this, 0.0, shown.second, 1.5,
+                [dislikeLabel](double v) {
+                    if (dislikeLabel)
+                        dislikeLabel->setProperty("text", FormatCount(v));
+                },
+                {}, 0.3);
+        }
+    }
+
+    if (rateDare) {
+        if (rateObject)
+            rateObject->setVisible(true);
+        ui::onClick(rateBtn, [] { Special::RateUs(); });
+        ui::onClick(rateBtn, [this] { HideResultPanel(); });
+        platform.preferences().setInt(QStringLiteral("showratedare"), 0);
+        game->showratedare = false;
+        if (likeDislikeObject)
+            likeDislikeObject->setVisible(false);
+    } else {
+        if (likeDislikeObject)
+            likeDislikeObject->setVisible(true);
+        if (rateObject)
+            rateObject->setVisible(false);
+    }
+
+    if (game)
+        game->HideShowRateAndAddPlayerBtn(false);
+
+    if (kindText)
+        kindText->setProperty("text", Special::GetLocText(challenge && challenge->truth ? QStringLiteral("Gameplay/truth")
+                                                                                       : QStringLiteral("Gameplay/dare")));
+    if (contentText)
+        contentText->setProperty("text", FillNames(challenge ? challenge->text : QString(),
+                                                   current ? current->strname : QString(),
+                                                   second ? second->strname : QString()));
+}
+
+void ContentPanelManager::LikeDislike(bool isLike)
+{
+    Special::IncreaseAmountForPushTrigger(isLike ? QStringLiteral("ChallengeLiked") : QStringLiteral("ChallengeDislike"));
+    auto *game = GameplayManager::Instance.data();
+    if (game && game->currentChallenge) {
+        auto &platform = Platform::current();
+        platform.web().getAndForget(ReviewUrl(platform.settings().contentBase(), game->currentChallenge->id, isLike),
+                                    {{"Accept", "application/json"}, {"X-HTTP-Method-Override", "POST"}});
+    }
+    HideResultPanel();
+}
+
+void ContentPanelManager::ClickDone()
+{
+    HideResultPanel();
+}
+
+void ContentPanelManager::HideResultPanel()
+{
+    if (thisGroup)
+        thisGroup->hideAtOnce();
+    if (GameplayManager::Instance)
+        GameplayManager::Instance->BackToSelectZib();
+}
+
+void ContentPanelManager::ChangeBackgroundColorFromCat(const CategoryPtr &cat)
+{
+    if (!cat)
+        return;
+    const QColor colour = cat->color.toQColor();
+    if (avatarBg)
+        avatarBg->setProperty("color", colour);
+    if (contentBg)
+        contentBg->setProperty("color", colour);
+}

@@ -1,0 +1,357 @@
+#include "GameplayManager.h"
+#include "GameData.h"
+#include "JsonHelper.h"
+#include "JsonMapper.h"
+#include "Logging.h"
+#include "Platform.h"
+#include "SpecialText.h"
+#include "Ui.h"
+#include "UsageCounters.h"
+
+#include <QUrl>
+#include <algorithm>
+
+namespace {
+const QString kShowRateDare = QStringLiteral("showratedare");
+
+bool hasChallenges(const CategoryPtr &cat)
+{
+    return cat && !cat->challenges.isEmpty();
+}
+
+int playerCount()
+{
+    const auto players = GameData::PlayerList();
+    return players ? int(players->size()) : 0;
+}
+}  // namespace
+
+GameplayManager::GameplayManager(QQuickItem *parent) : ScreenComponent(parent) {}
+
+void GameplayManager::MakeSingleton()
+{
+    if (Instance && Instance->isLive() && Instance != this) {
+        removeOwnObject();
+        return;
+    }
+    Instance = this;
+}
+
+void GameplayManager::created()
+{
+    MakeSingleton();
+    if (Instance != this)
+        return;
+    GetRateDareString();
+    previousCat.reset();
+    GameData::setTotalQuestion(0);
+    rateUsAt = 11;
+    Special::IncreaseAmountForPushTrigger(QStringLiteral("Scene_Game_Opened"));
+    Special::ResetAmountForPushTrigger(QStringLiteral("ChallengeProgressInGame"));
+    routine::launch(ieLoadOwnChallenge());
+    ui::onClick(rateBtn, [this] { Rate(); });
+    ui::onClick(customChallengeBtn, [this] { OpenCustomChallengePanel(); });
+    ui::onClick(addPlayerButton, [this] { OpenPlayerCanvas(); });
+    ui::onClick(backBtn, [this] { Back(); });
+}
+
+void GameplayManager::firstRun()
+{
+    BackToSelectZib();
+}
+
+void GameplayManager::GetRateDareString()
+{
+    QStringList texts;
+    for (int i = 0; i < 4; ++i)
+        texts << Special::GetLocText(QStringLiteral("Gameplay/darerate%1").arg(i));
+    rateDareString = texts.at(Platform::current().random().range(0, int(texts.size())));
+}
+
+CategoryPtr GameplayManager::RandomPlayableCategory()
+{
+    const auto selected = GameData::selectedCategories();
+    if (!selected || selected->isEmpty())
+        return nullptr;
+    auto &random = Platform::current().random();
+    // The usual case draws one index among all selected categories; only a
+    // category without challenges makes it draw again among those that have some.
+    const CategoryPtr first = selected->at(random.range(0, int(selected->size())));
+    if (hasChallenges(first))
+        return first;
+    QList<CategoryPtr> playable;
+    for (const auto &c : std::as_const(*selected))
+        if (hasChallenges(c))
+            playable << c;
+    if (playable.isEmpty())
+        return nullptr;
+    return playable.at(random.range(0, int(playable.size())));
+}
+
+void GameplayManager::BackToSelectZib()
+{
+    if (!isLive())
+        return;
+    const CategoryPtr next = RandomPlayableCategory();
+    if (!next) {
+        // Nothing can be drawn: no selected category, or none with challenges.
+        qCInfo(lcGame) << "no selected category holds a challenge; back to the category screen";
+        Back();
+        return;
+    }
+    previousCat = currentCat;
+    currentCat = next;
+    HideShowRateAndAddPlayerBtn(true);
+
+    const auto players = GameData::PlayerList();
+    if (playerCount() < 2) {
+        // The second-player draw needs two players: the player canvas opens
+        // with its warning and the turn starts once it closes with two or more.
+        if (zibPanelManager && zibPanelManager->thisGroup)
+            zibPanelManager->thisGroup->hideAtOnce();
+        OpenPlayerCanvas();
+        if (playerScreenManager)
+            playerScreenManager->ShowWarningPanel(QStringLiteral("player"));
+        if (!m_waitingForPlayers)
+            routine::launch(ieWaitForPlayers());
+        emit turnChanged();
+        return;
+    }
+
+    if (gameJustStart) {
+        idPlayerSelected = 0;
+        gameJustStart = false;
+    } else {
+        ++idPlayerSelected;
+    }
+    if (idPlayerSelected >= players->size())
+        idPlayerSelected = 0;
+    GameData::setCurrentPlayer(players->at(idPlayerSelected));
+
+    auto &random = Platform::current().random();
+    int second = idPlayerSelected;
+    while (second == idPlayerSelected)
+        second = random.range(0, int(players->size()));
+    GameData::setSecondPlayer(players->at(second));
+
+    emit turnChanged();
+    if (zibPanelManager)
+        zibPanelManager->ShowZibPanel();
+}
+
+routine::Task GameplayManager::ieWaitForPlayers()
+{
+    m_waitingForPlayers = true;
+    for (;;) {
+        co_await routine::wait(this, 0.2);
+        const bool canvasOpen = playerScreenManager && playerScreenManager->thisCanvas
+                                && (playerScreenManager->thisCanvas->interactive()
+                                    || playerScreenManager->thisCanvas->opacity() > 0.0);
+        if (playerCount() >= 2 && !canvasOpen)
+            break;
+    }
+    m_waitingForPlayers = false;
+    BackToSelectZib();
+}
+
+void GameplayManager::ClickZib(bool isleft)
+{
+    showratedare = false;
+    if (!hasChallenges(currentCat)) {
+        const CategoryPtr other = RandomPlayableCategory();
+        if (!other) {
+            Back();
+            return;
+        }
+        previousCat = currentCat;
+        currentCat = other;
+        ChangePanelBgColor(currentCat);
+    }
+    currentChallenge = GETNextChallenge(currentCat, isleft);
+    if (GameData::TotalQuestion() == rateUsAt
+        && Platform::current().preferences().getInt(kShowRateDare) == 1 && !isleft) {
+        showratedare = true;
+        auto rate = std::make_shared<ZibClass::Chalenge>();
+        rate->truth = false;
+        rate->like = 0;
+        rate->dislike = 0;
+        rate->id = 0;
+        rate->text = rateDareString;
+        currentChallenge = rate;
+    }
+    emit turnChanged();
+    if (zibPanelManager)
+        zibPanelManager->HideZibPanel();
+}
+
+QString GameplayManager::SeenKey(int categoryId)
+{
+    return QStringLiteral("Ids_Seen_") + QString::number(categoryId);
+}
+
+ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool isleft)
+{
+    if (!hasChallenges(cat))
+        return nullptr;
+    auto &platform = Platform::current();
+    auto &prefs = platform.preferences();
+    auto &random = platform.random();
+
+    const bool soft = Special::GetLocText(QStringLiteral("Settings/language support")) == QLatin1String("English")
+                          ? GameData::Soft()
+                          : false;
+
+    const QString key = SeenKey(cat->id);
+    std::vector<int> seen;
+    if (prefs.hasKey(key)) {
+        if (auto stored = JsonHelper::readBackList<int>(prefs.getString(key)))
+            seen = std::move(*stored);
+    }
+
+    const int n = int(cat->challenges.size());
+    ChalengePtr found;
+    for (int attempt = 0; attempt < 100 && !found; ++attempt) {
+        const ChalengePtr c = cat->challenges.at(random.range(0, n));
+        if (!c)
+            continue;
+        if (std::find(seen.begin(), seen.end(), c->id) != seen.end())
+            continue;
+        if (c->truth != isleft || c->soft != soft)
+            continue;
+        if (!QuestionIsOk(c, GameData::CurrentPlayer(), GameData::SecondPlayer()))
+            continue;
+        found = c;
+    }
+    if (!found) {
+        // Nothing fitting and unseen was hit: the seen list starts afresh and
+        // any challenge of the category will do.
+        seen.clear();
+        found = cat->challenges.at(random.range(0, n));
+        if (!found)
+            return nullptr;
+    }
+
+    seen.push_back(found->id);
+    prefs.setString(key, JsonHelper::ToJson(seen));
+
+    GameData::setTotalQuestion(GameData::TotalQuestion() + 1);
+    Special::IncreaseAmountForPushTrigger(QStringLiteral("ChallengeProgressInGame"));
+    Special::IncreaseAmountForPushTrigger(QStringLiteral("TotalChallengeCount"));
+    return found;
+}
+
+bool GameplayManager::QuestionIsOk(const ChalengePtr &q, const PlayerPtr &p1, const PlayerPtr &p2)
+{
+    if (!q)
+        return false;
+    if (q->id == -1)
+        return true;
+    const auto demands = [](const QString &wanted, const PlayerPtr &p) {
+        const QString gender = p ? p->gender : QString();
+        if (wanted == QLatin1String("M") && gender != QLatin1String("M"))
+            return false;
+        if (wanted == QLatin1String("W") && gender != QLatin1String("W"))
+            return false;
+        return true;
+    };
+    return demands(q->p1, p1) && demands(q->p2, p2);
+}
+
+void GameplayManager::SelectCatInGame(const CategoryPtr &cat)
+{
+    if (!cat)
+        return;
+    if (!hasChallenges(cat)) {
+        // A tile of an empty category cannot become the turn's category.
+        qCInfo(lcGame) << "category" << cat->name << "holds no challenge; the turn keeps its category";
+        return;
+    }
+    previousCat = currentCat;
+    currentCat = cat;
+    emit turnChanged();
+    if (zibPanelManager)
+        zibPanelManager->HighlightCat(cat);
+    ChangePanelBgColor(cat);
+}
+
+void GameplayManager::ChangePanelBgColor(const CategoryPtr &cat)
+{
+    if (zibPanelManager)
+        zibPanelManager->ChangeBackgroundColorFromCat(cat);
+    if (contentPanelManager)
+        contentPanelManager->ChangeBackgroundColorFromCat(cat);
+}
+
+void GameplayManager::HideShowRateAndAddPlayerBtn(bool isShow)
+{
+    if (rateBtn)
+        rateBtn->setVisible(isShow);
+    if (addPlayerButton)
+        addPlayerButton->setVisible(isShow);
+}
+
+void GameplayManager::RefreshOwnQuestion()
+{
+    routine::launch(ieLoadOwnChallenge());
+}
+
+QString GameplayManager::OwnQuestionSelect(const QString &language, const QString &writerId)
+{
+    return QStringLiteral("SELECT * FROM ZIBFromUser WHERE language='") + language + QStringLiteral("' AND user='")
+           + writerId + QStringLiteral("' AND onn = 1 ORDER BY RAND()");
+}
+
+// No QStringLiteral in routines: GCC 12 cannot build its static data inside a coroutine.
+routine::Task GameplayManager::ieLoadOwnChallenge()
+{
+    listOwnChalenges = {};
+    auto &platform = Platform::current();
+    const QString query = OwnQuestionSelect(platform.localisation().currentLanguage(), GameData::WriterId());
+    const QUrl url(platform.settings().questionBase() + QLatin1String("/Zib/jsonselect.php"));
+    FormFields form;
+    form.append({QString::fromLatin1("query"), query});
+    const WebResult result = co_await platform.web().post(this, url, form, 10.0);
+    if (!result.ok()) {
+        qCInfo(lcGame) << "own questions not loaded from" << url.toString() << ":" << result.error;
+    } else {
+        // Only a bare array of records is an answer; anything else is given up.
+        const auto parsed = JsonMapper::parse(result.text());
+        if (!parsed || !parsed->is_array()) {
+            qCInfo(lcGame) << "own-question answer is not a JSON array:" << result.text().left(200);
+            co_return;
+        }
+        if (auto list = JsonHelper::getJsonArray<cOwnQuestionPtr, QList<cOwnQuestionPtr>>(result.text()))
+            listOwnChalenges = *list;
+    }
+    emit ownQuestionsLoaded();
+    platform.push().sendTag(QString::fromLatin1("OwnQuestionAmount"), QString::number(listOwnChalenges.size()));
+}
+
+void GameplayManager::Back()
+{
+    Platform::current().screens().open(QStringLiteral("Scenes/NewScene/Level"));
+}
+
+void GameplayManager::Rate()
+{
+    Special::RateUs();
+}
+
+void GameplayManager::OpenCustomChallengePanel()
+{
+    if (!canvasOwnQuestion) {
+        qCInfo(lcGame) << "own-question editor is not built yet";
+        return;
+    }
+    ui::instantiate(canvasOwnQuestion, parentItem() ? parentItem() : this);
+}
+
+void GameplayManager::OpenPlayerCanvas()
+{
+    if (!playerScreenManager) {
+        qCInfo(lcGame) << "the game screen has no player canvas";
+        return;
+    }
+    playerScreenManager->OpenInGame();
+    playerScreenManager->ShowCanvas();
+}

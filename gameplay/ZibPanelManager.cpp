@@ -1,0 +1,197 @@
+#include "ZibPanelManager.h"
+#include "ContentPanelManager.h"
+#include "GameData.h"
+#include "GameplayManager.h"
+#include "Logging.h"
+#include "Platform.h"
+#include "SpecialText.h"
+#include "Ui.h"
+
+#include <QMetaObject>
+#include <QUrl>
+
+namespace {
+// The avatar a player wears: the record the player rows set, or else the
+// table's entry at the player's index.
+AvatarPtr avatarOf(const PlayerPtr &player)
+{
+    if (!player)
+        return nullptr;
+    if (player->avatar)
+        return player->avatar;
+    const auto table = GameData::AvatarList();
+    if (table && player->iavatar >= 0 && player->iavatar < table->size())
+        return table->at(player->iavatar);
+    return nullptr;
+}
+}  // namespace
+
+ZibPanelManager::ZibPanelManager(QQuickItem *parent) : ScreenComponent(parent) {}
+
+void ZibPanelManager::created()
+{
+    const QString language = Platform::current().localisation().currentLanguage();
+    const bool dareOnLeft = language == QLatin1String("French") || language == QLatin1String("Italian");
+    if (leftBtn)
+        leftBtn->setProperty("accentColor", dareOnLeft ? dareColor : truthColor);
+    if (rightBtn)
+        rightBtn->setProperty("accentColor", dareOnLeft ? truthColor : dareColor);
+
+    // The actions follow the term, the tints the language name: the table
+    // keeps the two in step.
+    const bool truthOnLeft = Special::GetLocText(QStringLiteral("Settings/server left")) == QLatin1String("Truth");
+    ui::onClick(leftBtn, [truthOnLeft] {
+        if (GameplayManager::Instance)
+            GameplayManager::Instance->ClickZib(truthOnLeft);
+    });
+    ui::onClick(rightBtn, [truthOnLeft] {
+        if (GameplayManager::Instance)
+            GameplayManager::Instance->ClickZib(!truthOnLeft);
+    });
+
+    if (leftText)
+        leftText->setProperty("text", Special::GetLocText(QStringLiteral("left zib")));
+    if (rightText)
+        rightText->setProperty("text", Special::GetLocText(QStringLiteral("right zib")));
+}
+
+void ZibPanelManager::firstRun()
+{
+    SetupLevelListPosition();
+    InitCategoryListUI();
+}
+
+void ZibPanelManager::SetupLevelListPosition()
+{
+    if (!levellistparent || !LevelList)
+        return;
+    levellistparent->setY(0);
+    levellistparent->setSize(QSizeF(LevelList->width(), levellistparent->height()));
+}
+
+QQuickItem *ZibPanelManager::tileHolder() const
+{
+    if (!lvlContainerParent)
+        return nullptr;
+    if (auto *holder = qvariant_cast<QQuickItem *>(lvlContainerParent->property("holder")))
+        return holder;
+    return lvlContainerParent;
+}
+
+void ZibPanelManager::InitCategoryListUI()
+{
+    // The template is a Component outside the container, so it is never shown.
+    const auto selected = GameData::selectedCategories();
+    const auto levels = GameData::levels();
+    if (selected && levels) {
+        for (const auto &cat : std::as_const(*selected))
+            if (cat && levels->contains(cat))
+                InstantCat(cat);
+    }
+    if (!lvlContainerParent)
+        return;
+
+    QQuickItem *holder = tileHolder();
+    const double w = levelElementList.isEmpty() || !levelElementList.first() ? 0.0 : levelElementList.first()->width();
+    const int n = selected ? int(selected->size()) : 0;
+    const double s = lvlContainerParent->property("spacing").toDouble();
+    const double W = lvlContainerParent->width();
+    if (W < w * n + s * (n - 1) + 200) {
+        lvlContainerParent->setProperty("fitToContent", true);
+    } else {
+        lvlContainerParent->setProperty("fitToContent", false);
+        // Counting the template as a child of the container, c - 1 is the
+        // number of tiles and w0 the width of one.
+        const int tiles = holder ? int(holder->childItems().size()) : 0;
+        const double w0 = w;
+        if (W > w0 * tiles + s * tiles) {
+            lvlContainerParent->setProperty("spacing", 0);
+            lvlContainerParent->setProperty("leftPadding", 0);
+            lvlContainerParent->setProperty("rightPadding", 0);
+            lvlContainerParent->setProperty("spacing", 30);
+        }
+    }
+}
+
+void ZibPanelManager::InstantCat(const CategoryPtr &cat)
+{
+    auto *tile = ui::instantiateAs<LevelElementInGame>(lvlChild, tileHolder());
+    if (!tile) {
+        qCWarning(lcGame) << "the strip tile template does not make a LevelElementInGame";
+        return;
+    }
+    tile->setVisible(true);
+    tile->setScale(1.0);
+    tile->setObjectName(QStringLiteral("lvl_") + QString::number(cat->old_id));
+    tile->Init(cat);
+    levelElementList.append(tile);
+}
+
+void ZibPanelManager::ShowZibPanel()
+{
+    SetupScreen();
+    if (!thisGroup)
+        return;
+    thisGroup->setInteractive(true);
+    QPointer<PanelGroup> group(thisGroup);
+    Platform::current().tweens().opacity(thisGroup, 1.0, 0.1, [group] {
+        if (group)
+            group->setCatchesTouches(true);
+    });
+}
+
+void ZibPanelManager::SetupScreen()
+{
+    const PlayerPtr player = GameData::CurrentPlayer();
+    const AvatarPtr avatar = avatarOf(player);
+    if (avatarImage) {
+        avatarImage->setProperty("source", avatar ? QUrl(avatar->fullSizeAvatarSprite.source) : QUrl());
+        if (avatar)
+            avatarImage->setProperty("discColor", avatar->avatarBgColor.toQColor());
+    }
+    if (tmpPlayerName)
+        tmpPlayerName->setProperty("text", player ? player->strname : QString());
+    if (GameplayManager::Instance)
+        ChangeBackgroundColorFromCat(GameplayManager::Instance->currentCat);
+    routine::launch(DelayShowZib());
+}
+
+routine::Task ZibPanelManager::DelayShowZib()
+{
+    co_await routine::wait(this, 0.1);
+    if (GameplayManager::Instance)
+        HighlightCat(GameplayManager::Instance->currentCat);
+}
+
+void ZibPanelManager::HideZibPanel()
+{
+    if (thisGroup)
+        thisGroup->hideAtOnce();
+    if (GameplayManager::Instance && GameplayManager::Instance->contentPanelManager)
+        GameplayManager::Instance->contentPanelManager->ShowResultPanel();
+}
+
+void ZibPanelManager::HighlightCat(const CategoryPtr &cat)
+{
+    if (levelElementList.size() < 2)
+        return;
+    for (const auto &tile : std::as_const(levelElementList)) {
+        if (!tile)
+            continue;
+        tile->setIsCurrentCat(tile->Category == cat);
+        tile->SetTransparency();
+    }
+    auto *game = GameplayManager::Instance.data();
+    if (!game)
+        return;
+    if (game->previousCat != game->currentCat || !game->currentCat) {
+        if (levelPanelManager)
+            levelPanelManager->SetupScrollViewPosition(cat);
+    }
+}
+
+void ZibPanelManager::ChangeBackgroundColorFromCat(const CategoryPtr &cat)
+{
+    if (backgroundColor && cat)
+        backgroundColor->setProperty("color", cat->color.toQColor());
+}

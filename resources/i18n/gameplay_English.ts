@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Velmo</name>
+    <message id="Gameplay/darerate0">
+        <source>Gameplay/darerate0</source>
+        <translation>Open the store right now and give Velmo the stars you think it deserves. The group watches!</translation>
+    </message>
+    <message id="Gameplay/darerate1">
+        <source>Gameplay/darerate1</source>
+        <translation>Rate Velmo in the store and read your review out loud to everyone.</translation>
+    </message>
+    <message id="Gameplay/darerate2">
+        <source>Gameplay/darerate2</source>
+        <translation>Let the player on your left write a review of Velmo on your phone, then post it.</translation>
+    </message>
+    <message id="Gameplay/darerate3">
+        <source>Gameplay/darerate3</source>
+        <translation>Rate Velmo now and sum up this game night in one sentence.</translation>
+    </message>
+    <message id="Gameplay/back">
+        <source>Gameplay/back</source>
+        <translation>Back to categories</translation>
+    </message>
+    <message id="Gameplay/own questions">
+        <source>Gameplay/own questions</source>
+        <translation>Write your own questions</translation>
+    </message>
+    <message id="Gameplay/rate">
+        <source>Gameplay/rate</source>
+        <translation>Rate the app</translation>
+    </message>
+    <message id="Gameplay/add players">
+        <source>Gameplay/add players</source>
+        <translation>Add players</translation>
+    </message>
+    <message id="Gameplay/category">
+        <source>Gameplay/category</source>
+        <translation>Category of this turn:</translation>
+    </message>
+    <message id="Gameplay/your turn">
+        <source>Gameplay/your turn</source>
+        <translation>Your turn</translation>
+    </message>
+    <message id="Gameplay/turn of">
+        <source>Gameplay/turn of</source>
+        <translation>Turn of</translation>
+    </message>
+    <message id="Gameplay/truth">
+        <source>Gameplay/truth</source>
+        <translation>Truth</translation>
+    </message>
+    <message id="Gameplay/dare">
+        <source>Gameplay/dare</source>
+        <translation>Dare</translation>
+    </message>
+    <message id="Gameplay/like">
+        <source>Gameplay/like</source>
+        <translation>Like</translation>
+    </message>
+    <message id="Gameplay/dislike">
+        <source>Gameplay/dislike</source>
+        <translation>Dislike</translation>
+    </message>
+    <message id="Gameplay/likes">
+        <source>Gameplay/likes</source>
+        <translation>Likes</translation>
+    </message>
+    <message id="Gameplay/dislikes">
+        <source>Gameplay/dislikes</source>
+        <translation>Dislikes</translation>
+    </message>
+    <message id="Gameplay/done">
+        <source>Gameplay/done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="Gameplay/rate now">
+        <source>Gameplay/rate now</source>
+        <translation>Rate Velmo now</translation>
+    </message>
+    <message id="Gameplay/strip hint">
+        <source>Gameplay/strip hint</source>
+        <translation>Tap a category to change it</translation>
+    </message>
+</context>
+</TS>

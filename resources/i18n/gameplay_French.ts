@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Velmo</name>
+    <message id="Gameplay/darerate0">
+        <source>Gameplay/darerate0</source>
+        <translation>Ouvre le store tout de suite et donne à Velmo les étoiles qu'il mérite selon toi. Le groupe te regarde !</translation>
+    </message>
+    <message id="Gameplay/darerate1">
+        <source>Gameplay/darerate1</source>
+        <translation>Note Velmo dans le store et lis ton avis à voix haute devant tout le monde.</translation>
+    </message>
+    <message id="Gameplay/darerate2">
+        <source>Gameplay/darerate2</source>
+        <translation>Laisse le joueur à ta gauche écrire un avis sur Velmo avec ton téléphone, puis publie-le.</translation>
+    </message>
+    <message id="Gameplay/darerate3">
+        <source>Gameplay/darerate3</source>
+        <translation>Note Velmo maintenant et résume cette soirée en une seule phrase.</translation>
+    </message>
+    <message id="Gameplay/back">
+        <source>Gameplay/back</source>
+        <translation>Retour aux catégories</translation>
+    </message>
+    <message id="Gameplay/own questions">
+        <source>Gameplay/own questions</source>
+        <translation>Écrire vos propres questions</translation>
+    </message>
+    <message id="Gameplay/rate">
+        <source>Gameplay/rate</source>
+        <translation>Noter l'application</translation>
+    </message>
+    <message id="Gameplay/add players">
+        <source>Gameplay/add players</source>
+        <translation>Ajouter des joueurs</translation>
+    </message>
+    <message id="Gameplay/category">
+        <source>Gameplay/category</source>
+        <translation>Catégorie de ce tour :</translation>
+    </message>
+    <message id="Gameplay/your turn">
+        <source>Gameplay/your turn</source>
+        <translation>À toi de jouer</translation>
+    </message>
+    <message id="Gameplay/turn of">
+        <source>Gameplay/turn of</source>
+        <translation>Tour de</translation>
+    </message>
+    <message id="Gameplay/truth">
+        <source>Gameplay/truth</source>
+        <translation>Vérité</translation>
+    </message>
+    <message id="Gameplay/dare">
+        <source>Gameplay/dare</source>
+        <translation>Action</translation>
+    </message>
+    <message id="Gameplay/like">
+        <source>Gameplay/like</source>
+        <translation>J'aime</translation>
+    </message>
+    <message id="Gameplay/dislike">
+        <source>Gameplay/dislike</source>
+        <translation>Je n'aime pas</translation>
+    </message>
+    <message id="Gameplay/likes">
+        <source>Gameplay/likes</source>
+        <translation>J'aime</translation>
+    </message>
+    <message id="Gameplay/dislikes">
+        <source>Gameplay/dislikes</source>
+        <translation>Je n'aime pas</translation>
+    </message>
+    <message id="Gameplay/done">
+        <source>Gameplay/done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message id="Gameplay/rate now">
+        <source>Gameplay/rate now</source>
+        <translation>Noter Velmo maintenant</translation>
+    </message>
+    <message id="Gameplay/strip hint">
+        <source>Gameplay/strip hint</source>
+        <translation>Touchez une catégorie pour la changer</translation>
+    </message>
+</context>
+</TS>

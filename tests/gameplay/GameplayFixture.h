@@ -1,0 +1,119 @@
+#pragma once
+// Small builders for the game-screen tests: categories and challenges made by
+// hand, the shipped content, players (saved to the player-list file, since the
+// in-game player canvas reloads it) and an avatar table from the app's pictures.
+#include "Category.h"
+#include "Chalenge.h"
+#include "GameData.h"
+#include "JsonHelper.h"
+#include "Platform.h"
+#include "Player.h"
+#include "SpecialColours.h"
+
+#include <QFile>
+#include <QStringList>
+#include <memory>
+
+namespace fixture {
+
+inline ChalengePtr challenge(int id, bool truth, const QString &text = {}, bool soft = false, const QString &p1 = {},
+                             const QString &p2 = {}, int like = 10, int dislike = 2)
+{
+    auto c = std::make_shared<ZibClass::Chalenge>();
+    c->id = id;
+    c->truth = truth;
+    c->soft = soft;
+    c->p1 = p1;
+    c->p2 = p2;
+    c->like = like;
+    c->dislike = dislike;
+    c->text = text.isEmpty() ? QStringLiteral("Challenge %1").arg(id) : text;
+    return c;
+}
+
+inline CategoryPtr category(int id, int oldId, const QString &name, const QString &colour,
+                            QList<ChalengePtr> challenges = {})
+{
+    auto c = std::make_shared<ZibClass::Category>();
+    c->id = id;
+    c->old_id = oldId;
+    c->name = name;
+    c->color_code = colour;
+    c->color = Special::GetColorFromString(colour);
+    c->group = QStringLiteral("party");
+    c->challenges = std::move(challenges);
+    return c;
+}
+
+// `truths` truths with ids base+1.., then `dares` dares, all plain.
+inline QList<ChalengePtr> plainChallenges(int base, int truths, int dares)
+{
+    QList<ChalengePtr> out;
+    for (int i = 1; i <= truths; ++i)
+        out << challenge(base + i, true);
+    for (int i = 1; i <= dares; ++i)
+        out << challenge(base + truths + i, false);
+    return out;
+}
+
+// The shipped content document of a language, with colours and icons set as
+// the loader sets them.
+inline CategoryListPtr shippedContent(const QString &language = QStringLiteral("English"))
+{
+    const QString folder = QStringLiteral(VELMO_SHIPPED_CONTENT);
+    QFile f(folder + QLatin1Char('/') + language + QStringLiteral(".json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::make_shared<QList<CategoryPtr>>();
+    auto list = JsonHelper::getJsonArray<CategoryPtr, QList<CategoryPtr>>(QString::fromUtf8(f.readAll()));
+    auto out = std::make_shared<QList<CategoryPtr>>(list ? *list : QList<CategoryPtr>{});
+    for (auto &c : *out) {
+        c->color = Special::GetColorFromString(c->color_code);
+        QFile icon(folder + QStringLiteral("/icons/icon_new_%1.png").arg(c->old_id));
+        if (Platform::exists() && icon.open(QIODevice::ReadOnly))
+            c->sprite = Platform::current().pictures().fromBytes(icon.readAll());
+    }
+    return out;
+}
+
+inline void installAvatars()
+{
+    auto table = std::make_shared<QList<AvatarPtr>>();
+    const QStringList names{"Fox", "Bear", "Cat", "Frog", "Lion", "Monkey"};
+    const QStringList colours{"#FFB74D", "#A1887F", "#90CAF9", "#A5D6A7", "#FFE082", "#CE93D8"};
+    for (int i = 0; i < names.size(); ++i) {
+        auto a = std::make_shared<ZibClass::Avatar>();
+        a->avatarIndex = i;
+        a->avatarSprite = Platform::current().pictures().resource(QStringLiteral("Avatars/") + names[i] + "_small");
+        a->fullSizeAvatarSprite = Platform::current().pictures().resource(QStringLiteral("Avatars/") + names[i]);
+        a->avatarBgColor = Colour::fromQColor(QColor(colours[i]));
+        *table << a;
+    }
+    GameData::setAvatarList(table);
+}
+
+inline PlayerPtr player(const QString &name, const QString &gender = {}, int avatar = 0)
+{
+    auto p = std::make_shared<ZibClass::Player>();
+    p->strname = name;
+    p->gender = gender;
+    p->iavatar = avatar;
+    const auto table = GameData::AvatarList();
+    if (table && avatar < table->size())
+        p->avatar = table->at(avatar);
+    return p;
+}
+
+// Sets the players and writes them to the player-list file.
+inline void setPlayers(const QList<PlayerPtr> &players)
+{
+    GameData::setPlayerList(std::make_shared<QList<PlayerPtr>>(players));
+    GameData::SavePlayers();
+}
+
+inline void setCategories(const QList<CategoryPtr> &levels, const QList<CategoryPtr> &selected)
+{
+    GameData::setLevels(std::make_shared<QList<CategoryPtr>>(levels));
+    GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(selected));
+}
+
+}  // namespace fixture

@@ -1,0 +1,634 @@
+// The real "Gameplay" screen on the offscreen platform with the virtual clock:
+// turns, the strip, the counts, the rate dare, names shown as typed, the
+// layout of the strip and the cases that must not hang.
+#include "ContentPanelManager.h"
+#include "GameHarness.h"
+#include "GameplayFixture.h"
+#include "GameplayManager.h"
+#include "LevelElementInGame.h"
+#include "LevelPanelInGameManager.h"
+#include "PlayerScreenManager.h"
+#include "Ui.h"
+#include "ZibPanelManager.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace fixture;
+
+class TestGameplayScreen : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameHarness> h;
+
+    GameplayManager *game() const { return GameplayManager::Instance.data(); }
+    ZibPanelManager *zib() const { return game()->zibPanelManager; }
+    ContentPanelManager *content() const { return game()->contentPanelManager; }
+
+    void startHarness(const QString &language = QStringLiteral("English"), quint32 seed = 7)
+    {
+        GameHarness::Options o;
+        o.language = language;
+        o.seed = seed;
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        installAvatars();
+    }
+    // Opens the game screen and lets the first turn's choice panel settle
+    // (its fade and the delayed mark of the strip).
+    void openGame()
+    {
+        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        h->step(0.3);
+        QVERIFY(game());
+        QCOMPARE(h->screenName(), QStringLiteral("Gameplay"));
+    }
+    static QList<PlayerPtr> threePlayers()
+    {
+        return {player("Ann", "W", 0), player("Bob", "M", 1), player("Cy", "", 2)};
+    }
+    // One category holding only `challenges`, selected alone.
+    static CategoryPtr only(QList<ChalengePtr> challenges)
+    {
+        auto cat = category(1, 1, "Warm-up", "4FC3F7", std::move(challenges));
+        setCategories({cat}, {cat});
+        return cat;
+    }
+    QString textOf(QQuickItem *item) const { return item ? item->property("text").toString() : QString(); }
+    bool choosing() const { return zib()->thisGroup->interactive() && !content()->thisGroup->interactive(); }
+
+    void playTurn(const QString &choice, const QString &close = QStringLiteral("Done"))
+    {
+        QVERIFY2(h->press(choice), qPrintable(choice));
+        h->step(0.2);
+        QVERIFY(content()->thisGroup->interactive());
+        QVERIFY2(h->press(close), qPrintable(close));
+        h->step(0.2);
+    }
+
+private slots:
+    void cleanup()
+    {
+        h.reset();
+        GameData::resetForTests();
+    }
+
+    void screenshotsOfBothPanels()
+    {
+        startHarness();
+        const auto levels = shippedContent();
+        setCategories(*levels, {levels->at(0), levels->at(1), levels->at(5), levels->at(3)});
+        setPlayers(threePlayers());
+        openGame();
+        h->screenshot(QStringLiteral("Gameplay-screen-choice.png"));
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(2.0);
+        h->screenshot(QStringLiteral("Gameplay-screen-challenge.png"));
+    }
+
+    // Players take turns in list order from the first; the second player is
+    // never the current one (with two players always the other one).
+    void turnOrder_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("three players") << 3 << QStringList{"Ann", "Bob", "Cy", "Ann", "Bob", "Cy", "Ann"};
+        QTest::newRow("two players") << 2 << QStringList{"Ann", "Bob", "Ann", "Bob"};
+    }
+    void turnOrder()
+    {
+        QFETCH(int, players);
+        QFETCH(QStringList, order);
+        startHarness();
+        const auto levels = shippedContent();
+        setCategories(*levels, {levels->at(0), levels->at(1)});
+        setPlayers(threePlayers().mid(0, players));
+        openGame();
+
+        QStringList seen;
+        QSet<QString> seconds;
+        for (int turn = 0; turn < order.size(); ++turn) {
+            const auto current = GameData::CurrentPlayer();
+            const auto second = GameData::SecondPlayer();
+            QVERIFY(current && second);
+            QVERIFY(second->strname != current->strname);
+            if (players == 2)
+                QCOMPARE(second->strname, current->strname == "Ann" ? QStringLiteral("Bob") : QStringLiteral("Ann"));
+            seconds.insert(second->strname);
+            QCOMPARE(textOf(zib()->tmpPlayerName), current->strname);
+            QVERIFY(h->find(QStringLiteral("Turn of ") + current->strname));
+            seen << current->strname;
+            QVERIFY(h->press(QStringLiteral("Truth")));
+            h->step(0.2);
+            QCOMPARE(textOf(content()->nameText), current->strname);
+            QVERIFY(h->press(QStringLiteral("Done")));
+            h->step(0.2);
+        }
+        QCOMPARE(seen, order);
+        if (players == 3)
+            QCOMPARE(seconds.size(), 3);
+    }
+
+    // A tap on a tile makes its category the turn's: the next challenge comes
+    // from it, its tile is marked and the others dimmed.
+    void stripTapChangesCategory()
+    {
+        startHarness();
+        const auto levels = shippedContent();
+        setCategories(*levels, {levels->at(0), levels->at(1), levels->at(2)});
+        setPlayers(threePlayers());
+        openGame();
+
+        const auto tiles = zib()->levelElementList;
+        QCOMPARE(tiles.size(), 3);
+        for (const auto &t : tiles)
+            QCOMPARE(t->isCurrentCat(), t->Category == game()->currentCat);
+
+        CategoryPtr other;
+        for (const auto &t : tiles)
+            if (t->Category != game()->currentCat)
+                other = t->Category;
+        QVERIFY(other);
+        QVERIFY(h->press(QStringLiteral("Category ") + other->name));
+        QCOMPARE(game()->currentCat, other);
+        for (const auto &t : tiles) {
+            const bool marked = t->Category == other;
+            QCOMPARE(t->isCurrentCat(), marked);
+            QCOMPARE(t->thisGroup->opacity(), marked ? 1.0 : 0.75);
+            QCOMPARE(t->grayBlock->opacity(), marked ? 0.0 : 1.0);
+            QCOMPARE(t->highLight->isVisible(), marked);
+        }
+        QVERIFY(h->find(QStringLiteral("Category ") + other->name + QStringLiteral(", current")));
+        QCOMPARE(zib()->backgroundColor->property("color").value<QColor>(), other->color.toQColor());
+
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        QVERIFY(other->challenges.contains(game()->currentChallenge));
+        QCOMPARE(content()->contentBg->property("color").value<QColor>(), other->color.toQColor());
+    }
+
+    // The counts start at "0", run up after 0.3 s over 1.5 s and end at the
+    // scaled values; a zero leaves both empty.
+    void counts_data()
+    {
+        QTest::addColumn<int>("like");
+        QTest::addColumn<int>("dislike");
+        QTest::addColumn<QString>("likeText");
+        QTest::addColumn<QString>("dislikeText");
+        QTest::newRow("5 and 3") << 5 << 3 << "500" << "300";
+        QTest::newRow("150 and 20") << 150 << 20 << "1.5k" << "200";
+        QTest::newRow("1200 and 40") << 1200 << 40 << "1.2k" << "40";
+        QTest::newRow("no likes") << 0 << 9 << "" << "";
+        QTest::newRow("no dislikes") << 7 << 0 << "" << "";
+    }
+    void counts()
+    {
+        QFETCH(int, like);
+        QFETCH(int, dislike);
+        QFETCH(QString, likeText);
+        QFETCH(QString, dislikeText);
+        startHarness();
+        only({challenge(11, true, "Tell us a secret", false, {}, {}, like, dislike)});
+        setPlayers(threePlayers());
+        openGame();
+
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        const bool running = like != 0 && dislike != 0;
+        h->step(0.25);
+        QCOMPARE(textOf(content()->likeCountText), running ? QStringLiteral("0") : QString());
+        QCOMPARE(textOf(content()->dislikeCountText), running ? QStringLiteral("0") : QString());
+        h->step(0.3 + 0.75 - 0.25);
+        if (running)
+            QVERIFY(textOf(content()->likeCountText) != likeText);  // halfway
+        h->step(0.8);
+        QCOMPARE(textOf(content()->likeCountText), likeText);
+        QCOMPARE(textOf(content()->dislikeCountText), dislikeText);
+        QVERIFY(GameHarness::shown(content()->likeBtn));
+        QVERIFY(GameHarness::shown(content()->dislikeBtn));
+        QVERIFY(!GameHarness::shown(content()->rateObject));
+    }
+
+    // A quick turn's running counts never overwrite the next turn's empty ones.
+    void quickTurnKeepsCountsOfItsOwn()
+    {
+        startHarness();
+        const auto cat = only({challenge(1, true, "First", false, {}, {}, 5, 3)});
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.8);  // the counts are running
+        QVERIFY(!textOf(content()->likeCountText).isEmpty());
+        QVERIFY(h->press(QStringLiteral("Done")));
+        h->step(0.2);
+        cat->challenges = {challenge(2, true, "Second", false, {}, {}, 0, 4)};
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        QCOMPARE(game()->currentChallenge->id, 2);
+        h->step(2.0);
+        QCOMPARE(textOf(content()->likeCountText), QString());
+        QCOMPARE(textOf(content()->dislikeCountText), QString());
+    }
+
+    // Every turn rebinds the panel's buttons: each keeps exactly one handler,
+    // a like counts once per press and the next turn starts without waiting
+    // for the (unreachable) content server.
+    void handlersNeverBoundTwice()
+    {
+        startHarness();
+        const auto levels = shippedContent();
+        setCategories(*levels, {levels->at(0), levels->at(4)});
+        setPlayers(threePlayers());
+        openGame();
+        auto &prefs = h->platform().preferences();
+        for (int turn = 1; turn <= 4; ++turn) {
+            QVERIFY(h->press(turn % 2 ? QStringLiteral("Truth") : QStringLiteral("Dare")));
+            h->step(0.2);
+            const QString before = GameData::CurrentPlayer()->strname;
+            QVERIFY(h->press(QStringLiteral("Like")));
+            // One frame: the next turn is already up.
+            QVERIFY(choosing());
+            QVERIFY(GameData::CurrentPlayer()->strname != before);
+            QCOMPARE(prefs.getInt(QStringLiteral("ChallengeLiked")), turn);
+            for (QObject *b : {content()->likeBtn.data(), content()->dislikeBtn.data(), content()->doneBtn.data(),
+                               zib()->leftBtn.data(), zib()->rightBtn.data(), game()->backBtn.data(),
+                               game()->addPlayerButton.data()})
+                QCOMPARE(ui::clickHandlerCount(b), 1);
+            QCOMPARE(ui::clickHandlerCount(content()->rateBtn), 0);
+            h->step(0.2);
+        }
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.2);
+        QVERIFY(h->press(QStringLiteral("Dislike")));
+        QCOMPARE(prefs.getInt(QStringLiteral("ChallengeDislike")), 1);
+        QCOMPARE(prefs.getInt(QStringLiteral("ChallengeLiked")), 4);
+    }
+
+    // The rate and add-player buttons are offered while choosing only.
+    void rateAndAddPlayerOnlyWhileChoosing()
+    {
+        startHarness();
+        only(plainChallenges(0, 5, 5));
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->find(QStringLiteral("Rate the app")));
+        QVERIFY(h->find(QStringLiteral("Add players")));
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.2);
+        QVERIFY(!h->find(QStringLiteral("Rate the app")));
+        QVERIFY(!h->find(QStringLiteral("Add players")));
+        QVERIFY(h->find(QStringLiteral("Back to categories")));
+        QVERIFY(h->find(QStringLiteral("Write your own questions")));
+        QVERIFY(h->press(QStringLiteral("Done")));
+        h->step(0.2);
+        QVERIFY(h->press(QStringLiteral("Rate the app")));
+        QCOMPARE(h->platform().browsers().opened().size(), 1);
+        QCOMPARE(h->platform().browsers().opened().first().url.toString(), h->platform().settings().storeUrl());
+        // The own-question editor is not built: the button only logs so.
+        QVERIFY(h->press(QStringLiteral("Write your own questions")));
+        QVERIFY(choosing());
+    }
+
+    // The 11th challenge, a dare with "showratedare" 1, is the rate dare: rate
+    // control instead of like and dislike, the preference back to 0, and rate
+    // opens the store page and starts the next turn.
+    void rateDareOnTheEleventhDare()
+    {
+        startHarness();
+        only(plainChallenges(0, 5, 30));
+        setPlayers(threePlayers());
+        h->platform().preferences().setInt(QStringLiteral("showratedare"), 1);
+        openGame();
+        for (int i = 1; i <= 10; ++i) {
+            playTurn(QStringLiteral("Dare"));
+            QVERIFY(!h->find(QStringLiteral("Rate Velmo now")));
+        }
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.2);
+        QCOMPARE(GameData::TotalQuestion(), 11);
+        QCOMPARE(textOf(content()->contentText), game()->rateDareString);
+        QVERIFY(!game()->rateDareString.isEmpty());
+        QVERIFY(h->find(QStringLiteral("Rate Velmo now")));
+        QVERIFY(!h->find(QStringLiteral("Like")));
+        QVERIFY(!h->find(QStringLiteral("Dislike")));
+        QCOMPARE(h->platform().preferences().getInt(QStringLiteral("showratedare")), 0);
+        QVERIFY(!game()->showratedare);
+        h->screenshot(QStringLiteral("Gameplay-screen-rate-dare.png"));
+
+        const QString player = GameData::CurrentPlayer()->strname;
+        QVERIFY(h->press(QStringLiteral("Rate Velmo now")));
+        QCOMPARE(h->platform().browsers().opened().size(), 1);
+        QCOMPARE(h->platform().preferences().getInt(QStringLiteral("RateClicked")), 1);
+        QVERIFY(choosing());
+        QVERIFY(GameData::CurrentPlayer()->strname != player);
+        h->step(0.2);
+
+        // The next challenge is an ordinary one again, with like and dislike.
+        playTurn(QStringLiteral("Dare"), QStringLiteral("Like"));
+        QCOMPARE(GameData::TotalQuestion(), 12);
+    }
+
+    // Names and challenge texts show as typed: no markup is read from them.
+    void namesAndTextsShowAsTyped()
+    {
+        startHarness();
+        only({challenge(5, true, "{Player1} & {Player2}: <i>whisper</i> {Player2}")});
+        setPlayers({player("<font size=99>", "W"), player("<b>Bo</b>", "M")});
+        openGame();
+        QCOMPARE(textOf(zib()->tmpPlayerName), QStringLiteral("<font size=99>"));
+        QCOMPARE(zib()->tmpPlayerName->property("textFormat").toInt(), int(Qt::PlainText));
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.2);
+        QCOMPARE(textOf(content()->contentText),
+                 QStringLiteral("<font size=99> & <b>Bo</b>: <i>whisper</i> <b>Bo</b>"));
+        QCOMPARE(content()->contentText->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(content()->nameText->property("textFormat").toInt(), int(Qt::PlainText));
+        // The long literal text still fits the card.
+        QVERIFY(content()->contentText->property("contentHeight").toDouble() <= content()->contentText->height() + 1);
+        h->screenshot(QStringLiteral("Gameplay-screen-literal-names.png"));
+    }
+
+    // Tints follow the language name, actions "Settings/server left", labels
+    // "left zib" and "right zib".
+    void choiceButtonsByLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("dareTintOnLeft");
+        QTest::addColumn<QString>("leftLabel");
+        QTest::addColumn<bool>("leftDrawsTruth");
+        QTest::newRow("English") << "English" << false << "Truth" << true;
+        QTest::newRow("French") << "French" << true << "Action" << false;
+        QTest::newRow("Italian") << "Italian" << true << "Obbligo" << false;
+    }
+    void choiceButtonsByLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, dareTintOnLeft);
+        QFETCH(QString, leftLabel);
+        QFETCH(bool, leftDrawsTruth);
+        startHarness(language);
+        only(plainChallenges(0, 10, 10));
+        setPlayers(threePlayers());
+        openGame();
+        const QColor left = zib()->leftBtn->property("accentColor").value<QColor>();
+        const QColor right = zib()->rightBtn->property("accentColor").value<QColor>();
+        QCOMPARE(left, dareTintOnLeft ? zib()->dareColor : zib()->truthColor);
+        QCOMPARE(right, dareTintOnLeft ? zib()->truthColor : zib()->dareColor);
+        QCOMPARE(textOf(zib()->leftText), leftLabel);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(h->press(leftLabel));
+            QCOMPARE(game()->currentChallenge->truth, leftDrawsTruth);
+            h->step(0.2);
+            QVERIFY(h->pressItem(content()->doneBtn));
+            h->step(0.2);
+        }
+        QVERIFY(h->pressItem(zib()->rightBtn));
+        QCOMPARE(game()->currentChallenge->truth, !leftDrawsTruth);
+    }
+
+    // Few tiles sit 30 units apart without side padding and never scroll;
+    // many make the container fit its tiles so that the strip scrolls.
+    void stripLayout_data()
+    {
+        QTest::addColumn<int>("categories");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("two") << 2 << false;
+        QTest::newRow("three") << 3 << false;
+        QTest::newRow("four") << 4 << true;
+        QTest::newRow("eight") << 8 << true;
+    }
+    void stripLayout()
+    {
+        QFETCH(int, categories);
+        QFETCH(bool, scrolls);
+        startHarness();
+        const auto levels = shippedContent();
+        setCategories(*levels, levels->mid(0, categories));
+        setPlayers(threePlayers());
+        openGame();
+        auto *row = zib()->lvlContainerParent.data();
+        QCOMPARE(zib()->levelElementList.size(), categories);
+        QCOMPARE(row->property("fitToContent").toBool(), scrolls);
+        QCOMPARE(zib()->levellistparent->width(), zib()->LevelList->width());
+        QCOMPARE(zib()->levellistparent->y(), 0.0);
+        auto *flick = game()->zibPanelManager->levelPanelManager->scrollRect.data();
+        if (scrolls) {
+            QVERIFY(row->width() > flick->width());
+            QCOMPARE(row->property("spacing").toDouble(), 24.0);
+        } else {
+            QCOMPARE(row->width(), flick->width());
+            QCOMPARE(row->property("spacing").toDouble(), 30.0);
+            QCOMPARE(row->property("leftPadding").toDouble(), 0.0);
+            QCOMPARE(row->property("rightPadding").toDouble(), 0.0);
+            const auto first = zib()->levelElementList.at(0), second = zib()->levelElementList.at(1);
+            QCOMPARE(second->x() - (first->x() + first->width()), 30.0);
+        }
+        // Tile names are "lvl_" + old_id, in the order of the selection.
+        for (int i = 0; i < categories; ++i)
+            QCOMPARE(zib()->levelElementList.at(i)->objectName(),
+                     QStringLiteral("lvl_%1").arg(levels->at(i)->old_id));
+
+        // Marking another category moves the strip only when it scrolls.
+        auto *strip = zib()->levelPanelManager.data();
+        const int snaps = strip->snapCount();
+        const auto last = zib()->levelElementList.last();
+        if (last->Category == game()->currentCat)
+            QSKIP("the seeded draw marked the last tile");
+        // A tap as the tile's button runs it (the last tile may lie outside the view).
+        ui::invokeClick(last->btnArea);
+        QCOMPARE(game()->currentCat, last->Category);
+        QCOMPARE(strip->snapCount(), snaps + (scrolls ? 1 : 0));
+        // The tile that is already current: no scroll.
+        ui::invokeClick(last->btnArea);
+        QCOMPARE(strip->snapCount(), snaps + (scrolls ? 1 : 0));
+    }
+
+    // A jump to a tile right of the content's origin sets the content's
+    // anchored x to the difference plus 400; a target at or left of it gets
+    // the difference alone; the vertical offset ends at 0.
+    void snapToMarkedTile()
+    {
+        startHarness();
+        const auto levels = shippedContent();
+        setCategories(*levels, *levels);
+        setPlayers(threePlayers());
+        openGame();
+        auto *strip = zib()->levelPanelManager.data();
+        auto *flick = strip->scrollRect.data();
+        auto *contentItem = strip->contentPanel.data();
+        QVERIFY(zib()->lvlContainerParent->property("fitToContent").toBool());
+
+        LevelElementInGame *target = zib()->levelElementList.at(5);
+        if (target->Category == game()->currentCat)
+            target = zib()->levelElementList.at(6);
+        const double offset = target->mapToItem(contentItem, QPointF(0, 0)).x();
+        QVERIFY(offset > 0);
+        ui::invokeClick(target->btnArea);  // it lies outside the view: a tap as its button runs it
+        QCOMPARE(game()->currentCat, target->Category);
+        QCOMPARE(strip->lastAnchoredPosition().x(), -offset + 400.0);
+        const double maxX = flick->property("contentWidth").toDouble() - flick->width();
+        QCOMPARE(flick->property("contentX").toDouble(), std::clamp(offset - 400.0, 0.0, maxX));
+        QCOMPARE(flick->property("contentY").toDouble(), 0.0);
+        // The marked tile is in view.
+        const QPointF inView = target->mapToItem(flick, QPointF(target->width() / 2, 0));
+        QVERIFY(inView.x() > 0 && inView.x() < flick->width());
+        h->screenshot(QStringLiteral("Gameplay-screen-strip-scrolled.png"));
+
+        QQuickItem left(contentItem);
+        left.setPosition(QPointF(-50, 0));
+        left.setSize(QSizeF(10, 10));
+        flick->setProperty("contentX", 0.0);
+        strip->SnapTo(&left);
+        QCOMPARE(strip->lastAnchoredPosition().x(), 50.0);
+    }
+
+    // Every tile is tilted by 5.2 degrees counter-clockwise; the outdoor
+    // category's icon (old_id 6) sits 40 units lower.
+    void tilesTiltAndOutdoorIcon()
+    {
+        startHarness();
+        const auto levels = shippedContent();
+        setCategories(*levels, {levels->at(4), levels->at(5)});
+        setPlayers(threePlayers());
+        openGame();
+        const auto tiles = zib()->levelElementList;
+        QCOMPARE(tiles.at(1)->Category->old_id, 6);
+        for (const auto &t : tiles)
+            QCOMPARE(t->rotation(), -5.2);
+        QCOMPARE(tiles.at(1)->Icon->y(), tiles.at(0)->Icon->y() + 40.0);
+        QCOMPARE(textOf(tiles.at(1)->LevelName), levels->at(5)->name);
+    }
+
+    // With one selected category the strip's only tile is never marked.
+    void oneCategoryIsNeverMarked()
+    {
+        startHarness();
+        only(plainChallenges(0, 4, 4));
+        setPlayers(threePlayers());
+        openGame();
+        QCOMPARE(zib()->levelElementList.size(), 1);
+        playTurn(QStringLiteral("Truth"));
+        QVERIFY(!zib()->levelElementList.first()->isCurrentCat());
+        QCOMPARE(zib()->levelElementList.first()->thisGroup->opacity(), 1.0);
+    }
+
+    // Categories without challenges are never the turn's; with none left
+    // (or none selected) the game goes back to the category screen.
+    void emptyCategoriesAreSkipped()
+    {
+        startHarness();
+        auto empty = category(2, 2, "Empty", "FF7043");
+        auto full = category(3, 3, "Full", "66BB6A", plainChallenges(0, 20, 20));
+        setCategories({empty, full}, {empty, full});
+        setPlayers(threePlayers());
+        openGame();
+        for (int turn = 0; turn < 6; ++turn) {
+            QCOMPARE(game()->currentCat, full);
+            if (turn == 0) {
+                // A tap on the empty tile keeps the turn's category.
+                QVERIFY(h->press(QStringLiteral("Category Empty")));
+                QCOMPARE(game()->currentCat, full);
+            }
+            playTurn(QStringLiteral("Truth"));
+        }
+    }
+    void noPlayableCategoryGoesBack_data()
+    {
+        QTest::addColumn<int>("selected");  // -1: absent list
+        QTest::newRow("absent selection") << -1;
+        QTest::newRow("empty selection") << 0;
+        QTest::newRow("only empty categories") << 2;
+    }
+    void noPlayableCategoryGoesBack()
+    {
+        QFETCH(int, selected);
+        startHarness();
+        QList<CategoryPtr> cats{category(2, 2, "A", "FF7043"), category(3, 3, "B", "66BB6A")};
+        GameData::setLevels(std::make_shared<QList<CategoryPtr>>(cats));
+        if (selected >= 0)
+            GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(cats.mid(0, selected)));
+        setPlayers(threePlayers());
+        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        h->stepFrames(3);
+        QCOMPARE(h->screenName(), QStringLiteral("Level"));
+    }
+
+    void backOpensCategoryScreen()
+    {
+        startHarness();
+        only(plainChallenges(0, 3, 3));
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Back to categories")));
+        h->stepFrames(2);
+        QCOMPARE(h->screenName(), QStringLiteral("Level"));
+    }
+
+    // With fewer than two players the player canvas opens with its warning;
+    // the first turn starts once a second player was added and play pressed.
+    void fewerThanTwoPlayersOpensTheCanvas()
+    {
+        startHarness();
+        only(plainChallenges(0, 5, 5));
+        setPlayers({player("Ann", "W")});
+        openGame();
+        auto *canvas = game()->playerScreenManager.data();
+        QVERIFY(canvas);
+        QVERIFY(game()->waitingForPlayers());
+        QVERIFY(!zib()->thisGroup->interactive());
+        QCOMPARE(canvas->thisCanvas->opacity(), 1.0);
+        QVERIFY(canvas->warningPanelGroup->opacity() > 0.9);
+        QVERIFY(!h->find(QStringLiteral("Truth")));
+        h->screenshot(QStringLiteral("Gameplay-screen-not-enough-players.png"));
+        h->step(2.0);
+        QVERIFY(game()->waitingForPlayers());  // nothing moves by itself
+
+        QVERIFY(h->press(QStringLiteral("Got it")));
+        QVERIFY(h->press(QStringLiteral("Add player")));
+        h->step(0.2);
+        QVERIFY(h->type(QStringLiteral("Name of new player"), QStringLiteral("Zoe")));
+        h->step(0.3);
+        QVERIFY(h->press(QStringLiteral("Play")));
+        h->step(0.3);
+        if (h->find(QStringLiteral("Got it"))) {  // the gender warning, once
+            QVERIFY(h->press(QStringLiteral("Got it")));
+            QVERIFY(h->press(QStringLiteral("Play")));
+        }
+        h->step(0.6);
+        QVERIFY(!game()->waitingForPlayers());
+        QCOMPARE(GameData::PlayerList()->size(), 2);
+        QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Ann"));
+        QCOMPARE(GameData::SecondPlayer()->strname, QStringLiteral("Zoe"));
+        QVERIFY(h->find(QStringLiteral("Truth")));
+    }
+
+    // A player added through the canvas during a game takes turns from the
+    // next turn on.
+    void playerAddedInGameJoinsNextTurn()
+    {
+        startHarness();
+        only(plainChallenges(0, 10, 10));
+        setPlayers({player("Ann", "W"), player("Bob", "M")});
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Add players")));
+        h->step(0.2);
+        QVERIFY(h->press(QStringLiteral("Add player")));
+        h->step(0.2);
+        QVERIFY(h->type(QStringLiteral("Name of new player"), QStringLiteral("Cy")));
+        h->step(0.3);
+        QVERIFY(h->press(QStringLiteral("Play")));
+        h->step(0.3);
+        if (h->find(QStringLiteral("Got it"))) {
+            QVERIFY(h->press(QStringLiteral("Got it")));
+            QVERIFY(h->press(QStringLiteral("Play")));
+        }
+        h->step(0.3);
+        QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Ann"));
+        QStringList order;
+        for (int i = 0; i < 3; ++i) {
+            playTurn(QStringLiteral("Truth"));
+            order << GameData::CurrentPlayer()->strname;
+        }
+        QCOMPARE(order, (QStringList{"Bob", "Cy", "Ann"}));
+    }
+};
+
+VELMO_TEST_MAIN(TestGameplayScreen)
+#include "tst_gameplay_screen.moc"

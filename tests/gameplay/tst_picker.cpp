@@ -1,0 +1,328 @@
+// The challenge picker and the rate-the-app dare, on a seeded random source:
+// kind, soft set, genders, the seen list and its fallback, the count of draws.
+#include "ContentPanelManager.h"
+#include "GameHarness.h"
+#include "GameplayFixture.h"
+#include "GameplayManager.h"
+#include "JsonHelper.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace fixture;
+
+namespace {
+std::vector<int> storedSeen(int categoryId)
+{
+    const QString text = Platform::current().preferences().getString(GameplayManager::SeenKey(categoryId));
+    return JsonHelper::readBackList<int>(text).value_or(std::vector<int>{});
+}
+}  // namespace
+
+class TestPicker : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameHarness> h;
+
+    void start(const QString &language = QStringLiteral("English"), quint32 seed = 3)
+    {
+        GameHarness::Options o;
+        o.language = language;
+        o.seed = seed;
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        GameData::setCurrentPlayer(player("Ann", "W"));
+        GameData::setSecondPlayer(player("Bob", "M"));
+    }
+    Preferences &prefs() { return h->platform().preferences(); }
+
+private slots:
+    void cleanup()
+    {
+        h.reset();
+        GameData::resetForTests();
+    }
+
+    // Ten draws of one kind give ten different challenges of that kind, in
+    // the stored seen list in draw order; the eleventh finds every fitting
+    // one seen and falls back, restarting the list with its one id.
+    void kindSeenListAndFallback_data()
+    {
+        QTest::addColumn<bool>("isleft");
+        QTest::newRow("truth") << true;
+        QTest::newRow("dare") << false;
+    }
+    void kindSeenListAndFallback()
+    {
+        QFETCH(bool, isleft);
+        start();
+        const auto cat = category(42, 2, "Party", "FF7043", plainChallenges(100, 10, 10));
+        GameplayManager m;
+
+        std::vector<int> drawn;
+        for (int i = 0; i < 10; ++i) {
+            const auto c = m.GETNextChallenge(cat, isleft);
+            QVERIFY(c);
+            QCOMPARE(c->truth, isleft);
+            QVERIFY2(std::find(drawn.begin(), drawn.end(), c->id) == drawn.end(), "a seen challenge came again");
+            drawn.push_back(c->id);
+            QCOMPARE(storedSeen(42), drawn);
+        }
+        QCOMPARE(prefs().getString(QStringLiteral("Ids_Seen_42")),
+                 JsonHelper::ToJson(drawn));  // {"array":[..]} as written
+
+        const auto fallback = m.GETNextChallenge(cat, isleft);
+        QVERIFY(fallback);
+        QCOMPARE(storedSeen(42), std::vector<int>{fallback->id});
+
+        QCOMPARE(GameData::TotalQuestion(), 11);
+        QCOMPARE(prefs().getInt(QStringLiteral("ChallengeProgressInGame")), 11);
+        QCOMPARE(prefs().getInt(QStringLiteral("TotalChallengeCount")), 11);
+    }
+
+    // A stored seen list steers the draw: only the one unseen challenge fits.
+    void storedSeenListIsHonoured()
+    {
+        start();
+        const auto cat = category(7, 7, "Confessions", "5C6BC0", plainChallenges(0, 10, 0));
+        prefs().setString(QStringLiteral("Ids_Seen_7"), QStringLiteral("{\"array\":[1,2,3,4,5,6,8,9,10]}"));
+        GameplayManager m;
+        const auto c = m.GETNextChallenge(cat, true);
+        QVERIFY(c);
+        QCOMPARE(c->id, 7);
+        QCOMPARE(storedSeen(7), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 7}));
+    }
+
+    // Soft challenges are drawn only with English terms and soft mode on;
+    // otherwise only the others.
+    void softSet_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("softMode");
+        QTest::addColumn<bool>("expectSoft");
+        QTest::newRow("English, soft on") << "English" << true << true;
+        QTest::newRow("English, soft off") << "English" << false << false;
+        QTest::newRow("French, soft on") << "French" << true << false;
+        QTest::newRow("Italian, soft on") << "Italian" << true << false;
+    }
+    void softSet()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, softMode);
+        QFETCH(bool, expectSoft);
+        start(language);
+        GameData::setSoft(softMode);
+        QList<ChalengePtr> list;
+        for (int i = 1; i <= 8; ++i) {
+            list << challenge(i, true, {}, false);
+            list << challenge(100 + i, true, {}, true);
+        }
+        const auto cat = category(3, 3, "Couples", "EC407AFF", list);
+        GameplayManager m;
+        for (int i = 0; i < 8; ++i) {
+            const auto c = m.GETNextChallenge(cat, true);
+            QVERIFY(c);
+            QCOMPARE(c->soft, expectSoft);
+        }
+    }
+
+    void questionIsOk_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("q1");
+        QTest::addColumn<QString>("q2");
+        QTest::addColumn<QString>("g1");
+        QTest::addColumn<QString>("g2");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("no demand, no genders") << 5 << "" << "" << "" << "" << true;
+        QTest::newRow("W for a woman") << 5 << "W" << "" << "W" << "" << true;
+        QTest::newRow("W for a man") << 5 << "W" << "" << "M" << "W" << false;
+        QTest::newRow("W for no gender") << 5 << "W" << "" << "" << "W" << false;
+        QTest::newRow("M for a man") << 5 << "M" << "" << "M" << "" << true;
+        QTest::newRow("M for a woman") << 5 << "M" << "" << "W" << "M" << false;
+        QTest::newRow("second M, second is W") << 5 << "" << "M" << "M" << "W" << false;
+        QTest::newRow("second M, second has none") << 5 << "" << "M" << "M" << "" << false;
+        QTest::newRow("both met") << 5 << "W" << "M" << "W" << "M" << true;
+        QTest::newRow("other text demands nothing") << 5 << "X" << "m" << "" << "" << true;
+        QTest::newRow("id -1 always fits") << -1 << "W" << "W" << "M" << "M" << true;
+    }
+    void questionIsOk()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, q1);
+        QFETCH(QString, q2);
+        QFETCH(QString, g1);
+        QFETCH(QString, g2);
+        QFETCH(bool, fits);
+        const auto q = challenge(id, true, {}, false, q1, q2);
+        QCOMPARE(GameplayManager::QuestionIsOk(q, player("A", g1), player("B", g2)), fits);
+    }
+
+    // In the picker, a challenge that asks a gender the players lack is never
+    // drawn while fitting ones remain; every fitting one comes in turn.
+    void genderFilterInPicker_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QList<int>>("allowed");
+        QTest::newRow("man, woman") << "M" << "W" << QList<int>{2, 4, 5};
+        QTest::newRow("woman, man") << "W" << "M" << QList<int>{1, 3, 4};
+        QTest::newRow("no genders") << "" << "" << QList<int>{4};
+    }
+    void genderFilterInPicker()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, second);
+        QFETCH(QList<int>, allowed);
+        start();
+        GameData::setCurrentPlayer(player("P1", current));
+        GameData::setSecondPlayer(player("P2", second));
+        const auto cat = category(9, 9, "Mixed", "AB47BC",
+                                  {challenge(1, true, {}, false, "W"), challenge(2, true, {}, false, "M"),
+                                   challenge(3, true, {}, false, "", "M"), challenge(4, true),
+                                   challenge(5, true, {}, false, "M", "W")});
+        GameplayManager m;
+        QSet<int> seen;
+        for (int i = 0; i < int(allowed.size()); ++i) {
+            const auto c = m.GETNextChallenge(cat, true);
+            QVERIFY(c);
+            QVERIFY2(allowed.contains(c->id), qPrintable(QStringLiteral("drew %1").arg(c->id)));
+            seen.insert(c->id);
+        }
+        QCOMPARE(seen.size(), allowed.size());
+    }
+
+    // The rate dare replaces only the 11th challenge, only a dare, only with
+    // "showratedare" 1; the drawn challenge stays counted and seen.
+    void rateDare_data()
+    {
+        QTest::addColumn<int>("preference");  // -1: absent
+        QTest::addColumn<bool>("eleventhIsTruth");
+        QTest::addColumn<bool>("expectRateDare");
+        QTest::newRow("dare, preference 1") << 1 << false << true;
+        QTest::newRow("truth, preference 1") << 1 << true << false;
+        QTest::newRow("dare, preference 0") << 0 << false << false;
+        QTest::newRow("dare, preference absent") << -1 << false << false;
+    }
+    void rateDare()
+    {
+        QFETCH(int, preference);
+        QFETCH(bool, eleventhIsTruth);
+        QFETCH(bool, expectRateDare);
+        start();
+        if (preference >= 0)
+            prefs().setInt(QStringLiteral("showratedare"), preference);
+        GameplayManager m;
+        m.GetRateDareString();
+        QStringList terms;
+        for (int i = 0; i < 4; ++i)
+            terms << h->platform().localisation().term(QStringLiteral("Gameplay/darerate%1").arg(i));
+        QVERIFY(!m.rateDareString.isEmpty());
+        QVERIFY(terms.contains(m.rateDareString));
+
+        m.currentCat = category(5, 5, "Friends", "66BB6A", plainChallenges(0, 20, 20));
+        for (int i = 1; i <= 10; ++i) {
+            m.ClickZib(false);
+            QVERIFY(!m.showratedare);
+            QVERIFY(m.currentChallenge && m.currentChallenge->id != 0);
+        }
+        m.ClickZib(!eleventhIsTruth ? false : true);
+        QCOMPARE(GameData::TotalQuestion(), 11);
+        QCOMPARE(storedSeen(5).size(), size_t(11));
+        QCOMPARE(m.showratedare, expectRateDare);
+        if (expectRateDare) {
+            QCOMPARE(m.currentChallenge->id, 0);
+            QCOMPARE(m.currentChallenge->text, m.rateDareString);
+            QCOMPARE(m.currentChallenge->truth, false);
+            QCOMPARE(m.currentChallenge->like, 0);
+            QCOMPARE(m.currentChallenge->dislike, 0);
+        } else {
+            QVERIFY(m.currentChallenge->id != 0);
+        }
+        // Never again in this game, even with the preference still at 1.
+        m.ClickZib(false);
+        QVERIFY(!m.showratedare);
+        QCOMPARE(GameData::TotalQuestion(), 12);
+    }
+
+    void ownQuestionSelect()
+    {
+        QCOMPARE(GameplayManager::OwnQuestionSelect(QStringLiteral("English"), QStringLiteral("1234567801234567801")),
+                 QStringLiteral("SELECT * FROM ZIBFromUser WHERE language='English' AND user='1234567801234567801' "
+                                "AND onn = 1 ORDER BY RAND()"));
+    }
+
+    // The counts' formats and scaling, and the names filled into a text.
+    void countFormat_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << "English" << 0.0 << "0";
+        QTest::newRow("rounds") << "English" << 499.6 << "500";
+        QTest::newRow("below 1000") << "English" << 999.4 << "999";
+        QTest::newRow("1000") << "English" << 1000.0 << "1.0k";
+        QTest::newRow("1500") << "English" << 1500.0 << "1.5k";
+        QTest::newRow("half up") << "English" << 1250.0 << "1.3k";
+        QTest::newRow("grouping") << "English" << 1234567.0 << "1,234.6k";
+        QTest::newRow("French") << "French" << 1500.0 << "1,5k";
+        QTest::newRow("Italian") << "Italian" << 2300.0 << "2,3k";
+    }
+    void countFormat()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        start(language);
+        QCOMPARE(ContentPanelManager::FormatCount(value), text);
+    }
+
+    void displayedCounts_data()
+    {
+        QTest::addColumn<int>("like");
+        QTest::addColumn<int>("dislike");
+        QTest::addColumn<int>("shownLike");
+        QTest::addColumn<int>("shownDislike");
+        QTest::newRow("both below 100") << 5 << 3 << 500 << 300;
+        QTest::newRow("one at 100") << 150 << 20 << 1500 << 200;
+        QTest::newRow("99 and 99") << 99 << 99 << 9900 << 9900;
+        QTest::newRow("one at 1000") << 1200 << 40 << 1200 << 40;
+        QTest::newRow("999") << 999 << 1 << 9990 << 10;
+    }
+    void displayedCounts()
+    {
+        QFETCH(int, like);
+        QFETCH(int, dislike);
+        QFETCH(int, shownLike);
+        QFETCH(int, shownDislike);
+        const auto shown = ContentPanelManager::DisplayedCounts(like, dislike);
+        QCOMPARE(shown.first, shownLike);
+        QCOMPARE(shown.second, shownDislike);
+    }
+
+    void fillNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("p1");
+        QTest::addColumn<QString>("p2");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("both") << "{Player1} asks {Player2}" << "Ann" << "Bob" << "Ann asks Bob";
+        QTest::newRow("second twice") << "{Player2}, {Player2}!" << "Ann" << "Bob" << "Bob, Bob!";
+        QTest::newRow("no placeholder") << "Sing a song" << "Ann" << "Bob" << "Sing a song";
+        QTest::newRow("absent name") << "Hug {Player2} now" << "Ann" << QString() << "Hug  now";
+        QTest::newRow("name holding a placeholder") << "{Player1} and {Player2}" << "{Player2}" << "Bob"
+                                                    << "Bob and Bob";
+        QTest::newRow("markup as typed") << "{Player1}" << "<font size=99>" << "" << "<font size=99>";
+    }
+    void fillNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, p1);
+        QFETCH(QString, p2);
+        QFETCH(QString, filled);
+        QCOMPARE(ContentPanelManager::FillNames(text, p1, p2), filled);
+    }
+};
+
+VELMO_TEST_MAIN(TestPicker)
+#include "tst_picker.moc"
