@@ -132,12 +132,7 @@ void ZibPanelManager::ShowZibPanel()
     SetupScreen();
     if (!thisGroup)
         return;
-    thisGroup->setInteractive(true);
-    QPointer<PanelGroup> group(thisGroup);
-    Platform::current().tweens().opacity(thisGroup, 1.0, 0.1, [group] {
-        if (group)
-            group->setCatchesTouches(true);
-    });
+    thisGroup->openInteractive(0.1);
 }
 
 void ZibPanelManager::SetupScreen()

@@ -70,3 +70,13 @@ void PanelGroup::fadeOut(double seconds)
         self->setCatchesTouches(false);
     });
 }
+
+void PanelGroup::openInteractive(double seconds)
+{
+    setInteractive(true);
+    QPointer<PanelGroup> self(this);
+    Platform::current().tweens().opacity(this, 1.0, seconds, [self] {
+        if (self)
+            self->setCatchesTouches(true);
+    });
+}

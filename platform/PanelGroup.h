@@ -25,6 +25,9 @@ public:
     Q_INVOKABLE void showAtOnce();
     Q_INVOKABLE void fadeIn(double seconds);
     Q_INVOKABLE void fadeOut(double seconds);
+    // Interactive at once, then the opacity tweens to 1 and the group catches
+    // touches when the tween completes (how the game's panels open).
+    Q_INVOKABLE void openInteractive(double seconds);
 
 signals:
     void interactiveChanged();

@@ -145,7 +145,6 @@ void PlayerScreenManager::ShowWarningPanel(const QString &type)
 {
     if (!warningPanelGroup)
         return;
-    warningPanelGroup->setInteractive(true);
     QString term;
     if (type == QLatin1String("gender")) {
         term = QStringLiteral("Player/gender warning");
@@ -156,11 +155,7 @@ void PlayerScreenManager::ShowWarningPanel(const QString &type)
     }
     if (warningDesc)
         warningDesc->setProperty("text", term.isEmpty() ? QString() : Special::GetLocText(term));
-    QPointer<PanelGroup> panel(warningPanelGroup);
-    Platform::current().tweens().opacity(warningPanelGroup, 1.0, 0.1, [panel] {
-        if (panel)
-            panel->setCatchesTouches(true);
-    });
+    warningPanelGroup->openInteractive(0.1);
 }
 
 void PlayerScreenManager::CloseWarningPanel()
