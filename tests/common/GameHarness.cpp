@@ -65,7 +65,8 @@ void GameHarness::init(const Options &o)
     m_window->create(o.windowSize.width(), o.windowSize.height());
     if (auto *w = m_window->window()) {
         w->show();
-        QTest::qWaitForWindowExposed(w, 2000);
+        if (!QTest::qWaitForWindowExposed(w, 2000))
+            qWarning("the test window was not exposed");
     }
 }
 
