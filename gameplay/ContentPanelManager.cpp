@@ -1,6 +1,7 @@
 #include "ContentPanelManager.h"
 #include "GameData.h"
 #include "GameplayManager.h"
+#include "PlayerAvatar.h"
 #include "Platform.h"
 #include "SpecialText.h"
 #include "Ui.h"
@@ -10,18 +11,6 @@
 #include <cmath>
 
 namespace {
-AvatarPtr avatarOf(const PlayerPtr &player)
-{
-    if (!player)
-        return nullptr;
-    if (player->avatar)
-        return player->avatar;
-    const auto table = GameData::AvatarList();
-    if (table && player->iavatar >= 0 && player->iavatar < table->size())
-        return table->at(player->iavatar);
-    return nullptr;
-}
-
 // The counts use the digit grouping and decimal mark of the current
 // language's usual locale: English "1,500" and "1.5k", French "1,5k",
 // Italian "1,5k".

@@ -2,6 +2,7 @@
 #include "ContentPanelManager.h"
 #include "GameData.h"
 #include "GameplayManager.h"
+#include "PlayerAvatar.h"
 #include "Logging.h"
 #include "Platform.h"
 #include "SpecialText.h"
@@ -9,22 +10,6 @@
 
 #include <QMetaObject>
 #include <QUrl>
-
-namespace {
-// The avatar a player wears: the record the player rows set, or else the
-// table's entry at the player's index.
-AvatarPtr avatarOf(const PlayerPtr &player)
-{
-    if (!player)
-        return nullptr;
-    if (player->avatar)
-        return player->avatar;
-    const auto table = GameData::AvatarList();
-    if (table && player->iavatar >= 0 && player->iavatar < table->size())
-        return table->at(player->iavatar);
-    return nullptr;
-}
-}  // namespace
 
 ZibPanelManager::ZibPanelManager(QQuickItem *parent) : ScreenComponent(parent) {}
 
