@@ -4,6 +4,7 @@
 //   velmo-services --ensure-running [the options above]
 //   velmo-services soft on|off [--data-dir DIR] [--app Velmo] [--version 2.5.1] [--platform 1]
 
+#include "HealthProbe.h"
 #include "ServicesDatabase.h"
 #include "ServicesOptions.h"
 #include "ServicesServer.h"
@@ -12,11 +13,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -46,19 +43,6 @@ QString defaultContentDir()
     return QStringLiteral(VELMO_SERVICES_SOURCE_CONTENT_DIR);
 }
 
-bool answersHealth(quint16 port)
-{
-    QNetworkAccessManager nam;
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/health").arg(port)));
-    request.setTransferTimeout(1000);
-    QNetworkReply *reply = nam.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    const bool healthy = reply->error() == QNetworkReply::NoError && reply->readAll() == "ok";
-    delete reply;
-    return healthy;
-}
 
 // --ensure-running: leaves a healthy server on the port alone, otherwise
 // starts this program detached with the same options (its log goes to

@@ -1,4 +1,5 @@
 #include "ServicesProcess.h"
+#include "HealthProbe.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -100,19 +101,11 @@ bool ServicesProcess::launch(int timeoutMs)
 
 bool ServicesProcess::waitHealthy(int timeoutMs)
 {
-    QNetworkAccessManager nam;
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         if (m_process->state() != QProcess::Running)
             return false;
-        QNetworkRequest request(QUrl(baseUrl() + QStringLiteral("/health")));
-        request.setTransferTimeout(1000);
-        QNetworkReply *reply = nam.get(request);
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-        const bool healthy = reply->error() == QNetworkReply::NoError && reply->readAll() == "ok";
-        reply->deleteLater();
+        const bool healthy = VelmoServices::answersHealth(m_port);
         if (healthy)
             return true;
         QThread::msleep(30);
