@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds Velmo (game, reference services and tests) in build/.
+# Configures and builds Velmo (game, reference services and tests) with the
+# "dev" preset in build/. VELMO_JOBS limits parallel compile jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
-cmake --build build --parallel
+cmake --preset dev >/dev/null
+cmake --build --preset dev --parallel "${VELMO_JOBS:-$(nproc)}"

@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
-ctest --test-dir build --output-on-failure --no-tests=error --parallel "$(nproc)"
+ctest --preset dev --parallel "${VELMO_JOBS:-$(nproc)}"
