@@ -10,6 +10,8 @@
 
 #include <QQmlEngine>
 
+class ScreenCover;
+
 class ScreenLoader : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString currentName READ currentName NOTIFY screenOpened)
@@ -32,6 +34,11 @@ public:
     // The name asked for last when no such screen is built ("" otherwise).
     QString missingName() const { return m_missing; }
 
+    // The back key: presses the topmost control marked with BackKey on the
+    // objects kept across screens, then on the current screen. False when
+    // nothing there answers the key.
+    bool goBack();
+
     // Keeps `item` alive and shown across screen changes.
     void keepAcrossScreens(QQuickItem *item);
     QQuickItem *persistentLayer() const { return m_persistent; }
@@ -51,6 +58,7 @@ private:
     QPointer<QQuickItem> m_host;
     QPointer<QQuickItem> m_persistent;
     QPointer<QQuickItem> m_current;
+    QPointer<ScreenCover> m_cover;
     QString m_currentName;
     QString m_missing;
     quint64 m_pendingOpen = 0;
