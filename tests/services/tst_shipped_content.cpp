@@ -15,7 +15,6 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <optional>
 
@@ -232,8 +231,11 @@ QSet<int> namedDurations(const QString &language, const QString &text)
 //   -ive and a list such as prête, seule, jalouse; Italian and Spanish -a)
 //   asks for a woman, a masculine one (-é, -eux, -if and a list; -o) for a
 //   man. The same after "{Player2} est / è / es / está ..." for the second
-//   player. Articles, determiners and prepositions end the search, since a
-//   noun's own gender says nothing about the player ("tu es une star").
+//   player, unless a preposition makes {Player2} no subject ("con {Player2}
+//   sarebbe stata un'amicizia"). Articles, determiners and prepositions end
+//   the search, since a noun's own gender says nothing about the player ("tu
+//   es une star"), and an Italian participle after "la / lo / le / li"
+//   agrees with that object ("te la sei cavata").
 // - German: predicative adjectives do not change, so only a feminine noun in
 //   -in after "du bist / bist du / wärst du / du als" (or "{Player2} ist"),
 //   and "du als Frau / Mann", mark a player.
@@ -264,7 +266,7 @@ QString genderOfFrench(const QString &word)
         "mignonne", "coquine", "têtue", "première", "dernière", "prise", "assise", "vendue", "tenue", "rousse",
         "blonde", "brune", "grande", "petite", "forte", "nulle", "chaude", "froide", "sotte", "maligne",
         "émue", "nue", "vieille", "ravie", "servie", "réussie", "endormie", "ouverte", "certaine", "prudente",
-        "patiente", "méchante", "gourmande", "bavarde", "têtue", "élue", "crue", "battue", "vaincue", "intriguée"};
+        "patiente", "méchante", "gourmande", "bavarde", "élue", "crue", "battue", "vaincue", "intriguée"};
     static const QSet<QString> masculine{"prêt", "content", "seul", "sûr", "fier", "jaloux", "déçu", "surpris",
         "venu", "parti", "sorti", "perdu", "mort", "bon", "gentil", "beau", "fou", "doux", "mignon", "coquin", "têtu",
         "premier", "dernier", "pris", "assis", "vendu", "tenu", "roux", "blond", "brun", "grand", "petit", "fort",
@@ -323,14 +325,16 @@ const QSet<QString> &spanishNotPredicates()
         "cuánto", "cuánta", "hacia", "hasta", "sobre", "entre", "desde", "según", "contra", "durante", "mediante",
         "menos", "demasiado", "bastante", "medio", "cerca", "lejos", "arriba", "abajo", "afuera", "adentro", "pronto",
         "temprano", "claro", "quizá", "quizás", "acaso", "luego", "mismo", "misma", "cosa", "persona", "cuando",
-        "donde", "adonde", "cuanto", "apenas", "mañana", "todavía", "ahora", "junto", "encima", "debajo"};
+        "donde", "adonde", "cuanto", "apenas", "mañana", "todavía", "junto", "debajo"};
     return s;
 }
 
 struct PredicatePattern
 {
     int player;
-    QRegularExpression pattern;  // captures the predicate word
+    // Captures the predicate word; for the second player first the word
+    // before "{Player2}", if any.
+    QRegularExpression pattern;
 };
 
 QList<PredicatePattern> romancePatterns(const QString &language)
@@ -344,7 +348,7 @@ QList<PredicatePattern> romancePatterns(const QString &language)
                             "aurais\\s+été|te\\s+sens|te\\s+sentirais|te\\s+sentais|restes|deviens)"
                             "|\\btu\\s+(?:ne\\s+)?t[’']\\s*(?:es|étais)|(?<![\\p{L}])t[’']\\s*(?:es|étais)(?:-tu)?"
                             "|\\b(?:es|étais|serais|seras)-tu|\\b(?:as|aurais)-tu\\s+été|\\bte\\s+sens-tu)";
-        const QString second = "\\{Player2\\}\\s+(?:n[’']\\s*)?(?:est|était|serait|sera|a\\s+été|aurait\\s+été|"
+        const QString second = "(?:([\\p{L}]+)\\s+)?\\{Player2\\}\\s+(?:n[’']\\s*)?(?:est|était|serait|sera|a\\s+été|aurait\\s+été|"
                                "s[’']\\s*est|se\\s+sent|se\\s+sentirait|reste|devient)";
         return {{1, rx(you + adverbs + "\\s+" + w)}, {2, rx(second + adverbs + "\\s+" + w)}};
     }
@@ -354,7 +358,7 @@ QList<PredicatePattern> romancePatterns(const QString &language)
         const QString you = "(?:(?<!la\\s)(?<!le\\s)(?<!lo\\s)(?<!li\\s)(?<!l['’])"
                             "\\b(?:non\\s+)?(?:sei|eri|saresti|sarai|fossi)"
                             "|\\b(?:non\\s+)?ti\\s+(?:sei|senti|sentiresti|sentivi|eri))";
-        const QString second = "\\{Player2\\}\\s+(?:non\\s+)?(?:è|era|sarebbe|sarà|fosse|si\\s+è|si\\s+sente|"
+        const QString second = "(?:([\\p{L}]+)\\s+)?\\{Player2\\}\\s+(?:non\\s+)?(?:è|era|sarebbe|sarà|fosse|si\\s+è|si\\s+sente|"
                                "si\\s+sentirebbe)";
         return {{1, rx(you + adverbs + "\\s+" + w)}, {2, rx(second + adverbs + "\\s+" + w)}};
     }
@@ -365,7 +369,7 @@ QList<PredicatePattern> romancePatterns(const QString &language)
                             "has\\s+estado|habrías\\s+estado|has\\s+sido|pareces|te\\s+sientes|te\\s+sentirías|"
                             "te\\s+sentiste|te\\s+has\\s+sentido|te\\s+pones|te\\s+pondrías|te\\s+pusiste|"
                             "te\\s+has\\s+puesto|te\\s+quedaste|te\\s+quedarías|te\\s+has\\s+quedado))";
-        const QString second = "\\{Player2\\}\\s+(?:no\\s+)?(?:es|era|sería|será|está|estaba|estaría|estuvo|"
+        const QString second = "(?:([\\p{L}]+)\\s+)?\\{Player2\\}\\s+(?:no\\s+)?(?:es|era|sería|será|está|estaba|estaría|estuvo|"
                                "ha\\s+estado|se\\s+siente|se\\s+pone|se\\s+pondría|parece)";
         return {{1, rx(you + adverbs + "\\s+" + w)}, {2, rx(second + adverbs + "\\s+" + w)}};
     }
@@ -415,10 +419,18 @@ QList<GenderMark> genderMarks(const QString &language, const QString &challengeT
             marks.append({1, m.captured(1).compare("Frau", Qt::CaseInsensitive) == 0 ? "W" : "M", m.captured(1)});
         return marks;
     }
+    // "{Player2}" after a preposition is not the subject: "con {Player2}
+    // sarebbe stata un'amicizia".
+    static const QSet<QString> prepositions{"à", "de", "d", "avec", "pour", "par", "sans", "chez", "sur", "entre",
+        "contre", "a", "di", "da", "con", "per", "su", "tra", "fra", "in", "para", "por", "sin", "sobre", "hacia",
+        "hasta", "según", "ante"};
     for (const auto &p : romancePatterns(language)) {
         auto it = p.pattern.globalMatch(text);
         while (it.hasNext()) {
-            const QString word = it.next().captured(1).toLower();
+            const auto m = it.next();
+            if (p.player == 2 && prepositions.contains(m.captured(1).toLower()))
+                continue;
+            const QString word = m.captured(p.player == 2 ? 2 : 1).toLower();
             QString gender;
             if (language == u"French")
                 gender = genderOfFrench(word);
@@ -692,6 +704,8 @@ void TestShippedContent::genderHeuristics_data()
     QTest::newRow("Spanish gerund") << "Spanish" << "¿Qué le estás ocultando a {Player2}?" << "";
     QTest::newRow("Spanish preposition") << "Spanish" << "¿Eres más de playa o de montaña?" << "";
     QTest::newRow("Spanish second player") << "Spanish" << "¿{Player2} está enamorado de alguien?" << "2M";
+    QTest::newRow("Italian second player after a preposition") << "Italian"
+        << "Hai capito che con {Player2} sarebbe stata un'amicizia vera?" << "";
     QTest::newRow("German feminine noun") << "German" << "Wärst du eine gute Lehrerin?" << "1W";
     QTest::newRow("German place") << "German" << "Bist du schon mal in Berlin gewesen?" << "";
     QTest::newRow("German quoted speech") << "German" << "Sag {Player2}: „Du bist die Königin meines Herzens.“" << "";
