@@ -391,6 +391,8 @@ void TestLoaderScreen::contentFollowsLanguage_data()
     QTest::newRow("English") << "English" << "Warm-up";
     QTest::newRow("French") << "French" << "Échauffement";
     QTest::newRow("Italian") << "Italian" << "Riscaldamento";
+    QTest::newRow("Spanish") << "Spanish" << "Rompehielos";
+    QTest::newRow("German") << "German" << "Aufwärmrunde";
 }
 
 void TestLoaderScreen::contentFollowsLanguage()
