@@ -23,6 +23,8 @@ bool GameWindow::create(int width, int height)
     // Qt 6.4 does not look under :/qt/qml by default; every game module lives there.
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImageProvider(QStringLiteral("velmo"), new PictureProvider(m_platform.pictures()));
+    // The unit is known before the first binding of the window is evaluated.
+    m_platform.metrics().setWindowSize(width, height);
     m_engine->setInitialProperties({{QStringLiteral("width"), width}, {QStringLiteral("height"), height}});
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Velmo/App/Main.qml")));
     if (m_engine->rootObjects().isEmpty()) {
@@ -32,6 +34,14 @@ bool GameWindow::create(int width, int height)
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     if (!m_window)
         return false;
+    auto &metrics = m_platform.metrics();
+    auto followSize = [this, &metrics] {
+        if (m_window)
+            metrics.setWindowSize(m_window->width(), m_window->height());
+    };
+    connect(m_window, &QWindow::widthChanged, this, followSize);
+    connect(m_window, &QWindow::heightChanged, this, followSize);
+    followSize();
     auto *stageItem = stage();
     auto &screens = m_platform.screens();
     screens.attach(m_engine.get(), ui::findChildItem(stageItem, QStringLiteral("screenHost")),
