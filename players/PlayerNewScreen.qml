@@ -8,6 +8,25 @@ Screen {
     anchors.fill: parent
 
     PlayerCanvas {
+        id: canvas
         anchors.fill: parent
+    }
+
+    // Said when the content of this start came from the backup of an earlier one.
+    Text {
+        objectName: "offlineNote"
+        visible: canvas.contentOffline
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        width: parent.width - 96
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: Velmo.term("Player/offline")
+        color: Theme.textDim
+        font.pixelSize: Theme.fontSmall
+        font.family: Theme.fontFamily
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Velmo.term("Player/offline")
     }
 }
