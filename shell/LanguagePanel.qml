@@ -50,7 +50,11 @@ PanelGroup {
             border.color: button.current ? Theme.accent2 : Theme.surfaceHigh
             border.width: Theme.px(button.current ? 6 : 3)
         }
-        contentItem: Item {
+        // Declared here and handed to the button: the ids inside would make a
+        // deferred contentItem immediate.
+        contentItem: face
+        Item {
+            id: face
             Rectangle {
                 id: flagFrame
                 anchors.left: parent.left
