@@ -56,13 +56,12 @@ LevelElement {
         }
         // The sheen lightens the picture's side of the tile and runs out in
         // the category colour where the texts begin, so they sit on the
-        // colour alone.
+        // colour alone. It covers the whole tile so that its rounded corners
+        // are the tile's own.
         GradientEffect {
             id: sheen
-            x: 0
-            y: 0
-            width: root.wide ? texts.x : parent.width
-            height: root.wide ? parent.height : texts.y
+            anchors.fill: parent
+            reach: root.wide ? texts.x / Math.max(1, width) : texts.y / Math.max(1, height)
             radius: Theme.radius
             horizontal: root.wide
             baseColor: root.baseColor
@@ -130,20 +129,14 @@ LevelElement {
                 color: "transparent"
                 border.width: Theme.px(5)
                 border.color: Qt.rgba(1, 1, 1, 0.7)
-                // A plus drawn from two bars.
-                Rectangle {
+                Image {
                     anchors.centerIn: parent
-                    width: Theme.px(36)
-                    height: Theme.px(7)
-                    radius: height / 2
-                    color: Theme.text
-                }
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: Theme.px(7)
-                    height: Theme.px(36)
-                    radius: width / 2
-                    color: Theme.text
+                    width: parent.width * 0.6
+                    height: width
+                    source: "marks/plus.svg"
+                    sourceSize.width: 96
+                    sourceSize.height: 96
+                    smooth: true
                 }
             }
         }
@@ -160,27 +153,14 @@ LevelElement {
             color: Theme.text
             border.width: Theme.px(3)
             border.color: Qt.rgba(0, 0, 0, 0.12)
-            // A tick drawn from two bars: an L turned by 45 degrees.
-            Item {
+            Image {
                 anchors.centerIn: parent
-                anchors.verticalCenterOffset: -Theme.px(4)
-                width: Theme.px(20)
-                height: Theme.px(38)
-                rotation: 45
-                Rectangle {
-                    anchors.right: parent.right
-                    width: Theme.px(8)
-                    height: parent.height
-                    radius: width / 2
-                    color: Theme.background
-                }
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: Theme.px(8)
-                    radius: height / 2
-                    color: Theme.background
-                }
+                width: parent.width * 0.66
+                height: width
+                source: "marks/tick.svg"
+                sourceSize.width: 96
+                sourceSize.height: 96
+                smooth: true
             }
         }
 
@@ -191,7 +171,9 @@ LevelElement {
             x: root.wide ? disc.x + disc.width + Theme.px(36) : root.pad
             y: root.wide ? (root.height - height) / 2 : disc.y + disc.height + Theme.px(root.centred ? 20 : 16)
             width: root.wide ? root.width - x - root.pad : root.width - 2 * root.pad
-            height: root.wide ? nameText.height + Theme.px(8) + Theme.px(150)
+            // A wide tile centres name and description beside the picture; the
+            // others give the description all the room below the name.
+            height: root.wide ? descriptionText.y + descriptionText.height
                               : root.height - y - Theme.px(root.centred ? 28 : 24)
 
             GameText {
@@ -211,16 +193,17 @@ LevelElement {
             }
             GameText {
                 id: descriptionText
-                anchors.top: nameText.bottom
-                anchors.topMargin: Theme.px(root.wide ? 8 : 4)
-                anchors.bottom: parent.bottom
+                y: nameText.height + Theme.px(root.wide ? 8 : 4)
+                height: root.wide ? implicitHeight : parent.height - y
                 width: parent.width
                 text: root.categoryDescription
                 color: root.textColor
                 font.pixelSize: Math.max(12, Theme.fontPx(root.wide ? 40 : 34))
                 wrapMode: Text.Wrap
                 lineHeight: 1.05
-                fontSizeMode: Text.Fit
+                // A wide tile has room for a description at its own size; the
+                // smaller boxes shrink a text that would overflow them.
+                fontSizeMode: root.wide ? Text.FixedSize : Text.Fit
                 minimumPixelSize: 10
                 horizontalAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
                 verticalAlignment: Text.AlignTop

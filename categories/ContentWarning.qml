@@ -15,6 +15,8 @@ PanelGroup {
     readonly property alias image: pictureImage
     readonly property alias okButton: ok
     readonly property alias closeButton: notNow
+    // The height the warning needs to show everything without scrolling.
+    readonly property real neededHeight: column.height + 2 * Theme.px(60)
 
     opacity: 0
     interactive: false

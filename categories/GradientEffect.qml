@@ -13,6 +13,9 @@ Item {
     property real radius: 0
     property bool horizontal: false
     property color baseColor: "transparent"
+    // How far along the gradient reaches the second colour (0 to 1); the
+    // rest is the second colour.
+    property real reach: 1.0
 
     visible: root.enabled
 
@@ -28,6 +31,7 @@ Item {
         gradient: Gradient {
             orientation: root.horizontal ? Gradient.Horizontal : Gradient.Vertical
             GradientStop { position: 0.0; color: root.firstColor }
+            GradientStop { position: Math.max(0.01, Math.min(1.0, root.reach)); color: root.secondColor }
             GradientStop { position: 1.0; color: root.secondColor }
         }
     }

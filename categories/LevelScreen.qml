@@ -79,8 +79,10 @@ Screen {
         }
         GameText {
             anchors.left: backBtn.right
-            anchors.right: root.playInHeader && playGroup.visible ? playGroup.left : ownBtn.left
-            anchors.margins: Theme.px(24)
+            anchors.right: ownBtn.left
+            anchors.leftMargin: Theme.px(24)
+            // Clear of the play button when it sits in the header.
+            anchors.rightMargin: Theme.px(24) + (root.playInHeader && playGroup.visible ? ownBtn.x - playGroup.x : 0)
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: root.playInHeader ? Text.AlignLeft : Text.AlignHCenter
             text: Velmo.term("Level/title")
@@ -150,7 +152,10 @@ Screen {
             id: card
             anchors.centerIn: parent
             width: Math.min(parent.width - Theme.px(100), Theme.px(1100))
-            height: Math.min(parent.height - Theme.px(120), Theme.px(1500))
+            // As tall as the open warning needs, scrolling within the window.
+            height: Math.min(parent.height - Theme.px(120),
+                             Math.max(Theme.px(400), coupleWarning.opacity > 0 ? coupleWarning.neededHeight : 0,
+                                      outdoorWarning.opacity > 0 ? outdoorWarning.neededHeight : 0))
             radius: Theme.radius + Theme.px(12)
             color: Theme.surface
             border.width: Theme.px(3)
