@@ -13,7 +13,7 @@
 namespace {
 // The counts use the digit grouping and decimal mark of the current
 // language's usual locale: English "1,500" and "1.5k", French "1,5k",
-// Italian "1,5k".
+// Italian, Spanish and German "1,5k".
 QLocale countLocale()
 {
     const QString language = Platform::exists() ? Platform::current().localisation().currentLanguage() : QString();
@@ -21,6 +21,10 @@ QLocale countLocale()
         return QLocale(QLocale::French, QLocale::France);
     if (language == QLatin1String("Italian"))
         return QLocale(QLocale::Italian, QLocale::Italy);
+    if (language == QLatin1String("Spanish"))
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    if (language == QLatin1String("German"))
+        return QLocale(QLocale::German, QLocale::Germany);
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 }  // namespace

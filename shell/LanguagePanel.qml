@@ -3,8 +3,9 @@ import QtQuick.Controls.Basic
 import Velmo.Platform
 import Velmo.Shell
 
-// The language panel: English, French and Italian, each with its flag, and a
-// confirmation box, since a new language takes effect on the next start.
+// The language panel: English, French, Italian, Spanish and German, each with
+// its flag, and a confirmation box, since a new language takes effect on the
+// next start.
 PanelGroup {
     id: root
 
@@ -14,6 +15,10 @@ PanelGroup {
             return "Français"
         if (language === "Italian")
             return "Italiano"
+        if (language === "Spanish")
+            return "Español"
+        if (language === "German")
+            return "Deutsch"
         return language
     }
 
@@ -25,7 +30,7 @@ PanelGroup {
         confirmGroup: confirmBox
         confirmBtn: confirmButton
         noChangeBtn: keepButton
-        languageButtons: [englishButton, frenchButton, italianButton]
+        languageButtons: [englishButton, frenchButton, italianButton, spanishButton, germanButton]
     }
 
     component LanguageButton: Button {
@@ -142,6 +147,8 @@ PanelGroup {
             LanguageButton { id: englishButton; language: "English"; nativeName: root.nativeName("English") }
             LanguageButton { id: frenchButton; language: "French"; nativeName: root.nativeName("French") }
             LanguageButton { id: italianButton; language: "Italian"; nativeName: root.nativeName("Italian") }
+            LanguageButton { id: spanishButton; language: "Spanish"; nativeName: root.nativeName("Spanish") }
+            LanguageButton { id: germanButton; language: "German"; nativeName: root.nativeName("German") }
         }
     }
 

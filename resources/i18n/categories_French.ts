@@ -17,7 +17,7 @@
     </message>
     <message id="Level/subtitle">
         <source>Level/subtitle</source>
-        <translation>Touchez une catégorie pour l'activer ou la désactiver.</translation>
+        <translation>Touche une catégorie pour l'activer ou la désactiver.</translation>
     </message>
     <message id="Level/back">
         <source>Level/back</source>
@@ -25,7 +25,7 @@
     </message>
     <message id="Level/own question">
         <source>Level/own question</source>
-        <translation>Écrire votre propre question</translation>
+        <translation>Écrire ta propre question</translation>
     </message>
     <message id="Level/play">
         <source>Level/play</source>
@@ -53,7 +53,7 @@
     </message>
     <message id="Level/couple warning text">
         <source>Level/couple warning text</source>
-        <translation>Cette catégorie est pleine de romance et de taquineries, pensée pour les couples qui jouent ensemble. Ajoutez-la seulement si tout le monde autour de la table est d'accord.</translation>
+        <translation>Cette catégorie est pleine de romance et de taquineries, pensée pour les couples qui jouent ensemble. Ajoute-la seulement si tout le monde autour de la table est d'accord.</translation>
     </message>
     <message id="Level/outdoor warning title">
         <source>Level/outdoor warning title</source>
@@ -61,7 +61,7 @@
     </message>
     <message id="Level/outdoor warning text">
         <source>Level/outdoor warning text</source>
-        <translation>Ces gages sont faits pour le parc, la rue, la plage ou le jardin. Ajoutez cette catégorie quand vous pouvez jouer dehors, et veillez les uns sur les autres.</translation>
+        <translation>Ces gages sont faits pour le parc, la rue, la plage ou le jardin. Ajoute cette catégorie quand on peut jouer dehors, et on veille les uns sur les autres !</translation>
     </message>
     <message id="Level/warning accept">
         <source>Level/warning accept</source>

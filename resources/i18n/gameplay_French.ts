@@ -25,7 +25,7 @@
     </message>
     <message id="Gameplay/own questions">
         <source>Gameplay/own questions</source>
-        <translation>Écrire vos propres questions</translation>
+        <translation>Écrire tes propres questions</translation>
     </message>
     <message id="Gameplay/rate">
         <source>Gameplay/rate</source>
@@ -81,7 +81,7 @@
     </message>
     <message id="Gameplay/strip hint">
         <source>Gameplay/strip hint</source>
-        <translation>Touchez une catégorie pour la changer</translation>
+        <translation>Touche une catégorie pour la changer</translation>
     </message>
 </context>
 </TS>

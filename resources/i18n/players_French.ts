@@ -9,11 +9,11 @@
     </message>
     <message id="Player/subtitle">
         <source>Player/subtitle</source>
-        <translation>Ajoutez tout le groupe, puis appuyez sur Jouer.</translation>
+        <translation>Ajoute tout le groupe, puis appuie sur Jouer.</translation>
     </message>
     <message id="Player/empty">
         <source>Player/empty</source>
-        <translation>Aucun joueur pour l’instant. Touchez « Ajouter un joueur » pour commencer.</translation>
+        <translation>Aucun joueur pour l’instant. Touche « Ajouter un joueur » pour commencer.</translation>
     </message>
     <message id="Player/add">
         <source>Player/add</source>
@@ -49,7 +49,7 @@
     </message>
     <message id="Player/name placeholder">
         <source>Player/name placeholder</source>
-        <translation>Tapez un nom</translation>
+        <translation>Tape un nom</translation>
     </message>
     <message id="Player/avatar of">
         <source>Player/avatar of</source>
@@ -85,15 +85,15 @@
     </message>
     <message id="Player/not enough player">
         <source>Player/not enough player</source>
-        <translation>Il faut au moins deux joueurs pour commencer. Ajoutez un joueur de plus.</translation>
+        <translation>Il faut au moins deux joueurs pour commencer. Ajoute un joueur de plus.</translation>
     </message>
     <message id="Player/gender warning">
         <source>Player/gender warning</source>
-        <translation>Certains joueurs n’ont pas encore de genre. Touchez le signe à côté d’un nom pour le choisir : les défis prévus pour une femme ou un homme passent les joueurs sans genre. Appuyez encore sur Jouer pour commencer quand même.</translation>
+        <translation>Certains joueurs n’ont pas encore de genre. Touche le signe à côté d’un nom pour le choisir : les défis prévus pour une femme ou un homme passent les joueurs sans genre. Appuie encore sur Jouer pour commencer quand même.</translation>
     </message>
     <message id="Avatar/title">
         <source>Avatar/title</source>
-        <translation>Choisissez un avatar</translation>
+        <translation>Choisis un avatar</translation>
     </message>
     <message id="Avatar/close">
         <source>Avatar/close</source>
@@ -125,7 +125,7 @@
     </message>
     <message id="Language/confirm question">
         <source>Language/confirm question</source>
-        <translation>Jouer en %1 ? Velmo se ferme maintenant : rouvrez-le pour jouer dans la nouvelle langue.</translation>
+        <translation>Jouer en %1 ? Velmo se ferme maintenant : rouvre-le pour jouer dans la nouvelle langue.</translation>
     </message>
     <message id="Language/confirm">
         <source>Language/confirm</source>

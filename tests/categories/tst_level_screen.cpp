@@ -377,6 +377,8 @@ private slots:
         QTest::addColumn<QString>("accept");
         QTest::newRow("French") << "French" << QStringList{"Soirée", "Entre amis"} << "Catégorie Warm-up, non choisie" << "L'ajouter";
         QTest::newRow("Italian") << "Italian" << QStringList{"Festa", "Tra amici"} << "Categoria Warm-up, non scelta" << "Aggiungila";
+        QTest::newRow("Spanish") << "Spanish" << QStringList{"Fiesta", "Entre amigos"} << "Categoría Warm-up, no elegida" << "Añadirla";
+        QTest::newRow("German") << "German" << QStringList{"Party", "Unter Freunden"} << "Kategorie Warm-up, nicht ausgewählt" << "Hinzufügen";
     }
     void localisedTexts()
     {

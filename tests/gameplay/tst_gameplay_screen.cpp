@@ -356,6 +356,8 @@ private slots:
         QTest::newRow("English") << "English" << false << "Truth" << true;
         QTest::newRow("French") << "French" << true << "Action" << false;
         QTest::newRow("Italian") << "Italian" << true << "Obbligo" << false;
+        QTest::newRow("Spanish") << "Spanish" << false << "Verdad" << true;
+        QTest::newRow("German") << "German" << false << "Wahrheit" << true;
     }
     void choiceButtonsByLanguage()
     {

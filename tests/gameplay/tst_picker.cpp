@@ -104,6 +104,8 @@ private slots:
         QTest::newRow("English, soft off") << "English" << false << false;
         QTest::newRow("French, soft on") << "French" << true << false;
         QTest::newRow("Italian, soft on") << "Italian" << true << false;
+        QTest::newRow("Spanish, soft on") << "Spanish" << true << false;
+        QTest::newRow("German, soft on") << "German" << true << false;
     }
     void softSet()
     {
@@ -267,6 +269,8 @@ private slots:
         QTest::newRow("grouping") << "English" << 1234567.0 << "1,234.6k";
         QTest::newRow("French") << "French" << 1500.0 << "1,5k";
         QTest::newRow("Italian") << "Italian" << 2300.0 << "2,3k";
+        QTest::newRow("Spanish") << "Spanish" << 1500.0 << "1,5k";
+        QTest::newRow("German grouping") << "German" << 1234567.0 << "1.234,6k";
     }
     void countFormat()
     {

@@ -26,9 +26,15 @@ void TestSpecialHelpers::locText_data()
     QTest::newRow("French language name") << "French" << "Settings/language support" << "French";
     QTest::newRow("Italian language name") << "Italian" << "Settings/language support" << "Italian";
     QTest::newRow("Italian flag") << "Italian" << "Settings/flagname" << "Italian";
+    QTest::newRow("Spanish language name") << "Spanish" << "Settings/language support" << "Spanish";
+    QTest::newRow("Spanish flag") << "Spanish" << "Settings/flagname" << "Spanish";
+    QTest::newRow("German language name") << "German" << "Settings/language support" << "German";
+    QTest::newRow("German flag") << "German" << "Settings/flagname" << "German";
     QTest::newRow("English retry") << "English" << "Loader/retry" << "Try again";
     QTest::newRow("French retry") << "French" << "Loader/retry" << "Réessayer";
     QTest::newRow("Italian error title") << "Italian" << "Loader/error title" << "Nessuna connessione";
+    QTest::newRow("Spanish retry") << "Spanish" << "Loader/retry" << "Reintentar";
+    QTest::newRow("German error title") << "German" << "Loader/error title" << "Keine Verbindung";
     QTest::newRow("unknown key") << "French" << "Loader/no such term" << "";
     QTest::newRow("empty key") << "English" << "" << "";
 }

@@ -15,11 +15,11 @@
 class TestFacilities : public QObject {
     Q_OBJECT
 private slots:
-    void localisationHasTheThreeLanguages()
+    void localisationHasTheFiveLanguages()
     {
         QTemporaryDir dir;
         Localisation loc(dir.filePath("language.json"));
-        QCOMPARE(loc.languages(), (QStringList{"English", "French", "Italian"}));
+        QCOMPARE(loc.languages(), (QStringList{"English", "French", "German", "Italian", "Spanish"}));
         QCOMPARE(loc.currentLanguage(), QStringLiteral("English"));
     }
 
@@ -31,6 +31,10 @@ private slots:
         QTest::newRow("English name") << "English" << "Settings/language support" << "English";
         QTest::newRow("French name") << "French" << "Settings/language support" << "French";
         QTest::newRow("Italian truth on the right") << "Italian" << "right zib" << "Verità";
+        QTest::newRow("Spanish name") << "Spanish" << "Settings/language support" << "Spanish";
+        QTest::newRow("Spanish truth on the left") << "Spanish" << "left zib" << "Verdad";
+        QTest::newRow("German name") << "German" << "Settings/language support" << "German";
+        QTest::newRow("German dare on the right") << "German" << "right zib" << "Pflicht";
         QTest::newRow("missing term") << "French" << "No/such term" << "";
         QTest::newRow("empty key") << "English" << "" << "";
     }

@@ -196,6 +196,8 @@ void TestAvatarPicker::screenshots_data()
     QTest::newRow("tablet") << "Player_New-four-players-tablet.png" << QSize(768, 1230) << "";
     QTest::newRow("avatar picker") << "Player_New-avatar-picker.png" << QSize(432, 936) << "avatars";
     QTest::newRow("language panel") << "Player_New-language-panel.png" << QSize(432, 936) << "language";
+    QTest::newRow("language panel, tablet") << "Player_New-language-panel-tablet.png" << QSize(768, 1000) << "language";
+    QTest::newRow("language panel, landscape") << "Player_New-language-panel-landscape.png" << QSize(1024, 768) << "language";
     QTest::newRow("language confirmation") << "Player_New-language-confirm.png" << QSize(432, 936) << "confirm";
     QTest::newRow("warning") << "Player_New-gender-warning.png" << QSize(432, 936) << "warning";
 }

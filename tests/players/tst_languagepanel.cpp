@@ -21,6 +21,7 @@ private slots:
     void reopeningBindsEachButtonOnce();
     void confirm_data();
     void confirm();
+    void nextStartUsesConfirmedLanguage_data();
     void nextStartUsesConfirmedLanguage();
     void flagButtonComponent();
 };
@@ -54,7 +55,8 @@ void TestLanguagePanel::opensAfterFadeIn()
     s.h.step(0.12);
     QCOMPARE(group->opacity(), 1.0);
     QVERIFY(group->interactive() && group->catchesTouches());
-    QVERIFY(s.h.find("English") && s.h.find("Français") && s.h.find("Italiano"));
+    for (const char *name : {"English", "Français", "Italiano", "Español", "Deutsch"})
+        QVERIFY2(s.h.find(name), name);
     // The confirmation box is hidden until a language is picked.
     QVERIFY(!s.h.find("Change and close"));
 
@@ -133,8 +135,23 @@ void TestLanguagePanel::confirm()
     QVERIFY(s.h.find(title));
 }
 
+void TestLanguagePanel::nextStartUsesConfirmedLanguage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("addPlayer");
+    QTest::newRow("Italian") << "Italiano" << "Italian" << "Chi gioca?" << "Aggiungi giocatore";
+    QTest::newRow("Spanish") << "Español" << "Spanish" << "¿Quién juega?" << "Añadir jugador";
+    QTest::newRow("German") << "Deutsch" << "German" << "Wer spielt mit?" << "Spieler hinzufügen";
+}
+
 void TestLanguagePanel::nextStartUsesConfirmedLanguage()
 {
+    QFETCH(QString, button);
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, addPlayer);
     QTemporaryDir data;
     GameHarness::Options options;
     options.dataDir = data.path();
@@ -144,7 +161,7 @@ void TestLanguagePanel::nextStartUsesConfirmedLanguage()
         setup.options = options;
         PlayersScreen s(setup);
         QVERIFY(openPanel(s));
-        QVERIFY(s.h.press("Italiano"));
+        QVERIFY(s.h.press(button));
         s.h.step(0.12);
         QVERIFY(s.h.press("Change and close"));
         QVERIFY(s.h.platform().app().quitRequested());
@@ -152,11 +169,11 @@ void TestLanguagePanel::nextStartUsesConfirmedLanguage()
     PlayersScreen::Setup again;
     again.options = options;
     PlayersScreen s(again);
-    QCOMPARE(s.h.platform().localisation().currentLanguage(), QString("Italian"));
-    QVERIFY(s.h.find("Chi gioca?"));
-    QVERIFY(s.h.find("Aggiungi giocatore"));
+    QCOMPARE(s.h.platform().localisation().currentLanguage(), language);
+    QVERIFY(s.h.find(title));
+    QVERIFY(s.h.find(addPlayer));
     QCOMPARE(s.screen()->languageSelectionBtn->property("iconSource").toUrl(),
-             QUrl("qrc:/resources/Flags/Italian.svg"));
+             QUrl("qrc:/resources/Flags/" + language + ".svg"));
     // The players of the first start are still there.
     QCOMPARE(s.rows().size(), 1);
 }

@@ -363,6 +363,8 @@ void TestPlayerScreen::flagOfCurrentLanguage_data()
     QTest::newRow("English") << "English";
     QTest::newRow("French") << "French";
     QTest::newRow("Italian") << "Italian";
+    QTest::newRow("Spanish") << "Spanish";
+    QTest::newRow("German") << "German";
 }
 
 void TestPlayerScreen::flagOfCurrentLanguage()

@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Velmo</name>
+    <message id="Gameplay/darerate0">
+        <source>Gameplay/darerate0</source>
+        <translation>Öffne sofort den Store und gib Velmo so viele Sterne, wie es deiner Meinung nach verdient. Die Gruppe schaut zu!</translation>
+    </message>
+    <message id="Gameplay/darerate1">
+        <source>Gameplay/darerate1</source>
+        <translation>Bewerte Velmo im Store und lies allen deine Bewertung laut vor.</translation>
+    </message>
+    <message id="Gameplay/darerate2">
+        <source>Gameplay/darerate2</source>
+        <translation>Lass die Person links von dir auf deinem Handy eine Bewertung für Velmo schreiben und veröffentliche sie dann.</translation>
+    </message>
+    <message id="Gameplay/darerate3">
+        <source>Gameplay/darerate3</source>
+        <translation>Bewerte Velmo jetzt und fasse diesen Spieleabend in einem einzigen Satz zusammen.</translation>
+    </message>
+    <message id="Gameplay/back">
+        <source>Gameplay/back</source>
+        <translation>Zurück zu den Kategorien</translation>
+    </message>
+    <message id="Gameplay/own questions">
+        <source>Gameplay/own questions</source>
+        <translation>Schreib deine eigenen Fragen</translation>
+    </message>
+    <message id="Gameplay/rate">
+        <source>Gameplay/rate</source>
+        <translation>App bewerten</translation>
+    </message>
+    <message id="Gameplay/add players">
+        <source>Gameplay/add players</source>
+        <translation>Spieler hinzufügen</translation>
+    </message>
+    <message id="Gameplay/category">
+        <source>Gameplay/category</source>
+        <translation>Kategorie dieser Runde:</translation>
+    </message>
+    <message id="Gameplay/your turn">
+        <source>Gameplay/your turn</source>
+        <translation>Du bist dran</translation>
+    </message>
+    <message id="Gameplay/turn of">
+        <source>Gameplay/turn of</source>
+        <translation>Dran ist</translation>
+    </message>
+    <message id="Gameplay/truth">
+        <source>Gameplay/truth</source>
+        <translation>Wahrheit</translation>
+    </message>
+    <message id="Gameplay/dare">
+        <source>Gameplay/dare</source>
+        <translation>Pflicht</translation>
+    </message>
+    <message id="Gameplay/like">
+        <source>Gameplay/like</source>
+        <translation>Gefällt mir</translation>
+    </message>
+    <message id="Gameplay/dislike">
+        <source>Gameplay/dislike</source>
+        <translation>Gefällt mir nicht</translation>
+    </message>
+    <message id="Gameplay/likes">
+        <source>Gameplay/likes</source>
+        <translation>Gefällt mir</translation>
+    </message>
+    <message id="Gameplay/dislikes">
+        <source>Gameplay/dislikes</source>
+        <translation>Gefällt mir nicht</translation>
+    </message>
+    <message id="Gameplay/done">
+        <source>Gameplay/done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message id="Gameplay/rate now">
+        <source>Gameplay/rate now</source>
+        <translation>Velmo jetzt bewerten</translation>
+    </message>
+    <message id="Gameplay/strip hint">
+        <source>Gameplay/strip hint</source>
+        <translation>Tippe auf eine Kategorie, um sie zu wechseln</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Velmo</name>
+    <message id="Gameplay/darerate0">
+        <source>Gameplay/darerate0</source>
+        <translation>Abre la tienda ahora mismo y dale a Velmo las estrellas que crees que se merece. ¡El grupo te está mirando!</translation>
+    </message>
+    <message id="Gameplay/darerate1">
+        <source>Gameplay/darerate1</source>
+        <translation>Valora Velmo en la tienda y lee tu reseña en voz alta para todos.</translation>
+    </message>
+    <message id="Gameplay/darerate2">
+        <source>Gameplay/darerate2</source>
+        <translation>Deja que quien está a tu izquierda escriba una reseña de Velmo en tu teléfono y luego publícala.</translation>
+    </message>
+    <message id="Gameplay/darerate3">
+        <source>Gameplay/darerate3</source>
+        <translation>Valora Velmo ahora y resume esta noche de juego en una sola frase.</translation>
+    </message>
+    <message id="Gameplay/back">
+        <source>Gameplay/back</source>
+        <translation>Volver a las categorías</translation>
+    </message>
+    <message id="Gameplay/own questions">
+        <source>Gameplay/own questions</source>
+        <translation>Escribe tus propias preguntas</translation>
+    </message>
+    <message id="Gameplay/rate">
+        <source>Gameplay/rate</source>
+        <translation>Valorar la app</translation>
+    </message>
+    <message id="Gameplay/add players">
+        <source>Gameplay/add players</source>
+        <translation>Añadir jugadores</translation>
+    </message>
+    <message id="Gameplay/category">
+        <source>Gameplay/category</source>
+        <translation>Categoría de este turno:</translation>
+    </message>
+    <message id="Gameplay/your turn">
+        <source>Gameplay/your turn</source>
+        <translation>Tu turno</translation>
+    </message>
+    <message id="Gameplay/turn of">
+        <source>Gameplay/turn of</source>
+        <translation>Turno de</translation>
+    </message>
+    <message id="Gameplay/truth">
+        <source>Gameplay/truth</source>
+        <translation>Verdad</translation>
+    </message>
+    <message id="Gameplay/dare">
+        <source>Gameplay/dare</source>
+        <translation>Reto</translation>
+    </message>
+    <message id="Gameplay/like">
+        <source>Gameplay/like</source>
+        <translation>Me gusta</translation>
+    </message>
+    <message id="Gameplay/dislike">
+        <source>Gameplay/dislike</source>
+        <translation>No me gusta</translation>
+    </message>
+    <message id="Gameplay/likes">
+        <source>Gameplay/likes</source>
+        <translation>Me gusta</translation>
+    </message>
+    <message id="Gameplay/dislikes">
+        <source>Gameplay/dislikes</source>
+        <translation>No me gusta</translation>
+    </message>
+    <message id="Gameplay/done">
+        <source>Gameplay/done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message id="Gameplay/rate now">
+        <source>Gameplay/rate now</source>
+        <translation>Valorar Velmo ahora</translation>
+    </message>
+    <message id="Gameplay/strip hint">
+        <source>Gameplay/strip hint</source>
+        <translation>Toca una categoría para cambiarla</translation>
+    </message>
+</context>
+</TS>

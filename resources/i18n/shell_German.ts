@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Velmo</name>
+    <message id="Settings/language support">
+        <source>Settings/language support</source>
+        <translation>German</translation>
+    </message>
+    <message id="Settings/flagname">
+        <source>Settings/flagname</source>
+        <translation>German</translation>
+    </message>
+    <message id="Settings/server left">
+        <source>Settings/server left</source>
+        <translation>Truth</translation>
+    </message>
+    <message id="left zib">
+        <source>left zib</source>
+        <translation>Wahrheit</translation>
+    </message>
+    <message id="right zib">
+        <source>right zib</source>
+        <translation>Pflicht</translation>
+    </message>
+    <message id="App/no screen">
+        <source>App/no screen</source>
+        <translation>Dieser Bildschirm ist noch nicht fertig: %1</translation>
+    </message>
+</context>
+</TS>

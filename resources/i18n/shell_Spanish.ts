@@ -1,0 +1,31 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Velmo</name>
+    <message id="Settings/language support">
+        <source>Settings/language support</source>
+        <translation>Spanish</translation>
+    </message>
+    <message id="Settings/flagname">
+        <source>Settings/flagname</source>
+        <translation>Spanish</translation>
+    </message>
+    <message id="Settings/server left">
+        <source>Settings/server left</source>
+        <translation>Truth</translation>
+    </message>
+    <message id="left zib">
+        <source>left zib</source>
+        <translation>Verdad</translation>
+    </message>
+    <message id="right zib">
+        <source>right zib</source>
+        <translation>Reto</translation>
+    </message>
+    <message id="App/no screen">
+        <source>App/no screen</source>
+        <translation>Esta pantalla todavía no existe: %1</translation>
+    </message>
+</context>
+</TS>
