@@ -8,17 +8,79 @@
 
 PushClient::PushClient(QString recordFile) : m_file(std::move(recordFile))
 {
-    // Calls of earlier runs stay in the record; this run appends to them.
-    QFile f(m_file);
-    if (f.open(QIODevice::ReadOnly))
-        m_calls = QJsonDocument::fromJson(f.readAll()).array();
+    prepareRecord();
 }
 
-void PushClient::record(QJsonObject call)
+QJsonArray PushClient::readRecord(const QString &recordFile, int *unreadableLines)
 {
-    qCInfo(lcPush) << "push" << QJsonDocument(call).toJson(QJsonDocument::Compact).constData();
-    m_calls.append(call);
-    DataFolder::writeFileAtomically(m_file, QJsonDocument(m_calls).toJson(QJsonDocument::Indented));
+    QJsonArray calls;
+    int bad = 0;
+    QFile f(recordFile);
+    if (f.open(QIODevice::ReadOnly)) {
+        while (!f.atEnd()) {
+            const QByteArray line = f.readLine().trimmed();
+            if (line.isEmpty())
+                continue;
+            const QJsonDocument doc = QJsonDocument::fromJson(line);
+            if (doc.isObject())
+                calls.append(doc.object());
+            else
+                ++bad;
+        }
+    }
+    if (unreadableLines)
+        *unreadableLines = bad;
+    return calls;
+}
+
+void PushClient::prepareRecord()
+{
+    QFile f(m_file);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray head = f.peek(64).trimmed();
+    if (head.startsWith('[')) {
+        // The form of earlier versions: one JSON array, rewritten on every call.
+        // It becomes one line per call once, so appending can go on from here.
+        const QByteArray all = f.readAll();
+        f.close();
+        const QJsonDocument doc = QJsonDocument::fromJson(all);
+        if (!doc.isArray()) {
+            DataFolder::markFileUnreadable(m_file, QStringLiteral("an array record that does not parse"));
+            QString why;
+            if (!DataFolder::keepAside(m_file, &why))
+                qCWarning(lcPush) << "push record left as it is:" << why;
+            return;
+        }
+        QByteArray lines;
+        for (const auto &call : doc.array())
+            if (call.isObject())
+                lines += QJsonDocument(call.toObject()).toJson(QJsonDocument::Compact) + '\n';
+        DataFolder::writeFileAtomically(m_file, lines);
+        return;
+    }
+    int bad = 0;
+    f.close();
+    readRecord(m_file, &bad);
+    if (bad > 0)
+        qCWarning(lcPush) << "push record" << m_file << "holds" << bad << "unreadable lines; they are skipped";
+    // A killed write can leave a last line without its end: the next call
+    // starts on a line of its own.
+    if (f.open(QIODevice::ReadOnly) && f.size() > 0 && f.seek(f.size() - 1) && f.read(1) != "\n") {
+        f.close();
+        if (f.open(QIODevice::Append))
+            f.write("\n");
+    }
+}
+
+void PushClient::record(const QJsonObject &call)
+{
+    const QByteArray line = QJsonDocument(call).toJson(QJsonDocument::Compact);
+    qCInfo(lcPush) << "push" << line.constData();
+    QFile f(m_file);
+    // One write per call in append mode: earlier lines are never rewritten.
+    if (!f.open(QIODevice::Append | QIODevice::Unbuffered) || f.write(line + '\n') != line.size() + 1)
+        qCWarning(lcPush) << "push call not recorded in" << m_file << ":" << f.errorString();
 }
 
 void PushClient::setup(const QString &appId, NotificationHandler opened, InAppClickHandler clicked)

@@ -4,7 +4,12 @@
 // permission prompts), in order, in <data-dir>/push-client.json, and can be
 // handed an opened notification or an in-app click (from the command line)
 // to pass to the handlers the app set up.
+//
+// The record holds one JSON object per line, appended and flushed call by
+// call, so a call costs the same at the ten-thousandth as at the first. Calls
+// of earlier runs stay in it.
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
 #include <functional>
@@ -27,13 +32,16 @@ public:
     void deliverNotification(const QVariantMap &additionalData, const QString &body = {}, const QString &buttonId = {});
     void deliverInAppClick(const QString &clickName);
 
-    QJsonArray calls() const { return m_calls; }
+    // Every recorded call, of this run and the earlier ones, read from the record.
+    QJsonArray calls() const { return readRecord(m_file); }
     QString recordFile() const { return m_file; }
+    // The calls in a record file; lines that do not read as a JSON object are skipped.
+    static QJsonArray readRecord(const QString &recordFile, int *unreadableLines = nullptr);
 
 private:
-    void record(QJsonObject call);
+    void prepareRecord();
+    void record(const QJsonObject &call);
     QString m_file;
-    QJsonArray m_calls;
     NotificationHandler m_opened;
     InAppClickHandler m_clicked;
 };

@@ -27,6 +27,8 @@ QtObject {
     readonly property real heightUnits: Metrics.heightUnits
 
     function px(units: real): real { return units * Metrics.unit }
+    // A font size in whole pixels, rounded (a fractional size would be cut).
+    function fontPx(units: real): int { return Math.round(units * Metrics.unit) }
 
     // A finger needs 48 px whatever the window: 132 units is 44 pt at the
     // reference scale, and never less than 48 px.

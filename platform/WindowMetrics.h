@@ -24,7 +24,10 @@ public:
     static constexpr qreal ReferenceWidth = 1080;
     static constexpr qreal ReferenceHeight = 1920;
 
-    explicit WindowMetrics(QObject *parent = nullptr);
+    // No default argument: QML makes a default-constructible singleton with
+    // `new` and never calls create(), so every engine would get a fresh
+    // instance that the window's size never reaches.
+    explicit WindowMetrics(QObject *parent);
     // The platform's instance, handed to every QML engine.
     static WindowMetrics *create(QQmlEngine *, QJSEngine *);
 

@@ -21,6 +21,11 @@ PlayerScreenManager::~PlayerScreenManager()
         disconnect(c);
 }
 
+bool PlayerScreenManager::contentOffline() const
+{
+    return GameData::ContentFromBackup();
+}
+
 void PlayerScreenManager::created()
 {
     if (instance && instance->isLive() && instance != this) {

@@ -25,6 +25,22 @@ void forEachChallenge(Json &document, F &&f)
     }
 }
 
+// Parses a JSON text and says whether it nests deeper than
+// ContentLibrary::kMaxDepth. The parser keeps its own stack, so even a very
+// deep text is read without recursion; nothing below the limit is built, and
+// only copies and dumps of a kept document recurse.
+nlohmann::ordered_json parseBounded(const QByteArray &bytes, bool *tooDeep)
+{
+    *tooDeep = false;
+    auto watch = [tooDeep](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json &) {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth >= ContentLibrary::kMaxDepth)
+            *tooDeep = true;
+        return !*tooDeep;
+    };
+    return nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size(), watch, false);
+}
+
 std::optional<qint64> challengeId(const nlohmann::ordered_json &challenge)
 {
     auto it = challenge.find("id");
@@ -49,7 +65,15 @@ void ContentLibrary::load(const QString &dir, QStringList *problems)
             continue;
         }
         const QByteArray bytes = file.readAll();
-        auto document = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+        bool tooDeep = false;
+        auto document = parseBounded(bytes, &tooDeep);
+        if (tooDeep) {
+            if (problems)
+                problems->append(QStringLiteral("%1: nested deeper than %2 levels; left out")
+                                     .arg(info.fileName())
+                                     .arg(kMaxDepth));
+            continue;
+        }
         if (document.is_discarded() || !document.is_array()) {
             if (problems)
                 problems->append(QStringLiteral("%1: not a JSON array of categories").arg(info.fileName()));

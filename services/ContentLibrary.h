@@ -23,9 +23,12 @@ class ContentLibrary
 {
 public:
     static inline const QString kFallbackLanguage = QStringLiteral("English");
+    // Deeper documents are left out: copying and writing JSON recurse once
+    // per level, and a category array needs five.
+    static constexpr int kMaxDepth = 64;
 
-    // Reads every *.json document of dir. Documents that are not a JSON array
-    // are left out and named in problems.
+    // Reads every *.json document of dir. Documents that are not a JSON array,
+    // or that nest deeper than kMaxDepth, are left out and named in problems.
     void load(const QString &dir, QStringList *problems);
 
     QStringList languages() const;

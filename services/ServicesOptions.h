@@ -10,12 +10,16 @@ struct ServicesOptions
 {
     static constexpr quint16 kDefaultPort = 47180;
     static inline const QString kDefaultGeoKey = QStringLiteral("VELMOLOCALKEY01");
+    static constexpr int kDefaultIdleTimeoutMs = 30000;
 
     quint16 port = kDefaultPort;
     QString dataDir;
     QString contentDir;
     int iconDelayMs = 0;
     QString geoKey = kDefaultGeoKey;
+    // A connection that makes no progress for this long is closed.
+    int idleTimeoutMs = kDefaultIdleTimeoutMs;
+    int threads = 1;
 };
 
 } // namespace VelmoServices

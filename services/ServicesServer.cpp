@@ -1,20 +1,14 @@
 #include "ServicesServer.h"
 
 #include "FormBody.h"
+#include "HttpListener.h"
+#include "RequestLog.h"
 #include "StatementRecogniser.h"
 
-#include <QHttpServerRequest>
-#include <QMetaEnum>
-#include <QPointer>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTimer>
 #include <QUrlQuery>
 
 #include <nlohmann/json.hpp>
-
-#include <cstdio>
 
 namespace VelmoServices {
 
@@ -22,44 +16,14 @@ namespace {
 
 const QByteArray kLoadPrefix = R"({"result":"ok","data":)";
 
-QByteArray reasonPhrase(int status)
-{
-    switch (status) {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    case 413: return "Payload Too Large";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
-    }
-}
+using Reply = HttpReply;
 
-QByteArray methodName(QHttpServerRequest::Method method)
+Reply text(int status, const QString &body)
 {
-    const char *key = QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(method));
-    return key ? QByteArray(key).toUpper() : QByteArray("UNKNOWN");
-}
-
-QByteArray headerValue(const QHttpServerRequest &request, QByteArrayView name)
-{
-    const auto headers = request.headers();
-    for (const auto &[key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
-}
-
-void logLine(const QByteArray &method, const QByteArray &path, int status, int delayMs)
-{
-    if (delayMs > 0)
-        std::fprintf(stderr, "%s %s %d (after %d ms)\n", method.constData(), path.constData(), status, delayMs);
-    else
-        std::fprintf(stderr, "%s %s %d\n", method.constData(), path.constData(), status);
-    std::fflush(stderr);
+    Reply r;
+    r.status = status;
+    r.body = body.toUtf8();
+    return r;
 }
 
 QByteArray toBytes(const nlohmann::ordered_json &json)
@@ -80,105 +44,98 @@ QString htmlPage(const QString &title, const QString &bodyHtml)
         .arg(title.toHtmlEscaped(), bodyHtml);
 }
 
+// The path split at "/" and each part percent-decoded; empty when an escape
+// is malformed.
+std::optional<QStringList> pathSegments(const QByteArray &path)
+{
+    QList<QByteArray> parts = path.split('/');
+    if (!parts.isEmpty() && parts.first().isEmpty())
+        parts.removeFirst();
+    QStringList segments;
+    for (const QByteArray &part : std::as_const(parts)) {
+        const auto decoded = FormBody::percentDecode(part);
+        if (!decoded)
+            return std::nullopt;
+        segments.append(QString::fromUtf8(*decoded));
+    }
+    return segments;
+}
+
+// What a review request said about itself, for the request log: the game
+// sends a GET with "Accept: application/json" and
+// "X-HTTP-Method-Override: POST", and tests check it does.
+QByteArray reviewHeaders(const HttpRequest &request)
+{
+    QByteArray note;
+    for (const char *name : {"Accept", "X-HTTP-Method-Override"}) {
+        if (request.hasHeader(name)) {
+            note += note.isEmpty() ? "[" : " [";
+            note += name + QByteArray(": ") + RequestLog::printable(request.header(name), true) + ']';
+        }
+    }
+    return note;
+}
+
 } // namespace
 
-ServicesServer::ServicesServer(QObject *parent) : QAbstractHttpServer(parent) {}
+ServicesServer::ServicesServer(QObject *parent) : QObject(parent) {}
+
+ServicesServer::~ServicesServer() = default;
 
 bool ServicesServer::start(const ServicesOptions &options, QString *error)
 {
     m_options = options;
-    if (!m_database.open(options.dataDir, error))
-        return false;
+    {
+        // Creates the tables before any worker opens its own connection.
+        ServicesDatabase database;
+        if (!database.open(options.dataDir, error))
+            return false;
+    }
     m_contentProblems.clear();
     m_content.load(options.contentDir, &m_contentProblems);
-    auto *tcp = new QTcpServer(this);
-    if (!tcp->listen(QHostAddress::LocalHost, options.port)) {
-        if (error)
-            *error = QStringLiteral("cannot listen on 127.0.0.1:%1: %2").arg(options.port).arg(tcp->errorString());
-        delete tcp;
+
+    auto factory = [this]() -> HttpConnection::Handler {
+        // Opened on the first request of the thread, and again after a failure.
+        auto database = std::make_shared<ServicesDatabase>();
+        auto opened = std::make_shared<bool>(false);
+        return [this, database, opened](const HttpRequest &request) {
+            if (!*opened) {
+                QString openError;
+                *opened = database->open(m_options.dataDir, &openError);
+                if (!*opened)
+                    return text(503, QStringLiteral("database unavailable: ") + openError);
+            }
+            return handle(request, *database);
+        };
+    };
+    m_listener = std::make_unique<HttpListener>(options.threads, factory, options.idleTimeoutMs);
+    if (!m_listener->listen(options.port, error)) {
+        m_listener.reset();
         return false;
     }
-    m_port = tcp->serverPort();
-    bind(tcp);
+    m_port = m_listener->port();
     return true;
 }
 
-ServicesServer::Reply ServicesServer::text(int status, const QString &body)
+Reply ServicesServer::handle(const HttpRequest &request, ServicesDatabase &database) const
 {
-    Reply r;
-    r.status = status;
-    r.body = body.toUtf8();
-    return r;
+    const auto segments = pathSegments(request.path);
+    if (!segments)
+        return text(400, QStringLiteral("the path has a malformed %-escape"));
+    return dispatch(request, *segments, database);
 }
 
-void ServicesServer::send(QTcpSocket *socket, const Reply &reply, bool close)
+Reply ServicesServer::dispatch(const HttpRequest &request, const QStringList &s, ServicesDatabase &database) const
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
-    head += "Content-Type: " + reply.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    for (const auto &[name, value] : reply.headers)
-        head += name + ": " + value + "\r\n";
-    head += close ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
-    head += "\r\n";
-    socket->write(head + reply.body);
-    if (close)
-        socket->disconnectFromHost();
-}
-
-bool ServicesServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    const QByteArray method = methodName(request.method());
-    const QString rawPath = request.url().path(QUrl::FullyEncoded);
-    QStringList segments = rawPath.split(u'/');
-    if (!segments.isEmpty() && segments.first().isEmpty())
-        segments.removeFirst();
-    for (QString &segment : segments)
-        segment = QUrl::fromPercentEncoding(segment.toUtf8());
-
-    int delayMs = 0;
-    const Reply reply = request.body().size() > kMaxBodyBytes
-                            ? text(413, QStringLiteral("request body over 64 KiB"))
-                            : dispatch(request, segments, &delayMs);
-    const bool close = headerValue(request, "connection").compare("close", Qt::CaseInsensitive) == 0;
-    const QByteArray logPath = rawPath.toUtf8();
-
-    if (delayMs <= 0) {
-        logLine(method, logPath, reply.status, 0);
-        send(socket, reply, close);
-        return true;
-    }
-    // The answer is written later, and only if the client is still connected:
-    // the timer belongs to the socket and dies with it.
-    QPointer<QTcpSocket> guard(socket);
-    QTimer::singleShot(delayMs, socket, [guard, reply, close, method, logPath, delayMs] {
-        if (!guard)
-            return;
-        logLine(method, logPath, reply.status, delayMs);
-        send(guard, reply, close);
-    });
-    return true;
-}
-
-void ServicesServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    // handleRequest answers every request; this is only a safety net.
-    logLine(methodName(request.method()), request.url().path(QUrl::FullyEncoded).toUtf8(), 404, 0);
-    send(socket, text(404, QStringLiteral("not found")), false);
-}
-
-ServicesServer::Reply ServicesServer::dispatch(const QHttpServerRequest &request, const QStringList &s, int *delayMs)
-{
-    using M = QHttpServerRequest::Method;
-    const M method = request.method();
-    auto only = [&](std::initializer_list<M> allowed, auto &&handler) -> Reply {
-        for (M m : allowed) {
-            if (m == method)
+    auto only = [&](std::initializer_list<const char *> allowed, auto &&handler) -> Reply {
+        for (const char *m : allowed) {
+            if (request.method == m)
                 return handler();
         }
         Reply r = text(405, QStringLiteral("method not allowed"));
         QByteArrayList names;
-        for (M m : allowed)
-            names.append(methodName(m));
+        for (const char *m : allowed)
+            names.append(m);
         r.headers.append({"Allow", names.join(", ")});
         return r;
     };
@@ -194,47 +151,52 @@ ServicesServer::Reply ServicesServer::dispatch(const QHttpServerRequest &request
     };
 
     if (is({"health"}))
-        return only({M::Get}, [] { return text(200, QStringLiteral("ok")); });
+        return only({"GET"}, [] { return text(200, QStringLiteral("ok")); });
     if (is({"api", "zib", "load"}))
-        return only({M::Post}, [&] { return contentLoad(request); });
+        return only({"POST"}, [&] { return contentLoad(request, database); });
     if (s.size() == 6 && s[0] == u"api" && s[1] == u"zib" && s[2] == u"review")
-        return only({M::Get, M::Post}, [&] { return review(s); });
+        return only({"GET", "POST"}, [&] {
+            Reply r = review(request, s, database);
+            r.logNote = reviewHeaders(request);
+            return r;
+        });
     if (s.size() == 3 && s[0] == u"Zib" && s[1] == u"Velmo" && s[2].startsWith(u"icon_new_")) {
-        return only({M::Get}, [&] {
-            *delayMs = m_options.iconDelayMs;
-            return icon(s[2]);
+        return only({"GET"}, [&] {
+            Reply r = icon(s[2]);
+            r.holdBackMs = m_options.iconDelayMs;
+            return r;
         });
     }
     if (is({"json", ""}) || is({"json"}))
-        return only({M::Post}, [&] { return geolocation(request); });
+        return only({"POST"}, [&] { return geolocation(request); });
     if (is({"Orvane", "querypost.php"}))
-        return only({M::Post}, [&] { return question(QuestionEndpoint::Query, request); });
+        return only({"POST"}, [&] { return question(QuestionEndpoint::Query, request, database); });
     if (is({"Orvane", "insertpostgetid.php"}) || is({"Tool", "inserting.php"}))
-        return only({M::Post}, [&] { return question(QuestionEndpoint::Insert, request); });
+        return only({"POST"}, [&] { return question(QuestionEndpoint::Insert, request, database); });
     if (is({"Zib", "jsonselect.php"}))
-        return only({M::Post}, [&] { return question(QuestionEndpoint::Select, request); });
+        return only({"POST"}, [&] { return question(QuestionEndpoint::Select, request, database); });
     if (is({"Zib", "getcategorycontentpost.php"}))
-        return only({M::Post}, [&] { return question(QuestionEndpoint::SingleValue, request); });
+        return only({"POST"}, [&] { return question(QuestionEndpoint::SingleValue, request, database); });
     if (s.size() == 5 && s[0] == u"support" && s[1] == u"new_ticket" && s[3] == u"10")
-        return only({M::Get}, [&] { return supportPage(s); });
+        return only({"GET"}, [&] { return supportPage(s); });
     if (is({"store", "velmo"}))
-        return only({M::Get}, [&] { return storePage(); });
+        return only({"GET"}, [&] { return storePage(); });
     return text(404, QStringLiteral("not found"));
 }
 
-ServicesServer::Reply ServicesServer::contentLoad(const QHttpServerRequest &request)
+Reply ServicesServer::contentLoad(const HttpRequest &request, ServicesDatabase &database) const
 {
     QString error;
-    const auto form = FormBody::parse(request.body(), &error);
+    const auto form = FormBody::parse(request.body, &error);
     if (!form)
         return text(400, error);
     for (const char *field : {"app", "version", "language", "platform", "user"}) {
         if (form->value(QLatin1String(field)).isEmpty())
             return text(400, QStringLiteral("form field '%1' is missing or empty").arg(QLatin1String(field)));
     }
-    const auto reviews = m_database.reviewCounts();
+    const auto reviews = database.reviewCounts();
     if (!reviews)
-        return text(500, m_database.lastError());
+        return text(500, database.lastError());
     const auto document = m_content.document(form->value(QStringLiteral("language")), *reviews);
     if (!document)
         return text(503, QStringLiteral("no content document"));
@@ -244,7 +206,7 @@ ServicesServer::Reply ServicesServer::contentLoad(const QHttpServerRequest &requ
     return r;
 }
 
-ServicesServer::Reply ServicesServer::review(const QStringList &s)
+Reply ServicesServer::review(const HttpRequest &request, const QStringList &s, ServicesDatabase &database) const
 {
     // s = api, zib, review, <challenge id>, <app>, <verdict>
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
@@ -255,15 +217,15 @@ ServicesServer::Reply ServicesServer::review(const QStringList &s)
     if (s[5] != u"great" && s[5] != u"bad")
         return text(400, QStringLiteral("the verdict is great or bad"));
     const qint64 id = s[3].toLongLong();
-    if (!m_database.addReview(id, s[5]))
-        return text(500, m_database.lastError());
+    if (!database.addReview(id, s[5]))
+        return text(500, database.lastError());
     Reply r;
     r.contentType = "application/json";
     r.body = toBytes({{"result", "ok"}, {"id", id}, {"verdict", utf8(s[5])}});
     return r;
 }
 
-ServicesServer::Reply ServicesServer::icon(const QString &fileName)
+Reply ServicesServer::icon(const QString &fileName) const
 {
     static const QRegularExpression pattern(QStringLiteral("^icon_new_([0-9]{1,9})\\.png$"));
     const auto match = pattern.match(fileName);
@@ -278,9 +240,9 @@ ServicesServer::Reply ServicesServer::icon(const QString &fileName)
     return r;
 }
 
-ServicesServer::Reply ServicesServer::geolocation(const QHttpServerRequest &request)
+Reply ServicesServer::geolocation(const HttpRequest &request) const
 {
-    const QUrlQuery query(request.url());
+    const QUrlQuery query(QString::fromUtf8(request.query));
     if (!query.hasQueryItem(QStringLiteral("key"))
         || query.queryItemValue(QStringLiteral("key"), QUrl::FullyDecoded) != m_options.geoKey)
         return text(401, QStringLiteral("wrong or missing key"));
@@ -296,14 +258,14 @@ ServicesServer::Reply ServicesServer::geolocation(const QHttpServerRequest &requ
                       {"lat", 47.37},
                       {"lon", 8.54},
                       {"timezone", "Europe/Zurich"},
-                      {"query", utf8(request.remoteAddress().toString())}});
+                      {"query", utf8(request.peer.toString())}});
     return r;
 }
 
-ServicesServer::Reply ServicesServer::question(QuestionEndpoint endpoint, const QHttpServerRequest &request)
+Reply ServicesServer::question(QuestionEndpoint endpoint, const HttpRequest &request, ServicesDatabase &database) const
 {
     QString error;
-    const auto form = FormBody::parse(request.body(), &error);
+    const auto form = FormBody::parse(request.body, &error);
     if (!form)
         return text(400, error);
     if (!form->contains(QStringLiteral("query")))
@@ -326,25 +288,25 @@ ServicesServer::Reply ServicesServer::question(QuestionEndpoint endpoint, const 
     switch (endpoint) {
     case QuestionEndpoint::Query:
         if (const auto *update = std::get_if<UpdateQuestion>(&statement)) {
-            const auto rows = m_database.updateQuestion(*update);
-            return rows ? affected(*rows) : text(500, m_database.lastError());
+            const auto rows = database.updateQuestion(*update);
+            return rows ? affected(*rows) : text(500, database.lastError());
         }
         if (const auto *del = std::get_if<DeleteQuestion>(&statement)) {
-            const auto rows = m_database.deleteQuestion(*del);
-            return rows ? affected(*rows) : text(500, m_database.lastError());
+            const auto rows = database.deleteQuestion(*del);
+            return rows ? affected(*rows) : text(500, database.lastError());
         }
         return wrongEndpoint();
     case QuestionEndpoint::Insert:
         if (const auto *insert = std::get_if<InsertQuestion>(&statement)) {
-            const auto id = m_database.insertQuestion(*insert);
-            return id ? text(200, QString::number(*id)) : text(500, m_database.lastError());
+            const auto id = database.insertQuestion(*insert);
+            return id ? text(200, QString::number(*id)) : text(500, database.lastError());
         }
         return wrongEndpoint();
     case QuestionEndpoint::Select:
         if (const auto *select = std::get_if<SelectQuestions>(&statement)) {
-            const auto rows = m_database.selectQuestions(*select);
+            const auto rows = database.selectQuestions(*select);
             if (!rows)
-                return text(500, m_database.lastError());
+                return text(500, database.lastError());
             auto array = nlohmann::ordered_json::array();
             for (const QuestionRow &row : *rows) {
                 array.push_back({{"content", utf8(row.content)},
@@ -362,15 +324,15 @@ ServicesServer::Reply ServicesServer::question(QuestionEndpoint endpoint, const 
         return wrongEndpoint();
     case QuestionEndpoint::SingleValue:
         if (const auto *soft = std::get_if<SelectSoft>(&statement)) {
-            const auto value = m_database.softValue(*soft);
-            return value ? text(200, QString::number(*value)) : text(500, m_database.lastError());
+            const auto value = database.softValue(*soft);
+            return value ? text(200, QString::number(*value)) : text(500, database.lastError());
         }
         return wrongEndpoint();
     }
     return wrongEndpoint();
 }
 
-ServicesServer::Reply ServicesServer::supportPage(const QStringList &s)
+Reply ServicesServer::supportPage(const QStringList &s) const
 {
     const QString body = QStringLiteral("<h1>Orvane Support</h1>\n<p>New ticket</p>\n"
                                         "<p>Language: <span id=\"language\">%1</span></p>\n"
@@ -382,7 +344,7 @@ ServicesServer::Reply ServicesServer::supportPage(const QStringList &s)
     return r;
 }
 
-ServicesServer::Reply ServicesServer::storePage()
+Reply ServicesServer::storePage() const
 {
     Reply r;
     r.contentType = "text/html; charset=utf-8";

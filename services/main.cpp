@@ -1,6 +1,7 @@
 // velmo-services: every outside service of the game on one loopback port.
 //
 //   velmo-services [--port N] [--data-dir DIR] [--content-dir DIR] [--icon-delay-ms N] [--geo-key KEY]
+//                  [--idle-timeout-ms N]
 //   velmo-services --ensure-running [the options above]
 //   velmo-services soft on|off [--data-dir DIR] [--app Velmo] [--version 2.5.1] [--platform 1]
 
@@ -107,6 +108,9 @@ int main(int argc, char *argv[])
                                          QStringLiteral("0"));
     const QCommandLineOption keyOption(QStringLiteral("geo-key"), QStringLiteral("Key of the geolocation service."),
                                        QStringLiteral("KEY"), ServicesOptions::kDefaultGeoKey);
+    const QCommandLineOption idleOption(QStringLiteral("idle-timeout-ms"),
+                                        QStringLiteral("Close a connection that makes no progress for N ms."),
+                                        QStringLiteral("N"), QString::number(ServicesOptions::kDefaultIdleTimeoutMs));
     const QCommandLineOption appOption(QStringLiteral("app"), QStringLiteral("soft: app name."),
                                        QStringLiteral("NAME"), QStringLiteral("Velmo"));
     const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("soft: app version."),
@@ -115,7 +119,7 @@ int main(int argc, char *argv[])
                                             QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption ensureOption(QStringLiteral("ensure-running"),
                                           QStringLiteral("Start detached unless a server already answers on the port."));
-    parser.addOptions({portOption, dataOption, contentOption, delayOption, keyOption, appOption, versionOption,
+    parser.addOptions({portOption, dataOption, contentOption, delayOption, keyOption, idleOption, appOption, versionOption,
                        platformOption, ensureOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("Optional: soft on|off"),
                                  QStringLiteral("[soft on|off]"));
@@ -165,6 +169,11 @@ int main(int argc, char *argv[])
     options.iconDelayMs = parser.value(delayOption).toInt(&ok);
     if (!ok || options.iconDelayMs < 0) {
         fail(QStringLiteral("--icon-delay-ms takes a number of milliseconds"));
+        return 2;
+    }
+    options.idleTimeoutMs = parser.value(idleOption).toInt(&ok);
+    if (!ok || options.idleTimeoutMs <= 0) {
+        fail(QStringLiteral("--idle-timeout-ms takes a positive number of milliseconds"));
         return 2;
     }
     options.dataDir = dataDir;

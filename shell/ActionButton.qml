@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmo.Platform
+import Velmo.Shell
 
 // The game's big rounded text button. Game code binds its clicked() in C++.
 Button {
@@ -11,8 +12,8 @@ Button {
     property string accessibleName: text
     property int fontSize: Theme.fontBody
 
-    implicitHeight: Math.max(Theme.touch, 150)
-    implicitWidth: Math.max(Theme.touch * 3, contentItem.implicitWidth + 120)
+    implicitHeight: Math.max(Theme.touch, Theme.px(150))
+    implicitWidth: Math.max(Theme.touch * 3, contentItem.implicitWidth + Theme.px(120))
     hoverEnabled: false
 
     background: Rectangle {
@@ -21,11 +22,10 @@ Button {
         opacity: root.enabled ? 1 : 0.45
         border.width: 0
     }
-    contentItem: Text {
+    contentItem: GameText {
         text: root.text
         color: root.labelColor
         font.pixelSize: root.fontSize
-        font.family: Theme.fontFamily
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmo.Platform
+import Velmo.Shell
 
 // A round button that shows a picture or a short glyph; its accessible name
 // says what it does ("Add player", "Rate the app").
@@ -12,7 +13,7 @@ Button {
     property color discColor: Theme.surfaceHigh
     property color glyphColor: Theme.text
     property string accessibleName: ""
-    property int size: Theme.touch + 24
+    property real size: Theme.touch + Theme.px(24)
 
     implicitWidth: size
     implicitHeight: size
@@ -36,13 +37,12 @@ Button {
             sourceSize.height: 256
             smooth: true
         }
-        Text {
+        GameText {
             anchors.centerIn: parent
             visible: root.iconSource == ""
             text: root.glyph
             color: root.glyphColor
             font.pixelSize: root.size * 0.45
-            font.family: Theme.fontFamily
             font.bold: true
         }
     }

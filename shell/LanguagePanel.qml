@@ -41,29 +41,33 @@ PanelGroup {
         readonly property bool current: Velmo.language === button.language
 
         width: parent ? parent.width : 0
-        height: 168
+        height: Theme.px(168)
         hoverEnabled: false
         padding: 0
         background: Rectangle {
             radius: Theme.radius
             color: button.down ? Theme.surfaceHigh : Theme.background
             border.color: button.current ? Theme.accent2 : Theme.surfaceHigh
-            border.width: button.current ? 6 : 3
+            border.width: Theme.px(button.current ? 6 : 3)
         }
-        contentItem: Item {
+        // Declared here and handed to the button: the ids inside would make a
+        // deferred contentItem immediate.
+        contentItem: face
+        Item {
+            id: face
             Rectangle {
                 id: flagFrame
                 anchors.left: parent.left
-                anchors.leftMargin: 40
+                anchors.leftMargin: Theme.px(40)
                 anchors.verticalCenter: parent.verticalCenter
-                width: 150
-                height: 100
-                radius: 14
-                color: "#FFFFFF"
+                width: Theme.px(150)
+                height: Theme.px(100)
+                radius: Theme.px(14)
+                color: Theme.text
                 clip: true
                 Image {
                     anchors.fill: parent
-                    anchors.margins: 3
+                    anchors.margins: Theme.px(3)
                     source: "qrc:/resources/Flags/" + button.language + ".svg"
                     fillMode: Image.PreserveAspectCrop
                     sourceSize.width: 300
@@ -71,22 +75,20 @@ PanelGroup {
                     smooth: true
                 }
             }
-            Text {
+            GameText {
                 anchors.left: flagFrame.right
-                anchors.leftMargin: 40
+                anchors.leftMargin: Theme.px(40)
                 anchors.right: tick.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.nativeName
-                color: Theme.text
-                font.pixelSize: Theme.fontBody + 8
-                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody + Theme.fontPx(8)
                 font.bold: true
                 elide: Text.ElideRight
             }
             Text {
                 id: tick
                 anchors.right: parent.right
-                anchors.rightMargin: 44
+                anchors.rightMargin: Theme.px(44)
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.current ? "✓" : ""
                 color: Theme.accent2
@@ -108,16 +110,16 @@ PanelGroup {
     Rectangle {
         id: card
         anchors.centerIn: parent
-        width: parent.width - 120
-        height: cardColumn.height + 120
-        radius: Theme.radius + 12
+        width: parent.width - Theme.px(120)
+        height: cardColumn.height + Theme.px(120)
+        radius: Theme.radius + Theme.px(12)
         color: Theme.surface
 
         IconButton {
             id: closeButton
             anchors.top: parent.top
             anchors.right: parent.right
-            anchors.margins: 28
+            anchors.margins: Theme.px(28)
             size: Theme.touch
             glyph: "✕"
             accessibleName: Velmo.term("Language/close")
@@ -126,24 +128,21 @@ PanelGroup {
         Column {
             id: cardColumn
             anchors.top: parent.top
-            anchors.topMargin: 60
+            anchors.topMargin: Theme.px(60)
             anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width - 100
-            spacing: 32
+            width: parent.width - Theme.px(100)
+            spacing: Theme.px(32)
 
-            Text {
+            GameText {
                 width: parent.width - 2 * Theme.touch
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: Velmo.term("Language/title")
-                color: Theme.text
                 font.pixelSize: Theme.fontTitle
-                font.family: Theme.fontFamily
                 font.bold: true
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
-            Item { width: 1; height: 8 }
+            Item { width: 1; height: Theme.px(8) }
             LanguageButton { id: englishButton; language: "English"; nativeName: root.nativeName("English") }
             LanguageButton { id: frenchButton; language: "French"; nativeName: root.nativeName("French") }
             LanguageButton { id: italianButton; language: "Italian"; nativeName: root.nativeName("Italian") }
@@ -163,32 +162,26 @@ PanelGroup {
         }
         Rectangle {
             anchors.centerIn: parent
-            width: parent.width - 160
-            height: confirmColumn.height + 120
-            radius: Theme.radius + 12
+            width: parent.width - Theme.px(160)
+            height: confirmColumn.height + Theme.px(120)
+            radius: Theme.radius + Theme.px(12)
             color: Theme.surfaceHigh
             border.color: Theme.accent2
-            border.width: 4
+            border.width: Theme.px(4)
 
             Column {
                 id: confirmColumn
                 anchors.centerIn: parent
-                width: parent.width - 110
-                spacing: 40
+                width: parent.width - Theme.px(110)
+                spacing: Theme.px(40)
 
-                Text {
+                GameText {
                     id: confirmText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
-                    textFormat: Text.PlainText
                     text: Velmo.term("Language/confirm question").arg(root.nativeName(manager.selectedLanguage))
-                    color: Theme.text
-                    font.pixelSize: Theme.fontBody
-                    font.family: Theme.fontFamily
                     lineHeight: 1.15
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: confirmText.text
                 }
                 ActionButton {
                     id: confirmButton

@@ -2,17 +2,58 @@
 #include "GameHarness.h"
 
 #include <QQuickWindow>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 namespace layoutcheck {
 namespace {
 
+// The item's bounding box on screen (rotation included).
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
 QRect drawnRect(const QQuickItem *item)
 {
-    const QPointF topLeft = item->mapToGlobal(QPointF(0, 0));
-    const QPointF bottomRight = item->mapToGlobal(QPointF(item->width(), item->height()));
-    return QRectF(topLeft, bottomRight).normalized().toRect();
+    const QPoint origin = item->window() ? item->window()->mapToGlobal(QPoint(0, 0)) : QPoint();
+    return sceneRect(item).translated(origin).toRect();
+}
+
+// The part of the item that its clipping ancestors let through, on screen.
+QRect visibleRect(const QQuickItem *item)
+{
+    QRectF r = sceneRect(item);
+    for (auto *a = item->parentItem(); a; a = a->parentItem())
+        if (a->clip())
+            r = r.intersected(sceneRect(a));
+    const QPoint origin = item->window() ? item->window()->mapToGlobal(QPoint(0, 0)) : QPoint();
+    return r.translated(origin).toRect();
+}
+
+bool takesPointer(const QQuickItem *item)
+{
+    return item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents()
+           || (item->inherits("PanelGroup") && item->property("catchesTouches").toBool());
+}
+
+// The item a tap at `scenePoint` is delivered to first: the topmost visible,
+// enabled item there that takes pointer events.
+QQuickItem *tapTarget(QQuickItem *item, const QPointF &scenePoint)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0.0)
+        return nullptr;
+    const QPointF local = item->mapFromScene(scenePoint);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (auto *hit = tapTarget(*it, scenePoint))
+            return hit;
+    return takesPointer(item) && item->contains(local) ? item : nullptr;
 }
 
 void walk(QAccessibleInterface *iface, QList<Node> &out, int depth)
@@ -32,6 +73,14 @@ void walk(QAccessibleInterface *iface, QList<Node> &out, int depth)
     out.push_back(n);
     for (int i = 0; i < iface->childCount(); ++i)
         walk(iface->child(i), out, depth + 1);
+}
+
+// Reported extents are whole pixels of a fractional rectangle: rounding may
+// move an edge by one.
+bool sameWithinAPixel(const QRect &a, const QRect &b)
+{
+    return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1
+           && std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
 }
 
 bool holds(const QQuickItem *outer, const QQuickItem *inner)
@@ -99,21 +148,29 @@ QStringList problems(QQuickWindow *window, int minTouch)
     const QRect screen(window->mapToGlobal(QPoint(0, 0)), window->size());
     const QList<Node> nodes = exposed(window);
     QList<const Node *> controls;
+    QQuickItem *content = window->contentItem();
     for (const Node &n : nodes) {
         if (!n.item)
             continue;
         if (!GameHarness::shown(n.item))
             out << QStringLiteral("%1 is exposed but not shown").arg(label(n));
-        if (n.rect != n.drawn)
+        if (!n.drawn.isEmpty() && !sameWithinAPixel(n.rect, n.drawn))
             out << QStringLiteral("%1 reports %2 but is drawn at %3").arg(label(n), rectText(n.rect), rectText(n.drawn));
+        // Scrolled fully out of view is fine; partly out of the window is cut.
         const bool text = n.role == QAccessible::StaticText;
-        if ((text || isControl(n.role)) && !n.drawn.isEmpty() && !screen.contains(n.drawn))
-            out << QStringLiteral("%1 at %2 is outside the window").arg(label(n), rectText(n.drawn));
-        if (isControl(n.role) && n.item->isEnabled()) {
+        const QRect seen = visibleRect(n.item);
+        if ((text || isControl(n.role)) && !seen.isEmpty() && seen.intersects(screen) && !screen.contains(seen))
+            out << QStringLiteral("%1 at %2 runs out of the window").arg(label(n), rectText(seen));
+        if (isControl(n.role) && n.item->isEnabled() && !seen.isEmpty() && screen.intersects(seen)) {
             if (n.drawn.width() < minTouch || n.drawn.height() < minTouch)
                 out << QStringLiteral("%1 is %2x%3, smaller than %4 px")
                            .arg(label(n)).arg(n.drawn.width()).arg(n.drawn.height()).arg(minTouch);
-            controls << &n;
+            // Only controls a tap can reach compete for room: those under a
+            // panel that catches touches are out of a finger's way.
+            const QPointF centre = n.item->mapToScene(QPointF(n.item->width() / 2, n.item->height() / 2));
+            QQuickItem *hit = tapTarget(content, centre);
+            if (hit && (holds(n.item, hit) || holds(hit, n.item)))
+                controls << &n;
         }
     }
     for (int i = 0; i < controls.size(); ++i)
@@ -121,7 +178,7 @@ QStringList problems(QQuickWindow *window, int minTouch)
             const Node &a = *controls[i], &b = *controls[j];
             if (holds(a.item, b.item) || holds(b.item, a.item))
                 continue;
-            const QRect both = a.drawn.intersected(b.drawn);
+            const QRect both = visibleRect(a.item).intersected(visibleRect(b.item));
             if (both.width() > 1 && both.height() > 1)
                 out << QStringLiteral("%1 and %2 overlap at %3").arg(label(a), label(b), rectText(both));
         }

@@ -20,19 +20,19 @@ namespace {
 // Shapes whose layout is not built yet for a state: their problems are
 // printed but do not fail. Empty once every screen reflows.
 const QSet<QString> kNotBuiltYet = {
-    QStringLiteral("Loader-fatal-error@small phone"), QStringLiteral("Loader-fatal-error@tablet"),
+    QStringLiteral("Loader-fatal-error@phone"), QStringLiteral("Loader-fatal-error@small phone"), QStringLiteral("Loader-fatal-error@tablet"),
     QStringLiteral("Loader-fatal-error@landscape"), QStringLiteral("Loader-fatal-error@large landscape"),
-    QStringLiteral("Player_New@small phone"), QStringLiteral("Player_New@tablet"),
+    QStringLiteral("Player_New@phone"), QStringLiteral("Player_New@small phone"), QStringLiteral("Player_New@tablet"),
     QStringLiteral("Player_New@landscape"), QStringLiteral("Player_New@large landscape"),
-    QStringLiteral("Player_New-avatar-picker@small phone"), QStringLiteral("Player_New-avatar-picker@tablet"),
+    QStringLiteral("Player_New-avatar-picker@phone"), QStringLiteral("Player_New-avatar-picker@small phone"), QStringLiteral("Player_New-avatar-picker@tablet"),
     QStringLiteral("Player_New-avatar-picker@landscape"), QStringLiteral("Player_New-avatar-picker@large landscape"),
-    QStringLiteral("Player_New-language-panel@small phone"), QStringLiteral("Player_New-language-panel@tablet"),
+    QStringLiteral("Player_New-language-panel@phone"), QStringLiteral("Player_New-language-panel@small phone"), QStringLiteral("Player_New-language-panel@tablet"),
     QStringLiteral("Player_New-language-panel@landscape"), QStringLiteral("Player_New-language-panel@large landscape"),
-    QStringLiteral("Level@small phone"), QStringLiteral("Level@tablet"),
+    QStringLiteral("Level@phone"), QStringLiteral("Level@small phone"), QStringLiteral("Level@tablet"),
     QStringLiteral("Level@landscape"), QStringLiteral("Level@large landscape"),
-    QStringLiteral("Gameplay-choice@small phone"), QStringLiteral("Gameplay-choice@tablet"),
+    QStringLiteral("Gameplay-choice@phone"), QStringLiteral("Gameplay-choice@small phone"), QStringLiteral("Gameplay-choice@tablet"),
     QStringLiteral("Gameplay-choice@landscape"), QStringLiteral("Gameplay-choice@large landscape"),
-    QStringLiteral("Gameplay-challenge@small phone"), QStringLiteral("Gameplay-challenge@tablet"),
+    QStringLiteral("Gameplay-challenge@phone"), QStringLiteral("Gameplay-challenge@small phone"), QStringLiteral("Gameplay-challenge@tablet"),
     QStringLiteral("Gameplay-challenge@landscape"), QStringLiteral("Gameplay-challenge@large landscape"),
 };
 

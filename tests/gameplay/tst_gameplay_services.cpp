@@ -137,7 +137,10 @@ private slots:
         const auto after = loadedCounts(services->baseUrl(), id);
         QCOMPARE(after.first, before.first + likeStep);
         QCOMPARE(after.second, before.second + dislikeStep);
-        QVERIFY(services->log().contains("/api/zib/review/10101/Velmo/" + QByteArray(likeStep ? "great" : "bad")));
+        // The services' log records the method and the headers the game sent.
+        const QByteArray line = "GET /api/zib/review/10101/Velmo/" + QByteArray(likeStep ? "great" : "bad")
+                                + " 200 [Accept: application/json] [X-HTTP-Method-Override: POST]\n";
+        QTRY_VERIFY2_WITH_TIMEOUT(services->log().contains(line), services->log().right(400).constData(), 5000);
     }
 
     // Done sends no review.

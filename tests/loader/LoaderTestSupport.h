@@ -56,8 +56,5 @@ inline QStringList pushLines(const QJsonArray &calls)
 
 inline QStringList pushLines(const QString &recordFile)
 {
-    QFile f(recordFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return pushLines(QJsonDocument::fromJson(f.readAll()).array());
+    return pushLines(PushClient::readRecord(recordFile));
 }

@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTcpSocket>
 
 namespace ServicesHttp {
 
@@ -73,6 +74,90 @@ QByteArray form(const QList<QPair<QString, QString>> &fields, bool blanksAsPlus)
         parts.append(QUrl::toPercentEncoding(name) + '=' + encoded);
     }
     return parts.join('&');
+}
+
+RawConnection::RawConnection(quint16 port, int timeoutMs) : m_socket(std::make_unique<QTcpSocket>())
+{
+    m_socket->connectToHost(QHostAddress::LocalHost, port);
+    m_socket->waitForConnected(timeoutMs);
+}
+
+RawConnection::~RawConnection() = default;
+
+bool RawConnection::isConnected() const
+{
+    return m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+bool RawConnection::send(const QByteArray &bytes)
+{
+    if (!isConnected() || m_socket->write(bytes) != bytes.size())
+        return false;
+    while (m_socket->bytesToWrite() > 0) {
+        if (!m_socket->waitForBytesWritten(10000))
+            return false;
+    }
+    return true;
+}
+
+bool RawConnection::fill(int timeoutMs)
+{
+    if (m_socket->bytesAvailable() == 0 && !m_socket->waitForReadyRead(timeoutMs))
+        return false;
+    m_buffer += m_socket->readAll();
+    return true;
+}
+
+Response RawConnection::readAnswer(int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto left = [&] { return int(qMax<qint64>(1, timeoutMs - timer.elapsed())); };
+    Response r;
+    qsizetype headEnd = -1;
+    while ((headEnd = m_buffer.indexOf("\r\n\r\n")) < 0) {
+        if (timer.elapsed() >= timeoutMs || !fill(left())) {
+            r.error = QStringLiteral("no answer");
+            return r;
+        }
+    }
+    const QList<QByteArray> lines = m_buffer.left(headEnd).split('\n');
+    qsizetype length = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0)
+            continue;
+        r.headers.append({line.left(colon), line.mid(colon + 1).trimmed()});
+    }
+    length = r.header("Content-Length").toLongLong();
+    r.contentType = r.header("Content-Type");
+    const qsizetype bodyStart = headEnd + 4;
+    while (m_buffer.size() < bodyStart + length) {
+        if (timer.elapsed() >= timeoutMs || !fill(left())) {
+            r.error = QStringLiteral("answer cut off");
+            return r;
+        }
+    }
+    const QList<QByteArray> statusLine = lines.first().split(' ');
+    r.status = statusLine.size() >= 2 ? statusLine[1].toInt() : 0;
+    r.body = m_buffer.mid(bodyStart, length);
+    m_buffer.remove(0, bodyStart + length);
+    r.elapsedMs = timer.elapsed();
+    return r;
+}
+
+bool RawConnection::waitClosedByServer(int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (m_socket->state() != QAbstractSocket::UnconnectedState) {
+        if (timer.elapsed() >= timeoutMs)
+            return false;
+        m_socket->waitForReadyRead(int(qMax<qint64>(1, timeoutMs - timer.elapsed())));
+        m_socket->readAll();
+    }
+    return true;
 }
 
 } // namespace ServicesHttp

@@ -10,6 +10,8 @@
 #include <QTcpServer>
 #include <QThread>
 
+#include <sys/resource.h>
+
 ServicesProcess::ServicesProcess(QStringList extraArgs) : m_extraArgs(std::move(extraArgs)) {}
 
 ServicesProcess::~ServicesProcess()
@@ -40,6 +42,11 @@ QString ServicesProcess::baseUrl() const
 QString ServicesProcess::dataDir() const
 {
     return m_dataDir ? m_dataDir->path() : QString();
+}
+
+qint64 ServicesProcess::processId() const
+{
+    return m_process ? m_process->processId() : 0;
 }
 
 bool ServicesProcess::isRunning() const
@@ -80,6 +87,13 @@ bool ServicesProcess::launch(int timeoutMs)
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::SeparateChannels);
     m_process->setStandardOutputFile(QProcess::nullDevice());
+    if (m_fileLimit > 0) {
+        const rlim_t files = rlim_t(m_fileLimit);
+        m_process->setChildProcessModifier([files] {
+            const rlimit limit{files, files};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        });
+    }
     QStringList args{QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--data-dir"),
                      m_dataDir->path()};
     args += m_extraArgs;

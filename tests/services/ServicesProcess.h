@@ -38,6 +38,9 @@ public:
 
     // Arguments added after --port and --data-dir on the next start.
     void setExtraArgs(const QStringList &args) { m_extraArgs = args; }
+    // Limits the open files of the program from the next start on (0: no limit of our own).
+    void setFileLimit(int files) { m_fileLimit = files; }
+    qint64 processId() const;
 
     // Runs "velmo-services soft on|off" on this data folder (the running
     // program sees the change on its next request).
@@ -59,5 +62,6 @@ private:
     std::unique_ptr<QProcess> m_process;
     QByteArray m_log;
     quint16 m_port = 0;
+    int m_fileLimit = 0;
     QString m_error;
 };

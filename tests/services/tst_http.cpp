@@ -17,6 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+#include <vector>
+
 using namespace ServicesHttp;
 using json = nlohmann::json;
 
@@ -93,6 +96,7 @@ private slots:
     void contentLoadRejectsIncompleteForms_data();
     void contentLoadRejectsIncompleteForms();
     void reviewsAddToCountsAndSurviveRestart();
+    void reviewRequestIsRecorded();
     void reviewErrorsChangeNothing_data();
     void reviewErrorsChangeNothing();
     void icons_data();
@@ -110,11 +114,28 @@ private slots:
     void unknownPathsAndMethods_data();
     void unknownPathsAndMethods();
     void bodyLimit();
+    void bodyRefusedByItsLengthBeforeItIsRead();
+    void largeBodyIsNotHeld();
+    void headerBlockIsCapped();
+    void malformedEscapes_data();
+    void malformedEscapes();
+    void idleConnectionsAreClosed_data();
+    void idleConnectionsAreClosed();
+    void heldBackAnswerOutlivesTheIdleTime();
+    void http10AnswersCloseTheConnection_data();
+    void http10AnswersCloseTheConnection();
+    void keepAliveAnswersSeveralRequests();
+    void acceptingResumesWhenFilesRunOut();
+    void tooDeepDocumentIsLeftOut();
     void requestLog();
     void ensureRunningStartsOnlyOnce();
 
 private:
+    // A second server with a short idle time, started by the first test that needs it.
+    ServicesProcess &idleServices();
+
     ServicesProcess m_services{fixtureArgs()};
+    std::unique_ptr<ServicesProcess> m_idleServices;
     QUrl url(const QString &path) const { return QUrl(m_services.baseUrl() + path); }
 };
 
@@ -167,6 +188,9 @@ void TestServicesHttp::contentLoadRejectsIncompleteForms_data()
         QTest::newRow(qPrintable("empty " + left)) << form(empty);
     }
     QTest::newRow("field twice") << QByteArray(loadForm("English") + "&language=French");
+    QTest::newRow("escape with a letter that is no hex digit") << QByteArray(loadForm("English").replace("Velmo", "Vel%7gmo"));
+    QTest::newRow("escape cut off at the end") << QByteArray(loadForm("English") + "%");
+    QTest::newRow("escape with one digit at the end") << QByteArray(loadForm("English") + "%4");
     QTest::newRow("no body") << QByteArray();
 }
 
@@ -202,6 +226,29 @@ void TestServicesHttp::reviewsAddToCountsAndSurviveRestart()
     QVERIFY2(services.restart(), qPrintable(services.errorString()));
     QCOMPARE(counts(load("English"), 101), qMakePair(7, 4));
     QCOMPARE(counts(load("French"), 201), qMakePair(7, 2));
+}
+
+void TestServicesHttp::reviewRequestIsRecorded()
+{
+    // The request log names the method and the two headers the game sends,
+    // so tests of the game can check its review requests.
+    ServicesProcess services(fixtureArgs());
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    const QString base = services.baseUrl();
+    QCOMPARE(get(QUrl(base + "/api/zib/review/101/Velmo/great"),
+                 {{"Accept", "application/json"}, {"X-HTTP-Method-Override", "POST"}})
+                 .status,
+             200);
+    QCOMPARE(post(QUrl(base + "/api/zib/review/102/Velmo/bad"), QByteArray()).status, 200);
+    QCOMPARE(get(QUrl(base + "/api/zib/review/999/Velmo/bad"), {{"Accept", "text/html\x01"}}).status, 404);
+    QTRY_VERIFY_WITH_TIMEOUT(services.log().contains("/api/zib/review/999/"), 5000);
+    const QByteArray log = services.log();
+    QVERIFY2(log.contains("GET /api/zib/review/101/Velmo/great 200 [Accept: application/json] "
+                          "[X-HTTP-Method-Override: POST]\n"),
+             log.constData());
+    QVERIFY2(log.contains("POST /api/zib/review/102/Velmo/bad 200\n"), log.constData());
+    // What a client sends is logged printable.
+    QVERIFY2(log.contains("GET /api/zib/review/999/Velmo/bad 404 [Accept: text/html%01]\n"), log.constData());
 }
 
 void TestServicesHttp::reviewErrorsChangeNothing_data()
@@ -438,6 +485,212 @@ void TestServicesHttp::bodyLimit()
     QCOMPARE(post(url("/api/zib/load"), loadForm("English") + "&pad=" + QByteArray(70000, 'x')).status, 413);
 }
 
+void TestServicesHttp::bodyRefusedByItsLengthBeforeItIsRead()
+{
+    // 20 MB announced and not a byte of it sent: the answer comes anyway.
+    RawConnection connection(m_services.port());
+    QVERIFY(connection.send("POST /api/zib/load HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 20971520\r\n\r\n"));
+    const Response r = connection.readAnswer();
+    QCOMPARE(r.status, 413);
+    QCOMPARE(r.header("Connection"), QByteArray("close"));
+    QVERIFY(connection.waitClosedByServer());
+}
+
+void TestServicesHttp::largeBodyIsNotHeld()
+{
+    // A client that sends its 20 MB body anyway gets the 413 too, and the
+    // server never holds the body: its peak memory stays well below it.
+    ServicesProcess services(fixtureArgs());
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    auto peakKiB = [&services] {
+        QFile status(QStringLiteral("/proc/%1/status").arg(services.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').first().toLongLong();
+        }
+        return qint64(-1);
+    };
+    const qint64 before = peakKiB();
+    QVERIFY(before > 0);
+    const Response r = post(QUrl(services.baseUrl() + "/api/zib/load"), QByteArray(20 * 1024 * 1024, 'x'));
+    QCOMPARE(r.status, 413);
+    const qint64 grown = peakKiB() - before;
+    QVERIFY2(grown < 4 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 KiB").arg(grown)));
+    QCOMPARE(get(QUrl(services.baseUrl() + "/health")).status, 200);
+}
+
+void TestServicesHttp::headerBlockIsCapped()
+{
+    RawConnection connection(m_services.port());
+    QVERIFY(connection.send("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    // 64 KiB of header fields and no end to them.
+    QVERIFY(connection.send(QByteArray("X-Filler: " + QByteArray(54, 'a') + "\r\n").repeated(1024)));
+    const Response r = connection.readAnswer();
+    QCOMPARE(r.status, 431);
+    QVERIFY(connection.waitClosedByServer());
+    QCOMPARE(get(url("/health")).status, 200);
+}
+
+void TestServicesHttp::malformedEscapes_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray select = "SELECT * FROM ZIBFromUser WHERE language='English' AND user='1'";
+    QTest::newRow("load form, %7g") << QByteArray("POST") << "/api/zib/load"
+                                    << QByteArray(loadForm("English").replace("Velmo", "Vel%7gmo"));
+    QTest::newRow("load form, cut %") << QByteArray("POST") << "/api/zib/load" << QByteArray(loadForm("English") + "%");
+    QTest::newRow("question form, %G0") << QByteArray("POST") << "/Zib/jsonselect.php"
+                                        << QByteArray("query=" + QUrl::toPercentEncoding(select) + "%G0");
+    QTest::newRow("question form, name with cut %") << QByteArray("POST") << "/Zib/jsonselect.php"
+                                                    << QByteArray("que%r=" + QUrl::toPercentEncoding(select));
+    QTest::newRow("support page path, %zz") << QByteArray("GET") << "/support/new_ticket/Eng%zzlish/10/Phone"
+                                            << QByteArray();
+}
+
+void TestServicesHttp::malformedEscapes()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    RawConnection connection(m_services.port());
+    QVERIFY(connection.send(method + ' ' + path.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                            + QByteArray::number(body.size()) + "\r\n\r\n" + body));
+    const Response r = connection.readAnswer();
+    QCOMPARE(r.status, 400);
+    QVERIFY2(r.body.contains("malformed %-escape"), r.body.constData());
+}
+
+ServicesProcess &TestServicesHttp::idleServices()
+{
+    if (!m_idleServices) {
+        m_idleServices = std::make_unique<ServicesProcess>(
+            fixtureArgs() + QStringList{"--idle-timeout-ms", "200", "--icon-delay-ms", "800"});
+        if (!m_idleServices->start())
+            qWarning("%s", qPrintable(m_idleServices->errorString()));
+    }
+    return *m_idleServices;
+}
+
+void TestServicesHttp::idleConnectionsAreClosed_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<int>("answer"); // status of the answer that comes first; 0 for none
+    QTest::newRow("nothing sent") << QByteArray() << 0;
+    QTest::newRow("half a request line") << QByteArray("GET /hea") << 0;
+    QTest::newRow("header block without its end") << QByteArray("GET /health HTTP/1.1\r\nHost: x\r\n") << 0;
+    QTest::newRow("body never sent") << QByteArray("POST /api/zib/load HTTP/1.1\r\nContent-Length: 10\r\n\r\nab")
+                                     << 0;
+    QTest::newRow("kept alive after an answer") << QByteArray("GET /health HTTP/1.1\r\nHost: x\r\n\r\n") << 200;
+}
+
+void TestServicesHttp::idleConnectionsAreClosed()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(int, answer);
+    ServicesProcess &services = idleServices();
+    QVERIFY2(services.isRunning(), qPrintable(services.errorString()));
+    RawConnection connection(services.port());
+    QVERIFY(connection.isConnected());
+    if (!sent.isEmpty())
+        QVERIFY(connection.send(sent));
+    if (answer != 0)
+        QCOMPARE(connection.readAnswer().status, answer);
+    QVERIFY(connection.waitClosedByServer());
+}
+
+void TestServicesHttp::heldBackAnswerOutlivesTheIdleTime()
+{
+    // Waiting for the server's own held-back answer is no idleness.
+    ServicesProcess &services = idleServices();
+    QVERIFY2(services.isRunning(), qPrintable(services.errorString()));
+    const Response r = get(QUrl(services.baseUrl() + "/Zib/Velmo/icon_new_1.png"));
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.body, readFile(kFixtures + "/icons/icon_new_1.png"));
+}
+
+void TestServicesHttp::http10AnswersCloseTheConnection_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::newRow("HTTP/1.0") << QByteArray("GET /health HTTP/1.0\r\n\r\n");
+    QTest::newRow("HTTP/1.0 asking for keep-alive") << QByteArray("GET /health HTTP/1.0\r\nConnection: keep-alive\r\n\r\n");
+    QTest::newRow("HTTP/1.1 asking to close") << QByteArray("GET /health HTTP/1.1\r\nConnection: close\r\n\r\n");
+}
+
+void TestServicesHttp::http10AnswersCloseTheConnection()
+{
+    QFETCH(QByteArray, request);
+    RawConnection connection(m_services.port());
+    QVERIFY(connection.send(request));
+    const Response r = connection.readAnswer();
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.body, QByteArray("ok"));
+    QCOMPARE(r.header("Connection"), QByteArray("close"));
+    QVERIFY(connection.waitClosedByServer());
+}
+
+void TestServicesHttp::keepAliveAnswersSeveralRequests()
+{
+    // Three requests in one write, answered in order on the one connection.
+    RawConnection connection(m_services.port());
+    const QByteArray load = loadForm("French");
+    QVERIFY(connection.send("GET /health HTTP/1.1\r\nHost: x\r\n\r\n"
+                            "POST /api/zib/load HTTP/1.1\r\nHost: x\r\nContent-Length: "
+                            + QByteArray::number(load.size()) + "\r\n\r\n" + load
+                            + "GET /nothing HTTP/1.1\r\nHost: x\r\n\r\n"));
+    const Response first = connection.readAnswer();
+    const Response second = connection.readAnswer();
+    const Response third = connection.readAnswer();
+    QCOMPARE(first.status, 200);
+    QCOMPARE(first.header("Connection"), QByteArray("keep-alive"));
+    QCOMPARE(second.status, 200);
+    QCOMPARE(t(unwrap(second.body)), t(fixtureDocument("French")));
+    QCOMPARE(third.status, 404);
+    QVERIFY(connection.isConnected());
+}
+
+void TestServicesHttp::acceptingResumesWhenFilesRunOut()
+{
+    // Idle connections take every file the program may open; once they are
+    // closed for idleness, other clients get in again.
+    ServicesProcess services(fixtureArgs() + QStringList{"--idle-timeout-ms", "300"});
+    services.setFileLimit(64);
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 80; ++i)
+        idle.push_back(std::make_unique<RawConnection>(services.port(), 2000));
+    QTRY_VERIFY_WITH_TIMEOUT(services.log().contains("cannot accept a connection"), 10000);
+    bool answered = false;
+    for (int attempt = 0; attempt < 15 && !answered; ++attempt)
+        answered = get(QUrl(services.baseUrl() + "/health"), {}, 2000).status == 200;
+    QVERIFY2(answered, services.log().right(2000).constData());
+    QVERIFY(services.isRunning());
+}
+
+void TestServicesHttp::tooDeepDocumentIsLeftOut()
+{
+    // German nests 100,000 arrays: left out at start with a message, so a
+    // German load gets the English document instead of taking the server down.
+    QTemporaryDir content;
+    QVERIFY(content.isValid());
+    QVERIFY(QFile::copy(kFixtures + "/English.json", content.filePath("English.json")));
+    QFile deep(content.filePath("German.json"));
+    QVERIFY(deep.open(QIODevice::WriteOnly));
+    deep.write(QByteArray(100000, '[') + QByteArray(100000, ']'));
+    deep.close();
+    ServicesProcess services({"--content-dir", content.path()});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    QVERIFY2(services.log().contains("German.json: nested deeper than 64 levels; left out"), services.log().constData());
+    const Response r = post(QUrl(services.baseUrl() + "/api/zib/load"), loadForm("German"));
+    QCOMPARE(r.status, 200);
+    QCOMPARE(t(unwrap(r.body)), t(fixtureDocument("English")));
+    QVERIFY(services.isRunning());
+}
+
 void TestServicesHttp::requestLog()
 {
     get(url("/health"));
@@ -482,4 +735,4 @@ void TestServicesHttp::ensureRunningStartsOnlyOnce()
 }
 
 QTEST_GUILESS_MAIN(TestServicesHttp)
-#include "tst_services_http.moc"
+#include "tst_http.moc"

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "HttpWorker.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QSocketNotifier;
+class QThread;
+class QTimer;
+
+namespace VelmoServices {
+
+// The listening socket on 127.0.0.1: accepts connections and hands them
+// round-robin to worker threads.
+//
+// It accepts by itself instead of through QTcpServer: when no file
+// descriptor is left, Qt 6.4's QTcpServer retries accept() at once, forever
+// (a busy loop at full CPU that accepts nothing). Here accepting pauses for
+// a moment and resumes, so clients get in again as soon as idle connections
+// have been closed.
+class HttpListener : public QObject
+{
+    Q_OBJECT
+public:
+    HttpListener(int threads, const HttpWorker::HandlerFactory &factory, int idleTimeoutMs,
+                 QObject *parent = nullptr);
+    ~HttpListener() override;
+
+    // Listens on 127.0.0.1:port (0 picks a free port).
+    bool listen(quint16 port, QString *error);
+    quint16 port() const { return m_port; }
+
+private:
+    void acceptPending();
+
+    QList<QThread *> m_threads;
+    QList<HttpWorker *> m_workers;
+    qsizetype m_next = 0;
+    int m_descriptor = -1;
+    quint16 m_port = 0;
+    QSocketNotifier *m_notifier = nullptr;
+    QTimer *m_retry = nullptr;
+    bool m_acceptFailing = false;
+};
+
+} // namespace VelmoServices
