@@ -1,21 +1,8 @@
 #include "CategoryInk.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace categoryink {
-
-double luminance(const QColor &colour)
-{
-    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QColor over(const QColor &top, const QColor &base)
 {
@@ -28,8 +15,8 @@ QColor over(const QColor &top, const QColor &base)
 Choice choose(const QColor &colour, const QColor &base, const QColor &light, const QColor &dark, double needed)
 {
     const QColor backdrop = over(colour, base);
-    const double onLight = contrast(light, backdrop);
-    const double onDark = contrast(dark, backdrop);
+    const double onLight = Contrast::ratio(light, backdrop);
+    const double onDark = Contrast::ratio(dark, backdrop);
     Choice c;
     c.shade = QColor(0, 0, 0, 0);
     if (std::max(onLight, onDark) >= needed || !light.isValid()) {
@@ -42,7 +29,7 @@ Choice choose(const QColor &colour, const QColor &base, const QColor &light, con
     c.ink = light;
     for (int step = 1; step <= 50; ++step) {
         const QColor shade = QColor::fromRgbF(0, 0, 0, float(step / 50.0));
-        const double ratio = contrast(light, over(shade, backdrop));
+        const double ratio = Contrast::ratio(light, over(shade, backdrop));
         if (ratio >= needed || step == 50) {
             c.shade = shade;
             c.contrast = ratio;

@@ -3,17 +3,15 @@
 // reads better on it, and how much black to lay over the colour when neither
 // reaches the contrast small text needs (4.5:1). The category colours come
 // from the content server, so any colour must come out readable.
+#include "Contrast.h"
+
 #include <QColor>
 
 namespace categoryink {
 
 // Small text needs 4.5:1 against what is behind it.
-constexpr double SmallTextContrast = 4.5;
+constexpr double SmallTextContrast = Contrast::SmallText;
 
-// Relative luminance of an opaque colour, 0 (black) to 1 (white).
-double luminance(const QColor &colour);
-// Contrast ratio of two opaque colours, 1 to 21.
-double contrast(const QColor &a, const QColor &b);
 // `top` drawn over the opaque `base` (its alpha mixes the two).
 QColor over(const QColor &top, const QColor &base);
 

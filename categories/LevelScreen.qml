@@ -132,6 +132,7 @@ Screen {
             width: root.playInHeader ? Theme.px(560) : Math.min(Theme.px(720), root.width - 2 * root.edge)
             height: root.playInHeader ? Theme.px(150) : Theme.px(160)
             fontSize: Theme.fontPx(root.playInHeader ? 56 : 62)
+            accentColor: Theme.accentStrong
             text: Velmo.term("Level/play")
         }
     }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 #include <functional>
 
 namespace textcontrast {
@@ -82,7 +83,12 @@ QList<Reading> read(QQuickWindow *window, QQuickItem *within)
             return;
         if (item->property("text").toString().trimmed().isEmpty())
             return;
-        const QRect box = letterBox(item).toAlignedRect().intersected(screen);
+        // Whole pixels inside the box only: a pixel half under a clipping
+        // edge belongs to what lies beyond it.
+        const QRectF f = letterBox(item);
+        const QRect box = QRect(QPoint(int(std::ceil(f.left())), int(std::ceil(f.top()))),
+                                QPoint(int(std::floor(f.right())) - 1, int(std::floor(f.bottom())) - 1))
+                              .intersected(screen);
         if (box.width() < 2 || box.height() < 2)
             return;
         QColor colour = item->property("color").value<QColor>();

@@ -89,7 +89,7 @@ private slots:
         const QColor colour = Special::GetColorFromString(code).toQColor();
         const auto c = categoryink::choose(colour, Background, Qt::white, Background);
         const QColor drawn = categoryink::over(c.shade, categoryink::over(colour, Background));
-        const double measured = categoryink::contrast(c.ink, drawn);
+        const double measured = Contrast::ratio(c.ink, drawn);
         QVERIFY2(measured >= 4.5, qPrintable(QString::number(measured)));
         QCOMPARE(c.contrast, measured);
         QCOMPARE(c.shade.alpha() > 0, needsShade);
