@@ -376,10 +376,13 @@ routine::Task GameplayManager::ieLoadOwnChallenge()
     if (!result.ok()) {
         qCInfo(lcGame) << "own questions not loaded from" << url.toString() << ":" << result.error;
     } else {
-        // Only a bare array of records is an answer; anything else is given up.
+        // Only a bare array of records is an answer; anything else (also an
+        // array holding other things than records) is given up.
         const auto parsed = JsonMapper::parse(result.text());
-        if (!parsed || !parsed->is_array()) {
-            qCInfo(lcGame) << "own-question answer is not a JSON array:" << result.text().left(200);
+        const bool records = parsed && parsed->is_array()
+                             && std::all_of(parsed->begin(), parsed->end(), [](const auto &e) { return e.is_object(); });
+        if (!records) {
+            qCInfo(lcGame) << "own-question answer is not a JSON array of records:" << result.text().left(200);
             co_return;
         }
         if (auto list = JsonHelper::getJsonArray<cOwnQuestionPtr, QList<cOwnQuestionPtr>>(result.text()))

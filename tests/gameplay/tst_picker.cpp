@@ -5,6 +5,9 @@
 #include "GameplayFixture.h"
 #include "GameplayManager.h"
 #include "JsonHelper.h"
+#include "ScriptedServer.h"
+
+#include <QJsonObject>
 
 #include <QHash>
 #include <QSet>
@@ -393,6 +396,42 @@ private slots:
         m.ClickZib(false);
         QVERIFY(!m.showratedare);
         QCOMPARE(GameData::TotalQuestion(), 12);
+    }
+
+    // The own-question load counts records only: an answer that is no bare
+    // array of records is given up without a tag.
+    void ownQuestionAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("tags");  // the OwnQuestionAmount values sent
+        const QByteArray record = R"({"content":"Sing","id":4,"type":"Dare","user":"1","language":"English","onn":1})";
+        QTest::newRow("no records") << QByteArray("[]") << QStringList{"0"};
+        QTest::newRow("two records") << "[" + record + "," + record + "]" << QStringList{"2"};
+        QTest::newRow("numbers") << QByteArray("[1,2]") << QStringList{};
+        QTest::newRow("a record and a number") << "[" + record + ",3]" << QStringList{};
+        QTest::newRow("an object") << QByteArray(R"({"rows":[]})") << QStringList{};
+        QTest::newRow("not JSON") << QByteArray("<html>oops</html>") << QStringList{};
+    }
+    void ownQuestionAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, tags);
+        ScriptedServer questions;
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json", answer});
+        GameHarness::Options o;
+        o.servicesBase = questions.baseUrl();
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        GameplayManager m;
+        m.RefreshOwnQuestion();
+        QVERIFY(h->runUntil([&] { return questions.requests("/Zib/jsonselect.php") == 1 && h->platform().web().inFlight() == 0; }, 10.0));
+        h->step(0.1);
+        QStringList sent;
+        for (const auto &call : h->platform().push().calls())
+            if (call.toObject().value("key").toString() == u"OwnQuestionAmount")
+                sent << call.toObject().value("value").toString();
+        QCOMPARE(sent, tags);
+        QCOMPARE(m.ownQuestionCount(), tags.isEmpty() ? 0 : tags.first().toInt());
     }
 
     void ownQuestionSelect()
