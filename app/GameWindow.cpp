@@ -5,6 +5,7 @@
 #include "ScreenCatalog.h"
 #include "Ui.h"
 
+#include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 
@@ -39,6 +40,7 @@ bool GameWindow::create(int width, int height)
         if (m_window)
             metrics.setWindowSize(m_window->width(), m_window->height());
     };
+    m_window->installEventFilter(this);
     connect(m_window, &QWindow::widthChanged, this, followSize);
     connect(m_window, &QWindow::heightChanged, this, followSize);
     followSize();
@@ -52,6 +54,16 @@ bool GameWindow::create(int width, int height)
             m_window->setProperty("missingScreen", m_platform.screens().missingName());
     });
     return true;
+}
+
+bool GameWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Escape || key == Qt::Key_Back) && m_platform.screens().goBack())
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QQuickItem *GameWindow::stage() const

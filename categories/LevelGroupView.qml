@@ -1,3 +1,5 @@
+// Templates and delegates here are made in this file's context and read its ids.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmo.Platform
 import Velmo.Categories

@@ -36,9 +36,12 @@ Button {
             }
         }
     }
-    contentItem: Item {
+    // Declared here and handed to the button, so that the label's id does
+    // not make the deferred contentItem immediate.
+    contentItem: face
+    Item {
+        id: face
         GameText {
-            id: glyphText
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             anchors.topMargin: root.height * 0.07

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Velmo.Platform
 import Velmo.Shell
 import Velmo.Players

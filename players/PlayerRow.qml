@@ -56,7 +56,12 @@ PlayerEntry {
             height: Theme.px(160)
             padding: 0
             hoverEnabled: false
-            background: Rectangle {
+            // The disc and the picture are declared here and handed to the
+            // button: the row's code reaches them by id, and an id inside the
+            // deferred background or contentItem would make it immediate.
+            background: avatarDisc
+            contentItem: avatarFace
+            Rectangle {
                 id: avatarDisc
                 radius: width / 2
                 color: Theme.surfaceHigh
@@ -64,7 +69,8 @@ PlayerEntry {
                 border.width: Theme.px(5)
                 scale: avatarButton.down ? 0.94 : 1
             }
-            contentItem: Item {
+            Item {
+                id: avatarFace
                 Image {
                     id: avatarPicture
                     anchors.centerIn: parent
@@ -151,7 +157,9 @@ PlayerEntry {
                 radius: width / 2
                 color: genderButton.down ? Theme.surfaceHigh : Theme.background
             }
-            contentItem: Item {
+            contentItem: genderFace
+            Item {
+                id: genderFace
                 Image {
                     id: genderPicture
                     anchors.centerIn: parent
