@@ -5,6 +5,7 @@
 #include "ScreenCatalog.h"
 #include "Ui.h"
 
+#include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 
@@ -23,6 +24,8 @@ bool GameWindow::create(int width, int height)
     // Qt 6.4 does not look under :/qt/qml by default; every game module lives there.
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->addImageProvider(QStringLiteral("velmo"), new PictureProvider(m_platform.pictures()));
+    // The unit is known before the first binding of the window is evaluated.
+    m_platform.metrics().setWindowSize(width, height);
     m_engine->setInitialProperties({{QStringLiteral("width"), width}, {QStringLiteral("height"), height}});
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Velmo/App/Main.qml")));
     if (m_engine->rootObjects().isEmpty()) {
@@ -32,6 +35,15 @@ bool GameWindow::create(int width, int height)
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     if (!m_window)
         return false;
+    auto &metrics = m_platform.metrics();
+    auto followSize = [this, &metrics] {
+        if (m_window)
+            metrics.setWindowSize(m_window->width(), m_window->height());
+    };
+    m_window->installEventFilter(this);
+    connect(m_window, &QWindow::widthChanged, this, followSize);
+    connect(m_window, &QWindow::heightChanged, this, followSize);
+    followSize();
     auto *stageItem = stage();
     auto &screens = m_platform.screens();
     screens.attach(m_engine.get(), ui::findChildItem(stageItem, QStringLiteral("screenHost")),
@@ -42,6 +54,16 @@ bool GameWindow::create(int width, int height)
             m_window->setProperty("missingScreen", m_platform.screens().missingName());
     });
     return true;
+}
+
+bool GameWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Escape || key == Qt::Key_Back) && m_platform.screens().goBack())
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QQuickItem *GameWindow::stage() const

@@ -20,6 +20,11 @@ public:
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     QQuickItem *stage() const;
 
+protected:
+    // Escape (the back button on Android) goes back as the screen's own back
+    // control does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     Platform &m_platform;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Window
 import Velmo.Platform
+import Velmo.Shell
 
-// The game's window. Screens are laid out in units of a 1080 wide reference
-// screen; the stage scales that to the window and takes the height that the
-// window's shape gives.
+// The game's window. Screens fill it and lay out in window pixels: their
+// numbers are written for a 1080 × 1920 reference screen and turned into
+// pixels by Theme.px(), with the one unit the window's size gives.
 Window {
     id: root
 
@@ -19,10 +20,7 @@ Window {
     Item {
         id: stage
         objectName: "stage"
-        width: 1080
-        height: root.height * 1080 / Math.max(1, root.width)
-        scale: root.width / 1080
-        transformOrigin: Item.TopLeft
+        anchors.fill: parent
 
         Item {
             id: screenHost
@@ -30,19 +28,14 @@ Window {
             anchors.fill: parent
         }
 
-        Text {
+        GameText {
             objectName: "missingScreenText"
             visible: root.missingScreen !== ""
             anchors.centerIn: parent
-            width: parent.width - 160
+            width: parent.width - Theme.px(160)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            color: Theme.text
-            font.pixelSize: Theme.fontBody
-            font.family: Theme.fontFamily
             text: "No screen named \"" + root.missingScreen + "\" is built yet."
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
 
         Item {

@@ -13,22 +13,22 @@ PanelGroup {
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: 10
-        radius: Theme.radius + 8
+        anchors.margins: Theme.px(10)
+        radius: Theme.radius + Theme.px(8)
         rotation: -2.2
         antialiasing: true
         color: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 0.16)
-        border.width: 3
+        border.width: Theme.px(3)
         border.color: Qt.rgba(1, 1, 1, 0.06)
     }
     Rectangle {
         anchors.fill: parent
-        anchors.margins: 18
-        radius: Theme.radius + 8
+        anchors.margins: Theme.px(18)
+        radius: Theme.radius + Theme.px(8)
         rotation: 1.6
         antialiasing: true
         color: Qt.rgba(1, 1, 1, 0.05)
-        border.width: 3
+        border.width: Theme.px(3)
         border.color: Qt.rgba(1, 1, 1, 0.08)
     }
 }

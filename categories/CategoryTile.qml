@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmo.Platform
+import Velmo.Shell
 import Velmo.Categories
 
 // One category tile: the category colour with a light gradient, its picture,
@@ -14,7 +15,7 @@ LevelElement {
     property int tileStyle: 0
     readonly property bool wide: root.tileStyle === 1
     readonly property bool centred: root.tileStyle === 2
-    readonly property real pad: 34
+    readonly property real pad: Theme.px(34)
 
     bg: bgRect
     gradient: tint
@@ -58,13 +59,13 @@ LevelElement {
 
         Rectangle {
             id: disc
-            width: root.wide ? Math.min(root.height - 2 * root.pad, 250) : (root.centred ? 190 : 140)
+            width: root.wide ? Math.min(root.height - 2 * root.pad, Theme.px(250)) : Theme.px(root.centred ? 190 : 140)
             height: width
             radius: width / 2
             color: Qt.rgba(0, 0, 0, 0.16)
-            border.width: 4
+            border.width: Theme.px(4)
             border.color: Qt.rgba(1, 1, 1, 0.35)
-            x: root.wide ? root.pad + 10 : (root.centred ? (root.width - width) / 2 : root.pad)
+            x: root.wide ? root.pad + Theme.px(10) : (root.centred ? (root.width - width) / 2 : root.pad)
             y: root.wide ? (root.height - height) / 2 : root.pad
 
             Image {
@@ -82,40 +83,31 @@ LevelElement {
 
         Column {
             id: texts
-            spacing: 8
-            x: root.wide ? disc.x + disc.width + 40 : root.pad
+            spacing: Theme.px(8)
+            x: root.wide ? disc.x + disc.width + Theme.px(40) : root.pad
             width: root.wide ? root.width - x - root.pad : root.width - 2 * root.pad
-            y: root.wide ? (root.height - height) / 2 : disc.y + disc.height + (root.centred ? 26 : 22)
+            y: root.wide ? (root.height - height) / 2 : disc.y + disc.height + Theme.px(root.centred ? 26 : 22)
 
-            Text {
+            GameText {
                 id: nameText
                 width: parent.width
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.family: Theme.fontFamily
-                font.pixelSize: root.wide ? 64 : 50
+                font.pixelSize: Theme.fontPx(root.wide ? 64 : 50)
                 font.bold: true
                 elide: Text.ElideRight
                 horizontalAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
                 style: Text.Raised
                 styleColor: Qt.rgba(0, 0, 0, 0.25)
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
-            Text {
+            GameText {
                 id: descriptionText
                 width: parent.width
-                textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.9)
-                font.family: Theme.fontFamily
-                font.pixelSize: root.wide ? 40 : 35
+                font.pixelSize: Theme.fontPx(root.wide ? 40 : 35)
                 wrapMode: Text.Wrap
                 maximumLineCount: root.wide ? 3 : 2
                 elide: Text.ElideRight
                 lineHeight: 1.05
                 horizontalAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
 
@@ -131,26 +123,25 @@ LevelElement {
                 anchors.fill: parent
                 radius: Theme.radius
                 color: Qt.rgba(0.07, 0.05, 0.14, 0.68)
-                border.width: 4
+                border.width: Theme.px(4)
                 border.color: Qt.rgba(1, 1, 1, 0.12)
             }
             // The "off" mark, where a selected tile shows its tick.
             Rectangle {
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: 26
-                width: 84
-                height: 84
-                radius: 42
+                anchors.margins: Theme.px(26)
+                width: Theme.px(84)
+                height: Theme.px(84)
+                radius: Theme.px(42)
                 color: "transparent"
-                border.width: 5
+                border.width: Theme.px(5)
                 border.color: Qt.rgba(1, 1, 1, 0.55)
-                Text {
+                GameText {
                     anchors.centerIn: parent
                     text: "+"
                     color: Qt.rgba(1, 1, 1, 0.8)
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 56
+                    font.pixelSize: Theme.fontPx(56)
                     font.bold: true
                 }
             }
@@ -161,17 +152,16 @@ LevelElement {
             visible: root.isSelect
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 26
-            width: 84
-            height: 84
-            radius: 42
+            anchors.margins: Theme.px(26)
+            width: Theme.px(84)
+            height: Theme.px(84)
+            radius: Theme.px(42)
             color: Theme.text
-            Text {
+            GameText {
                 anchors.centerIn: parent
                 text: "\u2713"
                 color: Theme.background
-                font.family: Theme.fontFamily
-                font.pixelSize: 50
+                font.pixelSize: Theme.fontPx(50)
                 font.bold: true
             }
         }

@@ -20,55 +20,46 @@ PanelGroup {
 
     Column {
         anchors.centerIn: parent
-        width: parent.width - 120
-        spacing: 44
+        width: parent.width - Theme.px(120)
+        spacing: Theme.px(44)
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 300
-            height: 300
-            radius: 150
+            width: Theme.px(300)
+            height: Theme.px(300)
+            radius: Theme.px(150)
             color: root.tint
-            border.width: 8
+            border.width: Theme.px(8)
             border.color: Qt.rgba(1, 1, 1, 0.3)
             Image {
                 id: picture
                 anchors.centerIn: parent
-                width: 190
-                height: 190
+                width: Theme.px(190)
+                height: Theme.px(190)
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: 256
                 sourceSize.height: 256
                 smooth: true
             }
         }
-        Text {
+        GameText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            textFormat: Text.PlainText
             text: root.heading
-            color: Theme.text
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
             font.bold: true
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
-        Text {
+        GameText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            textFormat: Text.PlainText
             text: root.body
             color: Theme.textDim
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
             lineHeight: 1.15
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
         }
-        Item { width: 1; height: 10 }
+        Item { width: 1; height: Theme.px(10) }
         ActionButton {
             id: ok
             anchors.horizontalCenter: parent.horizontalCenter

@@ -49,8 +49,7 @@ void LevelGroup::InitLevelInsideGroup(const QString &group, const QList<Category
 
 void LevelGroup::InitLevelForGroupContainJustOneCat()
 {
-    if (groupRect)
-        groupRect->setHeight(SingleBlockHeight);
+    setBlockHeight(SingleBlockHeight);
     copyRow(singleStorage, {categoriesInGroup.value(0)}, SingleRowY);
 }
 
@@ -151,8 +150,7 @@ QQmlComponent *LevelGroup::templateFor(const LevelStorege &entry) const
 
 void LevelGroup::placeRows()
 {
-    if (groupRect)
-        groupRect->setHeight(BlockHeight(int(_levelStoreges.size())));
+    setBlockHeight(BlockHeight(int(_levelStoreges.size())));
     const auto ys = RowPositions(_levelStoreges);
     qsizetype i = 0;
     for (qsizetype k = 0; k < _levelStoreges.size(); ++k) {
@@ -161,6 +159,24 @@ void LevelGroup::placeRows()
         i += entry.storedCount;
         copyRow(templateFor(entry), cats, ys[k]);
     }
+}
+
+void LevelGroup::setBlockHeight(int units)
+{
+    m_blockHeight = units;
+    if (!m_followsUnit) {
+        // The rows follow the window's unit through their bindings; the block
+        // height is set here, so it follows the unit here.
+        m_followsUnit = connect(&Platform::current().metrics(), &WindowMetrics::changed, this,
+                                &LevelGroup::applyBlockHeight);
+    }
+    applyBlockHeight();
+}
+
+void LevelGroup::applyBlockHeight()
+{
+    if (groupRect)
+        groupRect->setHeight(Platform::current().metrics().px(m_blockHeight));
 }
 
 LevelStorageManager *LevelGroup::copyRow(QQmlComponent *tmpl, const QList<CategoryPtr> &cats, int y)

@@ -57,7 +57,8 @@ public:
     void InitLevelForGroupContainJustOneCat();
     void SelectAll();
 
-    // Layout numbers, in layout units.
+    // Layout numbers, in reference units (Theme.px() and WindowMetrics::px()
+    // turn them into window pixels).
     static constexpr int RowHeight = 507;
     static constexpr int HeightMargin = 120;
     static constexpr int FirstRowY = -450;
@@ -79,5 +80,12 @@ signals:
 private:
     QQmlComponent *templateFor(const LevelStorege &entry) const;
     void placeRows();
+    // Sets the height of groupRect to `units` reference units, now and
+    // whenever the window's unit changes.
+    void setBlockHeight(int units);
+    void applyBlockHeight();
     LevelStorageManager *copyRow(QQmlComponent *tmpl, const QList<CategoryPtr> &cats, int y);
+
+    int m_blockHeight = 0;
+    QMetaObject::Connection m_followsUnit;
 };

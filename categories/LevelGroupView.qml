@@ -1,3 +1,5 @@
+// Templates and delegates here are made in this file's context and read its ids.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmo.Platform
 import Velmo.Categories
@@ -5,22 +7,22 @@ import Velmo.Shell
 
 // One category block: its title, the select-all control (first block only),
 // and the area where the code places the rows copied from the templates below.
-// Rows carry their position in layout units (the first row at y = -450); a
+// Rows carry their position in reference units (the first row at y = -450); a
 // row's top edge sits at rowOrigin below the area's top for that first row.
 LevelGroup {
     id: root
 
-    readonly property real sideMargin: 40
-    readonly property real gap: 30
-    readonly property real rowOrigin: 60
+    readonly property real sideMargin: Theme.px(40)
+    readonly property real gap: Theme.px(30)
+    readonly property real rowOrigin: Theme.px(60)
     readonly property real pairWidth: (rect.width - root.gap) / 2
 
-    // The QML y of a row at layout position `layoutY`.
+    // The y in pixels of a row at layout position `layoutY` (reference units).
     function rowY(layoutY: real): real {
-        return -layoutY - 450 + root.rowOrigin
+        return Theme.px(-layoutY - 450) + root.rowOrigin
     }
 
-    width: parent ? parent.width : 1080
+    width: parent ? parent.width : Theme.px(1080)
     height: header.height + rect.height
 
     titleText: title
@@ -32,23 +34,19 @@ LevelGroup {
     Item {
         id: header
         width: root.width
-        height: 170
+        height: Theme.px(170)
 
-        Text {
+        GameText {
             id: title
             anchors.left: parent.left
-            anchors.leftMargin: root.sideMargin + 8
+            anchors.leftMargin: root.sideMargin + Theme.px(8)
             anchors.right: selectAll.visible ? selectAll.left : parent.right
-            anchors.rightMargin: 24
+            anchors.rightMargin: Theme.px(24)
             anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            color: Theme.text
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
             font.bold: true
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
 
         ActionButton {
@@ -68,20 +66,20 @@ LevelGroup {
     // The decoration behind the rows (phones only).
     GradientEffect {
         id: glow
-        x: rect.x - 20
-        y: rect.y - 30
-        width: rect.width + 40
+        x: rect.x - Theme.px(20)
+        y: rect.y - Theme.px(30)
+        width: rect.width + Theme.px(40)
         height: rect.height
-        radius: Theme.radius + 20
+        radius: Theme.radius + Theme.px(20)
         firstColor: Qt.rgba(1, 0.31, 0.51, 0.16)
         secondColor: Qt.rgba(0.24, 0.76, 0.95, 0.0)
     }
     BookMockup {
         id: mockup
-        x: rect.x - 14
-        y: rect.y + root.rowOrigin - 34
-        width: rect.width + 28
-        height: Math.max(0, rect.height - root.rowOrigin - 60)
+        x: rect.x - Theme.px(14)
+        y: rect.y + root.rowOrigin - Theme.px(34)
+        width: rect.width + Theme.px(28)
+        height: Math.max(0, rect.height - root.rowOrigin - Theme.px(60))
     }
 
     Item {
@@ -95,7 +93,7 @@ LevelGroup {
     topSingle: Component {
         LevelStorageManager {
             width: rect.width
-            height: 400
+            height: Theme.px(400)
             y: root.rowY(localPosition.y)
             levelElements: [topSingleTile]
             CategoryTile { id: topSingleTile; anchors.fill: parent; tileStyle: 1 }
@@ -104,7 +102,7 @@ LevelGroup {
     topPair: Component {
         LevelStorageManager {
             width: rect.width
-            height: 400
+            height: Theme.px(400)
             y: root.rowY(localPosition.y)
             levelElements: [topLeft, topRight]
             CategoryTile { id: topLeft; width: root.pairWidth; height: parent.height }
@@ -114,7 +112,7 @@ LevelGroup {
     middlePair: Component {
         LevelStorageManager {
             width: rect.width
-            height: 400
+            height: Theme.px(400)
             y: root.rowY(localPosition.y)
             levelElements: [middleLeft, middleRight]
             CategoryTile { id: middleLeft; width: root.pairWidth; height: parent.height }
@@ -124,7 +122,7 @@ LevelGroup {
     middleSingle: Component {
         LevelStorageManager {
             width: rect.width
-            height: 400
+            height: Theme.px(400)
             y: root.rowY(localPosition.y)
             levelElements: [middleSingleTile]
             CategoryTile { id: middleSingleTile; anchors.fill: parent; tileStyle: 1 }
@@ -133,7 +131,7 @@ LevelGroup {
     bottomSingle: Component {
         LevelStorageManager {
             width: rect.width
-            height: 480
+            height: Theme.px(480)
             y: root.rowY(localPosition.y)
             levelElements: [bottomSingleTile]
             CategoryTile { id: bottomSingleTile; anchors.fill: parent; tileStyle: 1 }
@@ -142,7 +140,7 @@ LevelGroup {
     bottomPair: Component {
         LevelStorageManager {
             width: rect.width
-            height: 480
+            height: Theme.px(480)
             y: root.rowY(localPosition.y)
             levelElements: [bottomLeft, bottomRight]
             CategoryTile { id: bottomLeft; width: root.pairWidth; height: parent.height; tileStyle: 2 }
@@ -152,7 +150,7 @@ LevelGroup {
     singleStorage: Component {
         LevelStorageManager {
             width: rect.width
-            height: 520
+            height: Theme.px(520)
             y: root.rowY(localPosition.y)
             levelElements: [singleTile]
             CategoryTile { id: singleTile; anchors.fill: parent; tileStyle: 2 }

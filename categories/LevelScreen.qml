@@ -37,18 +37,13 @@ Screen {
             id: content
             width: scroll.width
 
-            Text {
-                x: 48
-                width: parent.width - 96
-                height: implicitHeight + 20
+            GameText {
+                x: Theme.px(48)
+                width: parent.width - Theme.px(96)
+                height: implicitHeight + Theme.px(20)
                 wrapMode: Text.Wrap
-                textFormat: Text.PlainText
                 text: Velmo.term("Level/subtitle")
                 color: Theme.textDim
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
             Column {
                 id: groupColumn
@@ -56,7 +51,7 @@ Screen {
                 width: parent.width
             }
             // Room under the last block for the play control.
-            Item { width: 1; height: playGroup.height + 20 }
+            Item { width: 1; height: playGroup.height + Theme.px(20) }
         }
     }
 
@@ -65,36 +60,32 @@ Screen {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 230
+        height: Theme.px(230)
 
         IconButton {
             id: backBtn
             anchors.left: parent.left
-            anchors.leftMargin: 36
+            anchors.leftMargin: Theme.px(36)
             anchors.verticalCenter: parent.verticalCenter
             glyph: "\u2190"
             accessibleName: Velmo.term("Level/back")
         }
-        Text {
+        GameText {
             anchors.left: backBtn.right
             anchors.right: ownBtn.left
-            anchors.margins: 24
+            anchors.margins: Theme.px(24)
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
             text: Velmo.term("Level/title")
-            color: Theme.text
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
             font.bold: true
             elide: Text.ElideRight
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         IconButton {
             id: ownBtn
             anchors.right: parent.right
-            anchors.rightMargin: 36
+            anchors.rightMargin: Theme.px(36)
             anchors.verticalCenter: parent.verticalCenter
             glyph: "\u270E"
             discColor: Theme.accent2
@@ -108,7 +99,7 @@ Screen {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 300
+        height: Theme.px(300)
         catchesTouches: false
 
         Rectangle {
@@ -123,10 +114,10 @@ Screen {
             id: playBtn
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 60
-            width: 720
-            height: 170
-            fontSize: 64
+            anchors.bottomMargin: Theme.px(60)
+            width: Theme.px(720)
+            height: Theme.px(170)
+            fontSize: Theme.fontPx(64)
             text: Velmo.term("Level/play")
         }
     }
@@ -146,11 +137,11 @@ Screen {
         Rectangle {
             id: card
             anchors.centerIn: parent
-            width: parent.width - 100
-            height: Math.min(parent.height - 200, 1500)
-            radius: Theme.radius + 12
+            width: parent.width - Theme.px(100)
+            height: Math.min(parent.height - Theme.px(200), Theme.px(1500))
+            radius: Theme.radius + Theme.px(12)
             color: Theme.surface
-            border.width: 3
+            border.width: Theme.px(3)
             border.color: Qt.rgba(1, 1, 1, 0.08)
 
             ContentWarning {
@@ -171,7 +162,7 @@ Screen {
                 id: closeWarningBtn
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: 30
+                anchors.margins: Theme.px(30)
                 glyph: "\u2715"
                 accessibleName: Velmo.term("Level/close warning")
             }

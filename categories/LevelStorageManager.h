@@ -17,7 +17,7 @@ class LevelStorageManager : public ScreenComponent {
     QML_ELEMENT
     // The row's tiles as the template lists them, left to right.
     Q_PROPERTY(QQmlListProperty<LevelElement> levelElements READ levelElementsProperty)
-    // Position inside the block in layout units; y grows downward as it gets
+    // Position inside the block in reference units; y grows downward as it gets
     // more negative (the first row of a block sits at y = -450).
     Q_PROPERTY(QVector3D localPosition READ localPosition NOTIFY localPositionChanged)
 public:

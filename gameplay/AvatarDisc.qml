@@ -8,11 +8,11 @@ Item {
 
     property url source: ""
     property color discColor: Theme.surfaceHigh
-    property color ringColor: "#FFFFFF"
-    property int ringWidth: 14
+    property color ringColor: Theme.text
+    property real ringWidth: Theme.px(14)
 
-    implicitWidth: 420
-    implicitHeight: 420
+    implicitWidth: Theme.px(420)
+    implicitHeight: Theme.px(420)
 
     Rectangle {
         anchors.fill: parent

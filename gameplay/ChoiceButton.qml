@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmo.Platform
+import Velmo.Shell
 
 // One of the two big choice buttons: a tall rounded card in the truth or dare
 // tint with a large glyph and the label. Tint and label are set by the game.
@@ -11,15 +12,15 @@ Button {
     property string glyph: "?"
     property alias label: labelText
 
-    implicitWidth: 460
-    implicitHeight: 420
+    implicitWidth: Theme.px(460)
+    implicitHeight: Theme.px(420)
     hoverEnabled: false
     padding: 0
 
     background: Rectangle {
-        radius: 64
+        radius: Theme.px(64)
         color: root.down ? Qt.darker(root.accentColor, 1.25) : root.accentColor
-        border.width: 8
+        border.width: Theme.px(8)
         border.color: Qt.lighter(root.accentColor, 1.35)
 
         // A soft shade at the foot of the card gives it some depth.
@@ -35,29 +36,27 @@ Button {
             }
         }
     }
-    contentItem: Item {
-        Text {
-            id: glyphText
+    // Declared here and handed to the button, so that the label's id does
+    // not make the deferred contentItem immediate.
+    contentItem: face
+    Item {
+        id: face
+        GameText {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             anchors.topMargin: root.height * 0.07
             text: root.glyph
-            color: "#FFFFFF"
-            font.pixelSize: Math.min(190, root.height * 0.42)
-            font.family: Theme.fontFamily
+            font.pixelSize: Math.round(Math.min(Theme.px(190), root.height * 0.42))
             font.bold: true
         }
-        Text {
+        GameText {
             id: labelText
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.height * 0.1
-            width: parent.width - 40
+            width: parent.width - Theme.px(40)
             horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
-            color: "#FFFFFF"
             font.pixelSize: Theme.fontTitle
-            font.family: Theme.fontFamily
             font.bold: true
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Theme.fontBody

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Velmo.Platform
 import Velmo.Shell
 import Velmo.Players
@@ -13,7 +12,7 @@ Screen {
     name: "Gameplay"
     anchors.fill: parent
 
-    readonly property int cardMargin: 36
+    readonly property real cardMargin: Theme.px(36)
 
     Rectangle {
         anchors.fill: parent
@@ -30,10 +29,10 @@ Screen {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.topMargin: 40
+        anchors.topMargin: Theme.px(40)
         anchors.leftMargin: root.cardMargin
         anchors.rightMargin: root.cardMargin
-        height: Theme.touch + 40
+        height: Theme.touch + Theme.px(40)
 
         IconButton {
             id: backButton
@@ -42,27 +41,24 @@ Screen {
             glyph: "\u2039"
             accessibleName: Velmo.term("Gameplay/back")
         }
-        Text {
+        GameText {
+            id: categoryName
             anchors.left: backButton.right
             anchors.right: buttonRow.left
             anchors.verticalCenter: parent.verticalCenter
-            anchors.leftMargin: 28
-            anchors.rightMargin: 20
+            anchors.leftMargin: Theme.px(28)
+            anchors.rightMargin: Theme.px(20)
             text: game.currentCategoryName
-            textFormat: Text.PlainText
             color: Theme.textDim
-            font.pixelSize: Theme.fontBody
-            font.family: Theme.fontFamily
             font.bold: true
             elide: Text.ElideRight
-            Accessible.role: Accessible.StaticText
-            Accessible.name: Velmo.term("Gameplay/category") + " " + text
+            Accessible.name: Velmo.term("Gameplay/category") + " " + categoryName.text
         }
         Row {
             id: buttonRow
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 24
+            spacing: Theme.px(24)
 
             IconButton {
                 id: ownQuestionButton
@@ -99,14 +95,14 @@ Screen {
         Rectangle {
             id: choiceBackground
             anchors.fill: parent
-            radius: 72
+            radius: Theme.px(72)
             color: Theme.surface
         }
         // Darkens the colour towards the foot, so white text and the strip
         // stay readable on any category colour.
         Rectangle {
             anchors.fill: parent
-            radius: 72
+            radius: Theme.px(72)
             gradient: Gradient {
                 GradientStop { position: 0.0; color: "#1A000000" }
                 GradientStop { position: 0.55; color: "#33000000" }
@@ -125,53 +121,45 @@ Screen {
             Column {
                 id: playerColumn
                 anchors.centerIn: parent
-                width: parent.width - 80
-                spacing: 24
+                width: parent.width - Theme.px(80)
+                spacing: Theme.px(24)
 
-                Text {
+                GameText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: Velmo.term("Gameplay/your turn")
-                    textFormat: Text.PlainText
-                    color: "#FFFFFF"
                     opacity: 0.85
-                    font.pixelSize: Theme.fontBody
-                    font.family: Theme.fontFamily
                     font.bold: true
                 }
                 AvatarDisc {
                     id: choiceAvatar
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.max(220, Math.min(440, upperArea.height - 700))
+                    width: Math.max(Theme.px(220), Math.min(Theme.px(440), upperArea.height - Theme.px(700)))
                     height: width
                 }
-                Text {
+                GameText {
                     id: choiceName
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    textFormat: Text.PlainText
-                    color: "#FFFFFF"
                     style: Text.Raised
                     styleColor: "#66000000"
                     font.pixelSize: Theme.fontHuge
-                    font.family: Theme.fontFamily
                     font.bold: true
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Theme.fontTitle
                     elide: Text.ElideRight
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: Velmo.term("Gameplay/turn of") + " " + text
+                    Accessible.name: Velmo.term("Gameplay/turn of") + " " + choiceName.text
                 }
-                Item { width: 1; height: 26 }
+                Item { width: 1; height: Theme.px(26) }
                 Row {
                     id: choiceRow
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 40
+                    spacing: Theme.px(40)
 
                     ChoiceButton {
                         id: leftChoice
-                        width: (choicePanel.width - 80 - 40) / 2
-                        height: Math.max(300, Math.min(420, upperArea.height * 0.3))
+                        width: (choicePanel.width - Theme.px(80 + 40)) / 2
+                        height: Math.max(Theme.px(300), Math.min(Theme.px(420), upperArea.height * 0.3))
                         glyph: Velmo.language === "French" || Velmo.language === "Italian" ? "!" : "?"
                     }
                     ChoiceButton {
@@ -184,19 +172,16 @@ Screen {
             }
         }
 
-        Text {
+        GameText {
             id: stripHint
             anchors.bottom: levelList.top
-            anchors.bottomMargin: 4
+            anchors.bottomMargin: Theme.px(4)
             anchors.left: parent.left
             anchors.right: parent.right
             horizontalAlignment: Text.AlignHCenter
             text: Velmo.term("Gameplay/strip hint")
-            textFormat: Text.PlainText
-            color: "#FFFFFF"
             opacity: 0.75
             font.pixelSize: Theme.fontSmall
-            font.family: Theme.fontFamily
         }
 
         // The category strip: its outer rectangle is put at the top of this
@@ -206,14 +191,14 @@ Screen {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.leftMargin: 10
-            anchors.rightMargin: 10
-            anchors.bottomMargin: 30
-            height: 360
+            anchors.leftMargin: Theme.px(10)
+            anchors.rightMargin: Theme.px(10)
+            anchors.bottomMargin: Theme.px(30)
+            height: Theme.px(360)
 
             Item {
                 id: levelListParent
-                height: 360
+                height: Theme.px(360)
 
                 Flickable {
                     id: stripView
@@ -249,15 +234,15 @@ Screen {
         Column {
             id: challengeHead
             anchors.top: parent.top
-            anchors.topMargin: 20
+            anchors.topMargin: Theme.px(20)
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width
-            spacing: 16
+            spacing: Theme.px(16)
 
             Rectangle {
                 id: challengeAvatarBg
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(320, Math.max(220, challengePanel.height - 1560))
+                width: Math.min(Theme.px(320), Math.max(Theme.px(220), challengePanel.height - Theme.px(1560)))
                 height: width
                 radius: width / 2
                 color: Theme.surfaceHigh
@@ -265,34 +250,29 @@ Screen {
                 AvatarDisc {
                     id: challengeAvatar
                     anchors.fill: parent
-                    anchors.margins: 16
+                    anchors.margins: Theme.px(16)
                     ringWidth: 0
                 }
             }
-            Text {
+            GameText {
                 id: challengeName
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                textFormat: Text.PlainText
-                color: "#FFFFFF"
                 font.pixelSize: Theme.fontTitle
-                font.family: Theme.fontFamily
                 font.bold: true
                 elide: Text.ElideRight
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
 
         Rectangle {
             id: challengeCard
             anchors.top: challengeHead.bottom
-            anchors.topMargin: 30
+            anchors.topMargin: Theme.px(30)
             anchors.bottom: controls.top
-            anchors.bottomMargin: 40
+            anchors.bottomMargin: Theme.px(40)
             anchors.left: parent.left
             anchors.right: parent.right
-            radius: 72
+            radius: Theme.px(72)
             color: Theme.surface
 
             Rectangle {
@@ -306,49 +286,40 @@ Screen {
             Rectangle {
                 id: kindBadge
                 anchors.top: parent.top
-                anchors.topMargin: 48
+                anchors.topMargin: Theme.px(48)
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: kindLabel.implicitWidth + 90
-                height: 96
+                width: kindLabel.implicitWidth + Theme.px(90)
+                height: Theme.px(96)
                 radius: height / 2
                 // Opaque: translucent round shapes show seams in the software renderer.
                 color: Qt.darker(challengeCard.color, 1.4)
 
-                Text {
+                GameText {
                     id: kindLabel
                     anchors.centerIn: parent
-                    textFormat: Text.PlainText
-                    color: "#FFFFFF"
-                    font.pixelSize: Theme.fontBody
-                    font.family: Theme.fontFamily
                     font.bold: true
-                    font.letterSpacing: 6
+                    font.letterSpacing: Theme.px(6)
                     font.capitalization: Font.AllUppercase
                 }
             }
-            Text {
+            // Challenge texts and names show exactly as written.
+            GameText {
                 id: challengeText
                 anchors.top: kindBadge.bottom
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.margins: 60
+                anchors.margins: Theme.px(60)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                // Challenge texts and names show exactly as written.
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: "#FFFFFF"
                 style: Text.Raised
                 styleColor: "#55000000"
-                font.pixelSize: 76
-                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontPx(76)
                 font.bold: true
                 fontSizeMode: Text.Fit
-                minimumPixelSize: 44
+                minimumPixelSize: Theme.fontPx(44)
                 lineHeight: 1.1
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
             }
         }
 
@@ -357,59 +328,51 @@ Screen {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 30
-            height: 420
+            anchors.bottomMargin: Theme.px(30)
+            height: Theme.px(420)
 
             Row {
                 id: reviewRow
                 anchors.top: parent.top
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 120
+                spacing: Theme.px(120)
 
                 Column {
-                    spacing: 8
+                    spacing: Theme.px(8)
                     IconButton {
                         id: likeButton
                         anchors.horizontalCenter: parent.horizontalCenter
-                        size: 180
+                        size: Theme.px(180)
                         glyph: "\u263A"
                         discColor: "#2E7D5B"
                         accessibleName: Velmo.term("Gameplay/like")
                     }
-                    Text {
+                    GameText {
                         id: likeCount
                         anchors.horizontalCenter: parent.horizontalCenter
-                        height: 60
-                        textFormat: Text.PlainText
+                        height: Theme.px(60)
                         color: Theme.textDim
-                        font.pixelSize: Theme.fontBody
-                        font.family: Theme.fontFamily
                         font.bold: true
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: Velmo.term("Gameplay/likes") + " " + text
+                        Accessible.name: Velmo.term("Gameplay/likes") + " " + likeCount.text
                     }
                 }
                 Column {
-                    spacing: 8
+                    spacing: Theme.px(8)
                     IconButton {
                         id: dislikeButton
                         anchors.horizontalCenter: parent.horizontalCenter
-                        size: 180
+                        size: Theme.px(180)
                         glyph: "\u2639"
                         discColor: "#8E3443"
                         accessibleName: Velmo.term("Gameplay/dislike")
                     }
-                    Text {
+                    GameText {
                         id: dislikeCount
                         anchors.horizontalCenter: parent.horizontalCenter
-                        height: 60
-                        textFormat: Text.PlainText
+                        height: Theme.px(60)
                         color: Theme.textDim
-                        font.pixelSize: Theme.fontBody
-                        font.family: Theme.fontFamily
                         font.bold: true
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: Velmo.term("Gameplay/dislikes") + " " + text
+                        Accessible.name: Velmo.term("Gameplay/dislikes") + " " + dislikeCount.text
                     }
                 }
             }
@@ -424,8 +387,8 @@ Screen {
                 ActionButton {
                     id: rateNowButton
                     anchors.centerIn: parent
-                    width: parent.width - 160
-                    height: 180
+                    width: parent.width - Theme.px(160)
+                    height: Theme.px(180)
                     text: Velmo.term("Gameplay/rate now")
                     accentColor: Theme.accent2
                     labelColor: "#2A1A00"
@@ -435,8 +398,8 @@ Screen {
                 id: doneButton
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width - 160
-                height: 160
+                width: parent.width - Theme.px(160)
+                height: Theme.px(160)
                 text: Velmo.term("Gameplay/done")
                 accentColor: Theme.accent
             }

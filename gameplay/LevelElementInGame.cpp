@@ -1,5 +1,6 @@
 #include "LevelElementInGame.h"
 #include "GameplayManager.h"
+#include "Platform.h"
 #include "Ui.h"
 
 #include <QUrl>
@@ -20,7 +21,7 @@ void LevelElementInGame::Init(const CategoryPtr &cat)
         background->setProperty("color", cat->color.toQColor());
     ui::onClick(btnArea, [this] { SelectCatInGame(); });
     if (cat->old_id == 6 && Icon)
-        Icon->setY(Icon->y() + OutdoorIconDrop);
+        Icon->setY(Icon->y() + Platform::current().metrics().px(OutdoorIconDrop));
     setRotation(-TiltDegrees);
 }
 

@@ -27,7 +27,8 @@ public:
 
     // Counter-clockwise as the player sees it; Qt turns positive angles clockwise.
     static constexpr double TiltDegrees = 5.2;
-    // The icon of the outdoor category (old_id 6) sits this much lower.
+    // The icon of the outdoor category (old_id 6) sits this much lower, in
+    // reference units.
     static constexpr double OutdoorIconDrop = 40.0;
 
     // QML names properties in lower case: levelName, icon, isCurrentCat.

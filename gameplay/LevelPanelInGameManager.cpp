@@ -1,6 +1,7 @@
 #include "LevelPanelInGameManager.h"
 #include "GameplayManager.h"
 #include "LevelElementInGame.h"
+#include "Platform.h"
 #include "ZibPanelManager.h"
 
 #include <QMetaObject>
@@ -53,7 +54,7 @@ void LevelPanelInGameManager::SnapTo(QQuickItem *target)
 
     QPointF anchored(v.x() - q.x(), v.y() - q.y());
     if (c.x() < p.x())
-        anchored.rx() += SnapInset;
+        anchored.rx() += Platform::current().metrics().px(SnapInset);
     m_lastAnchored = anchored;
     ++m_snaps;
 

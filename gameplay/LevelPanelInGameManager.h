@@ -22,8 +22,8 @@ class LevelPanelInGameManager : public ScreenComponent {
 public:
     explicit LevelPanelInGameManager(QQuickItem *parent = nullptr);
 
-    // The target tile sits this far from the strip's left edge after a jump
-    // to a tile right of the content's origin.
+    // The target tile sits this far (in reference units) from the strip's
+    // left edge after a jump to a tile right of the content's origin.
     static constexpr double SnapInset = 400.0;
 
     QPointer<QQuickItem> scrollRect;

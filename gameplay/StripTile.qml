@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmo.Platform
+import Velmo.Shell
 import Velmo.Gameplay
 
 // One tile of the in-game category strip. The game fills it (name, icon,
@@ -8,8 +9,8 @@ import Velmo.Gameplay
 LevelElementInGame {
     id: root
 
-    width: 230
-    height: 270
+    width: Theme.px(230)
+    height: Theme.px(270)
     transformOrigin: Item.Center
 
     thisGroup: group
@@ -29,49 +30,46 @@ LevelElementInGame {
             id: glow
             anchors.fill: parent
             visible: false
-            Rectangle { anchors.fill: parent; anchors.margins: -22; radius: 62; color: "#26FFFFFF" }
-            Rectangle { anchors.fill: parent; anchors.margins: -12; radius: 54; color: "#4DFFFFFF" }
-            Rectangle { anchors.fill: parent; anchors.margins: -5; radius: 46; color: "#FFFFFF" }
+            Rectangle { anchors.fill: parent; anchors.margins: Theme.px(-22); radius: Theme.px(62); color: "#26FFFFFF" }
+            Rectangle { anchors.fill: parent; anchors.margins: Theme.px(-12); radius: Theme.px(54); color: "#4DFFFFFF" }
+            Rectangle { anchors.fill: parent; anchors.margins: Theme.px(-5); radius: Theme.px(46); color: "#FFFFFF" }
         }
         Rectangle {
             id: bg
             anchors.fill: parent
-            radius: 40
+            radius: Theme.px(40)
             color: Theme.surfaceHigh
         }
         Image {
             id: iconImage
             x: (parent.width - width) / 2
-            y: 26
-            width: 130
-            height: 130
+            y: Theme.px(26)
+            width: Theme.px(130)
+            height: Theme.px(130)
             fillMode: Image.PreserveAspectFit
             sourceSize.width: 256
             sourceSize.height: 256
             smooth: true
         }
-        Text {
+        GameText {
             id: nameText
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 14
-            anchors.bottomMargin: 16
-            height: 92
+            anchors.margins: Theme.px(14)
+            anchors.bottomMargin: Theme.px(16)
+            height: Theme.px(92)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            textFormat: Text.PlainText
             // Whole words on at most two lines, shrunk to fit the tile.
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             fontSizeMode: Text.Fit
-            minimumPixelSize: 24
+            minimumPixelSize: Theme.fontPx(24)
             elide: Text.ElideRight
-            color: "#FFFFFF"
             style: Text.Raised
             styleColor: "#55000000"
-            font.pixelSize: 34
-            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontPx(34)
             font.bold: true
         }
         PanelGroup {
@@ -80,7 +78,7 @@ LevelElementInGame {
             opacity: 0
             interactive: false
             catchesTouches: false
-            Rectangle { anchors.fill: parent; radius: 40; color: "#8C2A2A3A" }
+            Rectangle { anchors.fill: parent; radius: Theme.px(40); color: "#8C2A2A3A" }
         }
         AbstractButton {
             id: area

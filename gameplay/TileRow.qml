@@ -1,4 +1,5 @@
 import QtQuick
+import Velmo.Platform
 
 // The strip's tile container: a row of tiles. With `fitToContent` on it takes
 // the width of its tiles (and the strip scrolls); off, it keeps the width of
@@ -20,8 +21,8 @@ Item {
         id: row
         x: root.fitToContent ? 0 : Math.max(0, (root.width - implicitWidth) / 2)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 24
-        leftPadding: 40
-        rightPadding: 40
+        spacing: Theme.px(24)
+        leftPadding: Theme.px(40)
+        rightPadding: Theme.px(40)
     }
 }

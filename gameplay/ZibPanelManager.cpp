@@ -81,7 +81,9 @@ void ZibPanelManager::InitCategoryListUI()
     const int n = selected ? int(selected->size()) : 0;
     const double s = lvlContainerParent->property("spacing").toDouble();
     const double W = lvlContainerParent->width();
-    if (W < w * n + s * (n - 1) + 200) {
+    // The widths are window pixels; the strip's own margins are reference units.
+    const auto &metrics = Platform::current().metrics();
+    if (W < w * n + s * (n - 1) + metrics.px(200)) {
         lvlContainerParent->setProperty("fitToContent", true);
     } else {
         lvlContainerParent->setProperty("fitToContent", false);
@@ -93,7 +95,7 @@ void ZibPanelManager::InitCategoryListUI()
             lvlContainerParent->setProperty("spacing", 0);
             lvlContainerParent->setProperty("leftPadding", 0);
             lvlContainerParent->setProperty("rightPadding", 0);
-            lvlContainerParent->setProperty("spacing", 30);
+            lvlContainerParent->setProperty("spacing", metrics.px(30));
         }
     }
 }

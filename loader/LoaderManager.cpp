@@ -1,4 +1,5 @@
 #include "LoaderManager.h"
+#include "ContentReader.h"
 #include "JsonHelper.h"
 #include "JsonMapper.h"
 #include "Logging.h"
@@ -7,6 +8,8 @@
 #include "SpecialText.h"
 #include "Ui.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QUrl>
 #include <cmath>
 
@@ -71,8 +74,14 @@ void LoaderManager::WriterId()
 {
     auto &p = Platform::current();
     if (p.preferences().hasKey(WRITER_ID)) {
-        GameData::setWriterId(p.preferences().getString(WRITER_ID));
-        return;
+        const QString stored = p.preferences().getString(WRITER_ID);
+        static const QRegularExpression id(QStringLiteral("^[0-9]{19}$"));
+        if (id.match(stored).hasMatch()) {
+            GameData::setWriterId(stored);
+            return;
+        }
+        // Not an id the servers can know (a damaged value): the installation gets a new one.
+        qCWarning(lcStore) << "the stored writer id" << stored << "is not 19 digits; a new one is made";
     }
     const QString id = MakeWriterId(p.random());
     p.preferences().setString(WRITER_ID, id);
@@ -152,14 +161,26 @@ QString LoaderManager::StripAnswer(const QString &answer, const QString &strToRe
     return text;
 }
 
+QByteArray LoaderManager::StripAnswerBytes(QByteArray answer, const QByteArray &strToRemove)
+{
+    if (!strToRemove.isEmpty())
+        answer.replace(strToRemove, QByteArray());
+    // The last character, with every byte of its UTF-8 form.
+    qsizetype cut = answer.size() - 1;
+    while (cut > 0 && (uchar(answer.at(cut)) & 0xC0) == 0x80)
+        --cut;
+    answer.truncate(std::max<qsizetype>(cut, 0));
+    return answer;
+}
+
 std::optional<QList<CategoryPtr>> LoaderManager::ReadCategories(const QString &arrayText)
 {
-    if (arrayText.isEmpty())
-        return std::nullopt;
-    auto list = JsonHelper::getJsonArray<CategoryPtr, QList<CategoryPtr>>(arrayText);
-    if (list)
-        list->removeAll(CategoryPtr());  // a null element is no category
-    return list;
+    return ContentReader::read(arrayText.toUtf8()).categories;
+}
+
+QString LoaderManager::BackupFileFor(const QString &language)
+{
+    return QStringLiteral("/LoaderBackup_") + language + QStringLiteral(".json");
 }
 
 UserInfoPtr LoaderManager::ReadUserInfo(const QString &answer)
@@ -227,37 +248,81 @@ QUrl iconUrl(int oldId)
                 + QString::number(oldId) + QStringLiteral(".png"));
 }
 
-// The content answer read; installs the list and renews the backup, false when it does not read.
-bool installAnswer(const QString &answer, const QString &strToRemove)
+// The language whose content the loader asks for and keeps a backup of.
+QString contentLanguage()
 {
-    const QString remaining = LoaderManager::StripAnswer(answer, strToRemove);
-    auto list = LoaderManager::ReadCategories(remaining);
-    if (!list) {
-        qCWarning(lcGame) << "the content answer does not read as categories";
+    return Platform::current().localisation().currentLanguage();
+}
+
+void installLevels(QList<CategoryPtr> &&categories, bool fromBackup)
+{
+    GameData::setLevels(std::make_shared<QList<CategoryPtr>>(std::move(categories)));
+    GameData::setContentFromBackup(fromBackup);
+}
+
+// The content answer read; installs the list and renews the backups, false
+// when it does not read (the backups then stay as they are).
+bool installAnswer(const QByteArray &answer, const QString &strToRemove)
+{
+    const QByteArray remaining = LoaderManager::StripAnswerBytes(answer, strToRemove.toUtf8());
+    ContentRead read = ContentReader::read(remaining);
+    if (!read.categories) {
+        qCWarning(lcGame) << "the content answer does not read as categories (" << read.why << "):"
+                          << remaining.left(120);
         return false;
     }
-    GameData::setLevels(std::make_shared<QList<CategoryPtr>>(std::move(*list)));
-    QString why;
-    if (!Platform::current().dataFolder().writeText(LoaderManager::BackupFile, remaining, &why))
-        qCWarning(lcStore) << "backup not written:" << why;
+    if (read.droppedElements > 0)
+        qCWarning(lcGame) << "the content answer holds" << read.droppedElements << "elements that are no categories";
+    installLevels(std::move(*read.categories), false);
+    // One backup per language, and the one of earlier versions for the current language.
+    const auto &folder = Platform::current().dataFolder();
+    for (const QString &file : {LoaderManager::BackupFileFor(contentLanguage()), LoaderManager::BackupFile}) {
+        QString why;
+        if (!folder.writeBytes(file, remaining, &why))
+            qCWarning(lcStore) << "backup" << file << "not written:" << why;
+    }
     return true;
 }
 
-// The backup installed; false when there is none or it does not read.
+std::optional<QList<CategoryPtr>> readBackup(const QString &file)
+{
+    const auto &folder = Platform::current().dataFolder();
+    const auto bytes = folder.readBytes(file);
+    if (!bytes) {
+        folder.markUnreadable(file, QStringLiteral("cannot be opened"));
+        return std::nullopt;
+    }
+    ContentRead read = ContentReader::read(*bytes);
+    if (!read.categories) {
+        folder.markUnreadable(file, read.why);
+        return std::nullopt;
+    }
+    return std::move(read.categories);
+}
+
+// The backup of the current language installed; false when there is none or it does not read.
 bool installBackup()
 {
     const auto &folder = Platform::current().dataFolder();
-    std::optional<QList<CategoryPtr>> backup;
-    if (folder.exists(LoaderManager::BackupFile)) {
-        if (const auto text = folder.readText(LoaderManager::BackupFile))
-            backup = LoaderManager::ReadCategories(*text);
+    const QString own = LoaderManager::BackupFileFor(contentLanguage());
+    QString file;
+    if (folder.exists(own)) {
+        file = own;
+    } else if (folder.exists(LoaderManager::BackupFile)
+               && QDir(folder.path()).entryList({QStringLiteral("LoaderBackup_*.json")}, QDir::Files).isEmpty()) {
+        // Earlier versions kept one backup, of the language of their last start.
+        file = LoaderManager::BackupFile;
     }
+    std::optional<QList<CategoryPtr>> backup;
+    if (!file.isEmpty())
+        backup = readBackup(file);
     if (!backup) {
-        qCWarning(lcGame) << "no content from the server and no readable backup";
+        qCWarning(lcGame) << "no content from the server and no readable backup in" << contentLanguage();
         return false;
     }
-    qCInfo(lcGame) << "no content from the server; using the backup of" << backup->size() << "categories";
-    GameData::setLevels(std::make_shared<QList<CategoryPtr>>(std::move(*backup)));
+    qCInfo(lcGame) << "no content from the server; playing offline with the backup" << file << "of"
+                   << backup->size() << "categories";
+    installLevels(std::move(*backup), true);
     return true;
 }
 
@@ -314,9 +379,16 @@ routine::Task LoaderManager::ieLoadSoft()
 routine::Task LoaderManager::_loading()
 {
     const WebResult result = co_await Platform::current().web().post(this, contentUrl(), contentForm());
-    const bool installed = result.ok() ? installAnswer(result.text(), strToRemove) : installBackup();
+    // An answer that does not read (a captive portal's page, a document of the
+    // wrong shape) counts as no answer: the backup is played, and only without
+    // one does the error panel come.
+    bool installed = result.ok() && installAnswer(result.body, strToRemove);
     if (!installed)
+        installed = installBackup();
+    if (!installed) {
+        GameData::setContentFromBackup(false);
         setFatalError(true);
+    }
 
     SetFill(0.4f);
     if (fatal_error) {
@@ -357,10 +429,16 @@ routine::Task LoaderManager::_loading()
 routine::Task LoaderManager::LoadIcon(CategoryPtr cat)
 {
     const QString name = iconFile(cat->old_id);
-    if (Platform::current().dataFolder().exists(name)) {
+    auto &folder = Platform::current().dataFolder();
+    if (folder.exists(name)) {
         cat->sprite = cachedIcon(name);
-        co_await routine::nextFrame(this);
-        co_return;
+        if (!cat->sprite.isNull()) {
+            co_await routine::nextFrame(this);
+            co_return;
+        }
+        // A cached icon that no longer decodes goes, and is fetched again.
+        qCWarning(lcStore).noquote() << "cached icon" << folder.filePath(name) << "does not decode; fetching it again";
+        folder.remove(name);
     }
     const QUrl url = iconUrl(cat->old_id);
     const WebResult result = co_await Platform::current().web().get(this, url, Headers{}, 3.0);

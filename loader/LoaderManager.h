@@ -41,6 +41,7 @@ public:
     static inline const QString ShowSecond = QStringLiteral("ShowSecond");
     static inline const QString AppHasBeenOpenedKey = QStringLiteral("AppHasBeenOpened");
     static inline const QString SplitHasBeenSetKey = QStringLiteral("SplitHasBeenSet");
+    // The backup that earlier versions read; still written for the current language.
     static inline const QString BackupFile = QStringLiteral("/LoaderBackup.json");
 
     // References set in the layout.
@@ -89,8 +90,13 @@ public:
     // The content answer with every strToRemove removed and the last character
     // dropped: the bare category array text.
     static QString StripAnswer(const QString &answer, const QString &strToRemove);
-    // A category array text read into categories; nullopt when it does not read.
+    // The same on the answer's UTF-8 bytes (the last character with all its bytes).
+    static QByteArray StripAnswerBytes(QByteArray answer, const QByteArray &strToRemove);
+    // A category array text read into categories; nullopt when it does not
+    // read or holds no category with a challenge (see ContentReader).
     static std::optional<QList<CategoryPtr>> ReadCategories(const QString &arrayText);
+    // The backup of one content language ("/LoaderBackup_English.json").
+    static QString BackupFileFor(const QString &language);
     // A geolocation answer read into a UserInfo; null when it is no JSON object.
     static UserInfoPtr ReadUserInfo(const QString &answer);
 

@@ -1,7 +1,10 @@
+// Templates and delegates here are made in this file's context and read its ids.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmo.Platform
 import Velmo.Shell
 import Velmo.Loader
+import Velmo.Push
 
 // The first screen: the logo, a bar that fills while the content loads, and
 // the fatal-error panel for a start without any content.
@@ -30,9 +33,10 @@ Screen {
         ]
         delegate: Rectangle {
             required property var modelData
-            x: modelData.x - modelData.r
-            y: modelData.y * root.height / 2340 - modelData.r - anim.pose * 40
-            width: modelData.r * 2
+            // Spread over the screen's height as on the 2340-unit tall phone.
+            x: Theme.px(modelData.x - modelData.r)
+            y: modelData.y * root.height / 2340 - Theme.px(modelData.r + anim.pose * 40)
+            width: Theme.px(modelData.r * 2)
             height: width
             radius: width / 2
             color: modelData.c
@@ -44,13 +48,16 @@ Screen {
         id: anim
     }
 
+    // Set up from the first screen on and kept across every screen change.
+    InitPushService {}
+
     Image {
         id: logo
         objectName: "logo"
         source: "qrc:/resources/Art/VelmoLogo.svg"
         sourceSize.width: 900
         sourceSize.height: 560
-        width: 900 - 140 * anim.pose
+        width: Theme.px(900 - 140 * anim.pose)
         height: width * 560 / 900
         x: (root.width - width) / 2
         y: root.height * 0.36 - height / 2 - anim.pose * root.height * 0.09
@@ -65,24 +72,24 @@ Screen {
         id: crew
         objectName: "crew"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: logo.y + logo.height + 30
-        spacing: 26
+        y: logo.y + logo.height + Theme.px(30)
+        spacing: Theme.px(26)
         opacity: anim.pose
         Repeater {
             model: Math.min(5, manager.avatarList.length)
             delegate: Rectangle {
                 id: disc
                 required property int index
-                width: 160
-                height: 160
-                radius: 80
+                width: Theme.px(160)
+                height: Theme.px(160)
+                radius: Theme.px(80)
                 color: manager.avatarList[disc.index].color
                 scale: 0.4 + 0.6 * anim.pose
-                border.width: 6
-                border.color: "#FFFFFF"
+                border.width: Theme.px(6)
+                border.color: Theme.text
                 Image {
                     anchors.fill: parent
-                    anchors.margins: 14
+                    anchors.margins: Theme.px(14)
                     source: "qrc:/resources/" + manager.avatarList[disc.index].picture + ".svg"
                     sourceSize.width: 256
                     sourceSize.height: 256
@@ -92,58 +99,50 @@ Screen {
         }
     }
 
-    Text {
+    GameText {
         objectName: "tagline"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: crew.y + crew.height + 50
-        width: parent.width - 160
+        y: crew.y + crew.height + Theme.px(50)
+        width: parent.width - Theme.px(160)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: Velmo.literal(Velmo.term("Loader/tagline"))
-        textFormat: Text.StyledText
-        color: Theme.text
+        text: Velmo.term("Loader/tagline")
         opacity: anim.pose
-        font.pixelSize: Theme.fontTitle - 12
-        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontTitle - Theme.fontPx(12)
         font.bold: true
-        Accessible.role: Accessible.StaticText
-        Accessible.name: Velmo.term("Loader/tagline")
     }
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.height * 0.12
-        spacing: 28
+        spacing: Theme.px(28)
 
-        Text {
+        GameText {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: Velmo.literal(Velmo.term("Loader/loading")) + "  " + Math.round(bar.fillAmount * 100) + "%"
-            textFormat: Text.StyledText
+            text: Velmo.term("Loader/loading") + " " + Math.round(bar.fillAmount * 100) + "%"
             color: Theme.textDim
-            font.pixelSize: Theme.fontBody
-            font.family: Theme.fontFamily
         }
 
         ProgressImage {
             id: bar
             objectName: "progress"
-            width: 820
-            height: 56
+            width: Theme.px(820)
+            height: Theme.px(56)
 
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
                 color: Theme.surface
-                border.width: 4
+                border.width: Theme.px(4)
                 border.color: Theme.surfaceHigh
             }
             Rectangle {
                 objectName: "progressFill"
-                x: 8
-                y: 8
-                height: parent.height - 16
-                width: (parent.width - 16) * Math.max(0, Math.min(1, bar.fillAmount))
+                x: Theme.px(8)
+                y: Theme.px(8)
+                height: parent.height - Theme.px(16)
+                width: (parent.width - Theme.px(16)) * Math.max(0, Math.min(1, bar.fillAmount))
                 visible: bar.fillAmount > 0
                 radius: height / 2
                 gradient: Gradient {
@@ -172,64 +171,55 @@ Screen {
 
         Rectangle {
             anchors.centerIn: parent
-            width: parent.width - 140
-            height: errorColumn.implicitHeight + 120
+            width: parent.width - Theme.px(140)
+            height: errorColumn.implicitHeight + Theme.px(120)
             radius: Theme.radius * 1.5
             color: Theme.surface
-            border.width: 4
+            border.width: Theme.px(4)
             border.color: Theme.surfaceHigh
 
             Column {
                 id: errorColumn
                 anchors.centerIn: parent
-                width: parent.width - 120
-                spacing: 44
+                width: parent.width - Theme.px(120)
+                spacing: Theme.px(44)
 
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 240
-                    height: 240
-                    radius: 120
+                    width: Theme.px(240)
+                    height: Theme.px(240)
+                    radius: Theme.px(120)
                     color: Theme.danger
                     Image {
                         anchors.fill: parent
-                        anchors.margins: 22
+                        anchors.margins: Theme.px(22)
                         source: "qrc:/resources/Avatars/Ghost_small.svg"
                         sourceSize.width: 256
                         sourceSize.height: 256
                     }
                 }
-                Text {
+                GameText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: Velmo.literal(Velmo.term("Loader/error title"))
-                    textFormat: Text.StyledText
-                    color: Theme.text
+                    text: Velmo.term("Loader/error title")
                     font.pixelSize: Theme.fontTitle
-                    font.family: Theme.fontFamily
                     font.bold: true
                     Accessible.role: Accessible.Heading
-                    Accessible.name: Velmo.term("Loader/error title")
                 }
-                Text {
+                GameText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: Velmo.literal(Velmo.term("Loader/error text"))
-                    textFormat: Text.StyledText
+                    text: Velmo.term("Loader/error text")
                     color: Theme.textDim
-                    font.pixelSize: Theme.fontBody
-                    font.family: Theme.fontFamily
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: Velmo.term("Loader/error text")
                 }
                 ActionButton {
                     objectName: "Button"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(parent.width, 640)
+                    width: Math.min(parent.width, Theme.px(640))
                     text: Velmo.term("Loader/retry")
-                    accentColor: Theme.accent
+                    accentColor: Theme.accentStrong
                 }
             }
         }

@@ -1,10 +1,26 @@
 #include "DataFolder.h"
 #include "Logging.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
+
+namespace {
+// Paths of files that were found unreadable and not yet kept aside.
+QMutex g_unreadableLock;
+QSet<QString> g_unreadable;
+
+bool takeUnreadableMark(const QString &path)
+{
+    QMutexLocker lock(&g_unreadableLock);
+    return g_unreadable.remove(QFileInfo(path).absoluteFilePath());
+}
+}  // namespace
 
 DataFolder::DataFolder(QString folder) : m_folder(std::move(folder))
 {
@@ -57,22 +73,102 @@ std::optional<QString> DataFolder::readText(const QString &name) const
     return QString::fromUtf8(*bytes);
 }
 
+void DataFolder::markFileUnreadable(const QString &path, const QString &why)
+{
+    qCWarning(lcStore).noquote() << "unreadable file" << path << "(" << why << "); it is kept aside before anything replaces it";
+    QMutexLocker lock(&g_unreadableLock);
+    g_unreadable.insert(QFileInfo(path).absoluteFilePath());
+}
+
+void DataFolder::forgetUnreadableMarks()
+{
+    QMutexLocker lock(&g_unreadableLock);
+    g_unreadable.clear();
+}
+
+void DataFolder::markUnreadable(const QString &name, const QString &why) const
+{
+    const QString p = filePath(name);
+    if (!p.isEmpty())
+        markFileUnreadable(p, why);
+}
+
+bool DataFolder::keepAside(const QString &path, QString *error, QString *keptAs)
+{
+    const QString base = path + QStringLiteral(".unreadable-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = base;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = base + u'-' + QString::number(n);
+    QFile f(path);
+    if (!f.rename(target)) {
+        const QString why = f.errorString();
+        qCWarning(lcStore).noquote() << "could not keep the unreadable" << path << "aside:" << why;
+        if (error)
+            *error = why;
+        return false;
+    }
+    qCWarning(lcStore).noquote() << "kept the unreadable" << path << "as" << target;
+    if (keptAs)
+        *keptAs = target;
+    return true;
+}
+
+int DataFolder::removeLeftoverTemporaryFiles() const
+{
+    // QSaveFile writes "<file>.XXXXXX" beside the file and renames it at the
+    // end; a save killed in between leaves that file behind.
+    static const QRegularExpression leftover(QStringLiteral(R"(^[^.].*\.(json|png)\.[A-Za-z0-9_-]{6}$)"));
+    int removed = 0;
+    const QDir dir(m_folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        if (QFile::remove(dir.filePath(name))) {
+            qCInfo(lcStore) << "removed the temporary file of an unfinished save" << dir.filePath(name);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool DataFolder::writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
+    // A file found unreadable is never lost by being written over.
+    if (takeUnreadableMark(path) && QFileInfo::exists(path)) {
+        QString why;
+        if (!keepAside(path, &why)) {
+            markFileUnreadable(path, QStringLiteral("still unread"));
+            if (error)
+                *error = why;
+            return false;
+        }
+    }
     QSaveFile f(path);
     QString why;
     // Unbuffered, so a short write (full disk, size limit) shows in write()'s
     // count: a buffered QSaveFile can commit a truncated file as a success.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         why = f.errorString();
-    else if (f.write(bytes) != bytes.size())
-        why = f.errorString();
+    } else {
+        // A short write reports no reason; the write of the rest fails at once
+        // and names it ("No space left on device").
+        qint64 written = 0;
+        while (written < bytes.size()) {
+            const qint64 n = f.write(bytes.constData() + written, bytes.size() - written);
+            if (n <= 0) {
+                why = f.errorString();
+                break;
+            }
+            written += n;
+        }
+    }
     if (why.isEmpty() && !f.commit())
         why = f.errorString();
     if (why.isEmpty())
         return true;
     f.cancelWriting();
-    qCWarning(lcStore) << "write failed" << path << why;
+    qCWarning(lcStore).noquote() << "write failed" << path << why;
     if (error)
         *error = why;
     return false;

@@ -12,14 +12,34 @@ Localisation::Localisation(QString storeFile, QString fallback) : m_storeFile(st
     loadTables();
     QString stored;
     QFile f(m_storeFile);
-    if (f.open(QIODevice::ReadOnly))
-        stored = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("language")).toString();
+    if (f.exists()) {
+        QString why;
+        if (!f.open(QIODevice::ReadOnly)) {
+            why = f.errorString();
+        } else {
+            QJsonParseError err{};
+            const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
+            const QJsonValue language = doc.object().value(QStringLiteral("language"));
+            if (err.error != QJsonParseError::NoError)
+                why = err.errorString();
+            else if (!language.isString())
+                why = QStringLiteral("no \"language\" text");
+            else
+                stored = language.toString();
+        }
+        if (!why.isEmpty())
+            DataFolder::markFileUnreadable(m_storeFile, why);
+        else if (!m_tables.contains(stored))
+            qCWarning(lcStore) << "the stored language" << stored << "is not one of" << languages();
+    }
     if (m_tables.contains(stored))
         m_current = stored;
     else if (m_tables.contains(fallback))
         m_current = fallback;
     else if (!m_tables.isEmpty())
         m_current = languages().first();
+    if (m_current != stored && f.exists())
+        qCWarning(lcStore) << "the game runs in" << m_current;
 }
 
 void Localisation::loadTables()

@@ -22,6 +22,8 @@ Platform::Platform(const PlatformOptions &o)
     m_device = o.device ? *o.device : deviceFromSettings(m_settings);
     const QString dir = QDir(o.dataDir).absolutePath();
     m_dataFolder = std::make_unique<DataFolder>(dir);
+    m_dataFolder->removeLeftoverTemporaryFiles();
+    DataFolder::forgetUnreadableMarks();
     m_preferences = std::make_unique<Preferences>(dir + QStringLiteral("/preferences.json"));
     m_web = std::make_unique<WebClient>(*m_clock);
     m_localisation = std::make_unique<Localisation>(dir + QStringLiteral("/language.json"), o.fallbackLanguage);
@@ -29,6 +31,7 @@ Platform::Platform(const PlatformOptions &o)
     m_browsers = std::make_unique<Browsers>(o.launchBrowsers);
     m_screens = std::make_unique<ScreenLoader>();
     m_app = std::make_unique<AppControl>(o.reallyQuit);
+    m_metrics = std::make_unique<WindowMetrics>(nullptr);
     qCInfo(lcScreens) << "data folder" << dir << "language" << m_localisation->currentLanguage();
 }
 

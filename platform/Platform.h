@@ -18,6 +18,7 @@
 #include "Settings.h"
 #include "Tweens.h"
 #include "WebClient.h"
+#include "WindowMetrics.h"
 
 #include <QDateTime>
 #include <memory>
@@ -61,6 +62,7 @@ public:
     PictureStore &pictures() { return m_pictures; }
     ScreenLoader &screens() { return *m_screens; }
     AppControl &app() { return *m_app; }
+    WindowMetrics &metrics() { return *m_metrics; }
 
 private:
     std::unique_ptr<Clock> m_clock;
@@ -78,4 +80,5 @@ private:
     PictureStore m_pictures;
     std::unique_ptr<ScreenLoader> m_screens;
     std::unique_ptr<AppControl> m_app;
+    std::unique_ptr<WindowMetrics> m_metrics;
 };

@@ -4,6 +4,26 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace {
+// The flat "key": value pairs (texts and integers) that can still be read from
+// a preferences text that no longer parses as a whole.
+QJsonObject salvageValues(const QByteArray &text)
+{
+    static const QRegularExpression pair(
+        QStringLiteral(R"re("(?:[^"\\\n]|\\.)*"\s*:\s*(?:"(?:[^"\\\n]|\\.)*"|-?[0-9]+(?![0-9.eE])))re"));
+    QJsonObject values;
+    auto it = pair.globalMatch(QString::fromUtf8(text));
+    while (it.hasNext()) {
+        const QString one = QStringLiteral("{") + it.next().captured(0) + QStringLiteral("}");
+        const QJsonObject o = QJsonDocument::fromJson(one.toUtf8()).object();
+        for (auto v = o.begin(); v != o.end(); ++v)
+            values.insert(v.key(), v.value());
+    }
+    return values;
+}
+}  // namespace
 
 Preferences::Preferences(QString filePath) : m_path(std::move(filePath))
 {
@@ -12,16 +32,26 @@ Preferences::Preferences(QString filePath) : m_path(std::move(filePath))
         return;
     if (!f.open(QIODevice::ReadOnly)) {
         qCWarning(lcStore) << "cannot read preferences" << m_path << f.errorString();
+        DataFolder::markFileUnreadable(m_path, f.errorString());
         return;
     }
+    const QByteArray text = f.readAll();
     QJsonParseError err{};
-    const auto doc = QJsonDocument::fromJson(f.readAll(), &err);
+    const auto doc = QJsonDocument::fromJson(text, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        // The unreadable file is left as it is until the next change replaces it.
-        qCWarning(lcStore) << "preferences do not parse, starting empty:" << err.errorString();
+        // The file is kept aside before the first change replaces it; what can
+        // still be read of it (the writer id above all) is kept.
+        const QString why = err.error != QJsonParseError::NoError ? err.errorString() : QStringLiteral("not a JSON object");
+        DataFolder::markFileUnreadable(m_path, why);
+        m_values = salvageValues(text);
+        qCWarning(lcStore) << "preferences do not parse (" << why << "); recovered" << m_values.size() << "values:"
+                           << m_values.keys().join(QStringLiteral(", "));
         return;
     }
     m_values = doc.object();
+    for (auto it = m_values.begin(); it != m_values.end(); ++it)
+        if (!it.value().isDouble() && !it.value().isString())
+            qCWarning(lcStore) << "preference" << it.key() << "is neither a number nor a text; it reads as 0 and \"\"";
 }
 
 int Preferences::getInt(const QString &key) const

@@ -5,6 +5,8 @@
 #include "Screen.h"
 #include "ScreenComponent.h"
 #include "Ui.h"
+#include "BackKey.h"
+#include "ScreenCover.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,12 +23,21 @@ void ScreenLoader::attach(QQmlEngine *engine, QQuickItem *host, QQuickItem *pers
     m_engine = engine;
     m_host = host;
     m_persistent = persistentLayer;
+    if (host && !m_cover)
+        m_cover = new ScreenCover(host->parentItem() ? host->parentItem() : host);
+}
+
+void ScreenLoader::registerAlias(const QString &alias, const QString &name)
+{
+    m_aliases.insert(alias, name);
 }
 
 QString ScreenLoader::resolve(const QString &nameOrPath) const
 {
     if (m_screens.contains(nameOrPath))
         return nameOrPath;
+    if (const QString name = m_aliases.value(nameOrPath); m_screens.contains(name))
+        return name;
     for (auto it = m_screens.begin(); it != m_screens.end(); ++it)
         if (!it->path.isEmpty() && it->path == nameOrPath)
             return it.key();
@@ -43,6 +54,8 @@ void ScreenLoader::retireCurrent()
 
 void ScreenLoader::open(const QString &nameOrPath)
 {
+    if (m_current && m_cover)
+        m_cover->cover(m_host);
     retireCurrent();
     auto &clock = Platform::current().clock();
     if (m_pendingOpen)
@@ -61,6 +74,8 @@ bool ScreenLoader::openNow(const QString &nameOrPath)
         qCWarning(lcScreens) << "no screen of that name is built:" << nameOrPath;
         m_missing = nameOrPath;
         m_currentName = nameOrPath;
+        if (m_cover)
+            m_cover->reveal();
         emit screenOpened(nameOrPath);
         return false;
     }
@@ -72,6 +87,8 @@ bool ScreenLoader::openNow(const QString &nameOrPath)
         delete obj;
         m_missing = nameOrPath;
         m_currentName = nameOrPath;
+        if (m_cover)
+            m_cover->reveal();
         emit screenOpened(nameOrPath);
         return false;
     }
@@ -84,8 +101,15 @@ bool ScreenLoader::openNow(const QString &nameOrPath)
     m_missing.clear();
     qCInfo(lcScreens) << "screen opened:" << name;
     startComponents(item, false);
+    if (m_cover)
+        m_cover->reveal();
     emit screenOpened(name);
     return true;
+}
+
+bool ScreenLoader::goBack()
+{
+    return BackKey::press(m_persistent) || BackKey::press(m_current);
 }
 
 void ScreenLoader::keepAcrossScreens(QQuickItem *item)

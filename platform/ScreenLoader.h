@@ -10,6 +10,8 @@
 
 #include <QQmlEngine>
 
+class ScreenCover;
+
 class ScreenLoader : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString currentName READ currentName NOTIFY screenOpened)
@@ -18,6 +20,8 @@ public:
     explicit ScreenLoader(QObject *parent = nullptr);
 
     void registerScreen(const QString &name, const QUrl &qml, const QString &path = {});
+    // One more name that opens the screen `name` (which keeps its own name).
+    void registerAlias(const QString &alias, const QString &name);
     void attach(QQmlEngine *engine, QQuickItem *host, QQuickItem *persistentLayer);
 
     // Opens the screen at the start of the next frame, as a platform scene
@@ -31,6 +35,11 @@ public:
     QQuickItem *currentScreen() const { return m_current; }
     // The name asked for last when no such screen is built ("" otherwise).
     QString missingName() const { return m_missing; }
+
+    // The back key: presses the topmost control marked with BackKey on the
+    // objects kept across screens, then on the current screen. False when
+    // nothing there answers the key.
+    bool goBack();
 
     // Keeps `item` alive and shown across screen changes.
     void keepAcrossScreens(QQuickItem *item);
@@ -47,10 +56,12 @@ private:
 
     struct Entry { QUrl qml; QString path; };
     QHash<QString, Entry> m_screens;
+    QHash<QString, QString> m_aliases;
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickItem> m_host;
     QPointer<QQuickItem> m_persistent;
     QPointer<QQuickItem> m_current;
+    QPointer<ScreenCover> m_cover;
     QString m_currentName;
     QString m_missing;
     quint64 m_pendingOpen = 0;

@@ -1,5 +1,6 @@
 #include "Ui.h"
 #include "Logging.h"
+#include "PanelGroup.h"
 #include "ScreenComponent.h"
 
 #include <QQmlComponent>
@@ -126,6 +127,35 @@ QQuickItem *findChildItem(QQuickItem *root, const QString &objectName)
             return found;
     }
     return nullptr;
+}
+
+bool takesTaps(const QQuickItem *item)
+{
+    if (!item || !item->isVisible() || !item->isEnabled() || isRemoved(item))
+        return false;
+    for (const QQuickItem *i = item; i; i = i->parentItem()) {
+        if (i->opacity() <= 0.0)
+            return false;
+        if (auto *group = qobject_cast<const PanelGroup *>(i))
+            if (!group->interactive() || !group->catchesTouches())
+                return false;
+    }
+    return true;
+}
+
+bool setProperty(QObject *object, const char *name, const QVariant &value)
+{
+    if (!object)
+        return false;
+    if (object->metaObject()->indexOfProperty(name) < 0) {
+        qCWarning(lcScreens) << "layout object has no property" << name << object;
+        return false;
+    }
+    if (!object->setProperty(name, value)) {
+        qCWarning(lcScreens) << "property" << name << "of" << object << "does not take" << value;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ui

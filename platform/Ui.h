@@ -41,4 +41,15 @@ bool isRemoved(const QObject *object);
 // Finds a descendant item by objectName (depth first, visual children).
 QQuickItem *findChildItem(QQuickItem *root, const QString &objectName);
 
+// Whether a tap on `item` would reach it now: it and its ancestors are
+// visible, enabled and not fully transparent, and every panel group around it
+// is interactive and catches touches.
+bool takesTaps(const QQuickItem *item);
+
+// Writes a declared property of a layout object. A name the object does not
+// declare is logged and nothing is written (QObject::setProperty would
+// silently add a dynamic property that nothing reads). Returns whether the
+// value was written. Game code writes layout properties only through this.
+bool setProperty(QObject *object, const char *name, const QVariant &value);
+
 }  // namespace ui

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmo.Platform
+import Velmo.Shell
 import Velmo.Players
 
 // One avatar of the picker: the picture on its disc, a cover while it is not
@@ -8,8 +9,8 @@ import Velmo.Players
 SelectAvatarEntry {
     id: root
 
-    width: 200
-    height: 200
+    width: Theme.px(200)
+    height: Theme.px(200)
     button: tap
     checkSymbol: check
     block: cover
@@ -24,7 +25,7 @@ SelectAvatarEntry {
             radius: width / 2
             color: root.discColor
             border.color: root.isSelected ? Theme.accent2 : "transparent"
-            border.width: 10
+            border.width: Theme.px(10)
         }
         contentItem: Item {
             Image {
@@ -56,8 +57,8 @@ SelectAvatarEntry {
 
     PanelGroup {
         id: check
-        width: 76
-        height: 76
+        width: Theme.px(76)
+        height: Theme.px(76)
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         catchesTouches: false
@@ -66,14 +67,13 @@ SelectAvatarEntry {
             radius: width / 2
             color: Theme.accent2
             border.color: Theme.background
-            border.width: 6
-            Text {
+            border.width: Theme.px(6)
+            GameText {
                 anchors.centerIn: parent
                 text: "✓"
                 color: Theme.background
-                font.pixelSize: 48
+                font.pixelSize: Theme.fontPx(48)
                 font.bold: true
-                font.family: Theme.fontFamily
             }
         }
     }

@@ -22,7 +22,7 @@ PlayerScreenManager {
     selectAvatarCanvas: avatarCanvas
     selectAvatarManager: avatarManager
     languageSelectionBtn: languageButton
-    languageSelectionPanel: languagePanel
+    languageSelectionPanel: languagePanel.panel
     closeWarningButton: warningClose
     warningPanelGroup: warningPanel
     warningTitle: warningTitleText
@@ -49,15 +49,15 @@ PlayerScreenManager {
         }
         // Two soft discs behind the title, the game's party lights.
         Rectangle {
-            x: -180; y: -220
-            width: 620; height: 620
+            x: Theme.px(-180); y: Theme.px(-220)
+            width: Theme.px(620); height: Theme.px(620)
             radius: width / 2
             color: Theme.accent
             opacity: 0.16
         }
         Rectangle {
-            x: 760; y: 40
-            width: 460; height: 460
+            x: Theme.px(760); y: Theme.px(40)
+            width: Theme.px(460); height: Theme.px(460)
             radius: width / 2
             color: Theme.truth
             opacity: 0.12
@@ -66,21 +66,22 @@ PlayerScreenManager {
         Item {
             id: header
 
-            // Tablet shapes (about 1730 units tall) put the title beside the
-            // top buttons, leaving the height to the list.
-            readonly property bool compact: canvas.height < 2000
+            // Shapes squarer than a tall phone (tablets and landscape windows
+            // are 1920 units tall) put the title beside the top buttons,
+            // leaving the height to the list.
+            readonly property bool compact: canvas.height < Theme.px(2000)
 
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
-            height: header.compact ? 330 : 430
+            height: Theme.px(header.compact ? 330 : 430)
 
             IconButton {
                 id: languageButton
                 anchors.left: parent.left
-                anchors.leftMargin: 48
+                anchors.leftMargin: Theme.px(48)
                 anchors.top: parent.top
-                anchors.topMargin: 64
+                anchors.topMargin: Theme.px(64)
                 discColor: Theme.surfaceHigh
                 accessibleName: Velmo.term("Player/language")
             }
@@ -88,10 +89,10 @@ PlayerScreenManager {
             Row {
                 id: topButtons
                 anchors.right: parent.right
-                anchors.rightMargin: 48
+                anchors.rightMargin: Theme.px(48)
                 anchors.top: parent.top
-                anchors.topMargin: 64
-                spacing: 28
+                anchors.topMargin: Theme.px(64)
+                spacing: Theme.px(28)
 
                 IconButton {
                     id: contactButton
@@ -106,36 +107,32 @@ PlayerScreenManager {
                 }
             }
 
-            Text {
+            GameText {
                 id: title
                 // Beside the top buttons when compact, below them otherwise.
-                x: header.compact ? languageButton.x + languageButton.width + 24 : 48
-                width: header.compact ? topButtons.x - 24 - title.x : parent.width - 96
-                height: header.compact ? Theme.touch + 24 : 110
+                x: header.compact ? languageButton.x + languageButton.width + Theme.px(24) : Theme.px(48)
+                width: header.compact ? topButtons.x - Theme.px(24) - title.x : parent.width - Theme.px(96)
+                height: header.compact ? Theme.touch + Theme.px(24) : Theme.px(110)
                 verticalAlignment: Text.AlignVCenter
                 anchors.top: parent.top
-                anchors.topMargin: header.compact ? 64 : 240
+                anchors.topMargin: Theme.px(header.compact ? 64 : 240)
                 horizontalAlignment: Text.AlignHCenter
                 text: Velmo.term("Player/title")
-                color: Theme.text
-                font.pixelSize: Theme.fontTitle + 12
-                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitle + Theme.fontPx(12)
                 font.bold: true
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 48
+                minimumPixelSize: Theme.fontPx(48)
                 Accessible.role: Accessible.Heading
-                Accessible.name: title.text
             }
-            Text {
+            GameText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: title.bottom
-                anchors.topMargin: header.compact ? 24 : 12
-                width: parent.width - 96
+                anchors.topMargin: Theme.px(header.compact ? 24 : 12)
+                width: parent.width - Theme.px(96)
                 horizontalAlignment: Text.AlignHCenter
                 text: Velmo.term("Player/subtitle")
                 color: Theme.textDim
-                font.pixelSize: Theme.fontSmall + 2
-                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall + Theme.fontPx(2)
                 wrapMode: Text.WordWrap
             }
         }
@@ -146,11 +143,11 @@ PlayerScreenManager {
             id: listContainer
             anchors.top: header.bottom
             anchors.bottom: footer.top
-            anchors.bottomMargin: 32
+            anchors.bottomMargin: Theme.px(32)
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 40
-            anchors.rightMargin: 40
+            anchors.leftMargin: Theme.px(40)
+            anchors.rightMargin: Theme.px(40)
 
             Flickable {
                 id: listView
@@ -166,36 +163,34 @@ PlayerScreenManager {
                 Column {
                     id: listHolder
                     width: listView.width
-                    spacing: 28
+                    spacing: Theme.px(28)
                 }
             }
 
-            Text {
+            GameText {
                 anchors.centerIn: parent
-                width: parent.width - 80
+                width: parent.width - Theme.px(80)
                 visible: listHolder.height <= 0
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: Velmo.term("Player/empty")
                 color: Theme.textDim
-                font.pixelSize: Theme.fontBody
-                font.family: Theme.fontFamily
             }
         }
 
         Column {
             id: footer
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 72
+            anchors.bottomMargin: Theme.px(72)
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 48
-            anchors.rightMargin: 48
-            spacing: 32
+            anchors.leftMargin: Theme.px(48)
+            anchors.rightMargin: Theme.px(48)
+            spacing: Theme.px(32)
 
             Row {
                 width: parent.width
-                spacing: 28
+                spacing: Theme.px(28)
 
                 ActionButton {
                     id: addButton
@@ -206,7 +201,7 @@ PlayerScreenManager {
                 }
                 IconButton {
                     id: ownQuestionButton
-                    size: 150
+                    size: Theme.px(150)
                     glyph: "✎"
                     glyphColor: Theme.accent2
                     accessibleName: Velmo.term("Player/own questions")
@@ -216,10 +211,10 @@ PlayerScreenManager {
             ActionButton {
                 id: playButton
                 width: parent.width
-                implicitHeight: 170
+                implicitHeight: Theme.px(170)
                 text: Velmo.term("Player/play")
-                fontSize: Theme.fontTitle - 8
-                accentColor: Theme.accent
+                fontSize: Theme.fontTitle - Theme.fontPx(8)
+                accentColor: Theme.accentStrong
             }
         }
 
@@ -234,50 +229,42 @@ PlayerScreenManager {
             }
             Rectangle {
                 anchors.centerIn: parent
-                width: parent.width - 120
-                height: warningColumn.height + 120
-                radius: Theme.radius + 12
+                width: parent.width - Theme.px(120)
+                height: warningColumn.height + Theme.px(120)
+                radius: Theme.radius + Theme.px(12)
                 color: Theme.surface
                 border.color: Theme.accent2
-                border.width: 4
+                border.width: Theme.px(4)
 
                 Column {
                     id: warningColumn
                     anchors.centerIn: parent
-                    width: parent.width - 120
-                    spacing: 44
+                    width: parent.width - Theme.px(120)
+                    spacing: Theme.px(44)
 
-                    Text {
+                    GameText {
                         id: warningTitleText
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: Velmo.term("Player/warning title")
                         color: Theme.accent2
                         font.pixelSize: Theme.fontTitle
-                        font.family: Theme.fontFamily
                         font.bold: true
                         wrapMode: Text.WordWrap
                         Accessible.role: Accessible.Heading
-                        Accessible.name: warningTitleText.text
                     }
-                    Text {
+                    GameText {
                         id: warningDescText
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        color: Theme.text
-                        font.pixelSize: Theme.fontBody
-                        font.family: Theme.fontFamily
                         wrapMode: Text.WordWrap
-                        textFormat: Text.PlainText
                         lineHeight: 1.15
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: warningDescText.text
                     }
                     ActionButton {
                         id: warningClose
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: Velmo.term("Player/warning ok")
-                        accentColor: Theme.accent
+                        accentColor: Theme.accentStrong
                     }
                 }
             }
@@ -315,9 +302,9 @@ PlayerScreenManager {
                     Rectangle {
                         id: avatarCard
                         anchors.centerIn: parent
-                        width: parent.width - 80
-                        height: Math.min(parent.height - 160, avatarCardColumn.height + 110)
-                        radius: Theme.radius + 12
+                        width: parent.width - Theme.px(80)
+                        height: Math.min(parent.height - Theme.px(160), avatarCardColumn.height + Theme.px(110))
+                        radius: Theme.radius + Theme.px(12)
                         color: Theme.surface
 
                         IconButton {
@@ -325,7 +312,7 @@ PlayerScreenManager {
                             focusPolicy: Qt.NoFocus
                             anchors.top: parent.top
                             anchors.right: parent.right
-                            anchors.margins: 28
+                            anchors.margins: Theme.px(28)
                             size: Theme.touch
                             glyph: "✕"
                             accessibleName: Velmo.term("Avatar/close")
@@ -334,25 +321,23 @@ PlayerScreenManager {
                         Column {
                             id: avatarCardColumn
                             anchors.top: parent.top
-                            anchors.topMargin: 56
+                            anchors.topMargin: Theme.px(56)
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: parent.width - 96
-                            spacing: 44
+                            width: parent.width - Theme.px(96)
+                            spacing: Theme.px(44)
 
-                            Text {
+                            GameText {
                                 width: parent.width - 2 * Theme.touch
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 horizontalAlignment: Text.AlignHCenter
                                 text: Velmo.term("Avatar/title")
-                                color: Theme.text
-                                font.pixelSize: Theme.fontTitle - 10
-                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.fontTitle - Theme.fontPx(10)
                                 font.bold: true
                                 wrapMode: Text.WordWrap
                             }
                             Flickable {
                                 width: parent.width
-                                height: Math.min(avatarGrid.height, avatarCard.parent.height - 640)
+                                height: Math.min(avatarGrid.height, avatarCard.parent.height - Theme.px(640))
                                 contentWidth: width
                                 contentHeight: avatarGrid.height
                                 clip: true
@@ -361,7 +346,7 @@ PlayerScreenManager {
                                     id: avatarGrid
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     columns: 4
-                                    spacing: 24
+                                    spacing: Theme.px(24)
                                 }
                             }
                             ActionButton {
@@ -369,7 +354,7 @@ PlayerScreenManager {
                                 focusPolicy: Qt.NoFocus
                                 width: parent.width
                                 text: Velmo.term("Avatar/submit")
-                                accentColor: Theme.accent
+                                accentColor: Theme.accentStrong
                             }
                         }
                     }

@@ -16,7 +16,7 @@ PlayerEntry {
                                          : Velmo.term("Player/no gender")
 
     width: parent ? parent.width : 0
-    height: 196
+    height: Theme.px(196)
 
     thisGroup: group
     nameInputField: nameInput
@@ -38,10 +38,10 @@ PlayerEntry {
 
         Rectangle {
             anchors.fill: parent
-            radius: Theme.radius + 8
+            radius: Theme.radius + Theme.px(8)
             color: Theme.surface
             border.color: nameInput.activeFocus ? Theme.accent : Theme.surfaceHigh
-            border.width: 4
+            border.width: Theme.px(4)
         }
 
         Button {
@@ -50,21 +50,27 @@ PlayerEntry {
             // press on them does not end the editing of the name.
             focusPolicy: Qt.NoFocus
             anchors.left: parent.left
-            anchors.leftMargin: 18
+            anchors.leftMargin: Theme.px(18)
             anchors.verticalCenter: parent.verticalCenter
-            width: 160
-            height: 160
+            width: Theme.px(160)
+            height: Theme.px(160)
             padding: 0
             hoverEnabled: false
-            background: Rectangle {
+            // The disc and the picture are declared here and handed to the
+            // button: the row's code reaches them by id, and an id inside the
+            // deferred background or contentItem would make it immediate.
+            background: avatarDisc
+            contentItem: avatarFace
+            Rectangle {
                 id: avatarDisc
                 radius: width / 2
                 color: Theme.surfaceHigh
                 border.color: Qt.lighter(avatarDisc.color, 1.35)
-                border.width: 5
+                border.width: Theme.px(5)
                 scale: avatarButton.down ? 0.94 : 1
             }
-            contentItem: Item {
+            Item {
+                id: avatarFace
                 Image {
                     id: avatarPicture
                     anchors.centerIn: parent
@@ -84,26 +90,26 @@ PlayerEntry {
         Rectangle {
             id: nameBackground
             anchors.left: avatarButton.right
-            anchors.leftMargin: 28
+            anchors.leftMargin: Theme.px(28)
             anchors.right: genderButton.left
-            anchors.rightMargin: 20
+            anchors.rightMargin: Theme.px(20)
             anchors.verticalCenter: parent.verticalCenter
-            height: 132
-            radius: 28
+            height: Theme.px(132)
+            radius: Theme.px(28)
             color: nameInput.enabled ? Theme.background : "transparent"
             border.color: nameInput.activeFocus ? Theme.accent2 : "transparent"
-            border.width: 4
+            border.width: Theme.px(4)
 
             TextInput {
                 id: nameInput
                 anchors.fill: parent
-                anchors.leftMargin: 28
-                anchors.rightMargin: 28
+                anchors.leftMargin: Theme.px(28)
+                anchors.rightMargin: Theme.px(28)
                 verticalAlignment: TextInput.AlignVCenter
                 visible: nameInput.enabled
                 color: Theme.text
                 selectionColor: Theme.accent
-                font.pixelSize: 60
+                font.pixelSize: Theme.fontPx(60)
                 font.family: Theme.fontFamily
                 font.bold: true
                 maximumLength: 20
@@ -112,34 +118,28 @@ PlayerEntry {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: Velmo.term("Player/name field")
             }
-            Text {
+            GameText {
                 anchors.fill: nameInput
                 verticalAlignment: Text.AlignVCenter
                 visible: nameInput.visible && nameInput.text === ""
                 text: Velmo.term("Player/name placeholder")
                 color: Theme.textDim
-                font.pixelSize: 56
-                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontPx(56)
                 elide: Text.ElideRight
             }
-            Text {
+            GameText {
                 id: nameLabel
                 anchors.fill: parent
-                anchors.leftMargin: 8
+                anchors.leftMargin: Theme.px(8)
                 verticalAlignment: Text.AlignVCenter
                 visible: !nameInput.visible
                 // The name exactly as typed: no markup is read from it.
                 text: root.playerName
-                textFormat: Text.PlainText
-                color: Theme.text
-                font.pixelSize: 64
-                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontPx(64)
                 font.bold: true
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 40
+                minimumPixelSize: Theme.fontPx(40)
                 elide: Text.ElideRight
-                Accessible.role: Accessible.StaticText
-                Accessible.name: nameLabel.text
             }
         }
 
@@ -147,17 +147,19 @@ PlayerEntry {
             id: genderButton
             focusPolicy: Qt.NoFocus
             anchors.right: deleteButton.left
-            anchors.rightMargin: 14
+            anchors.rightMargin: Theme.px(14)
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.touch + 12
-            height: Theme.touch + 12
+            width: Theme.touch + Theme.px(12)
+            height: Theme.touch + Theme.px(12)
             padding: 0
             hoverEnabled: false
             background: Rectangle {
                 radius: width / 2
                 color: genderButton.down ? Theme.surfaceHigh : Theme.background
             }
-            contentItem: Item {
+            contentItem: genderFace
+            Item {
+                id: genderFace
                 Image {
                     id: genderPicture
                     anchors.centerIn: parent
@@ -178,7 +180,7 @@ PlayerEntry {
             id: deleteButton
             focusPolicy: Qt.NoFocus
             anchors.right: parent.right
-            anchors.rightMargin: 18
+            anchors.rightMargin: Theme.px(18)
             anchors.verticalCenter: parent.verticalCenter
             size: Theme.touch
             glyph: "✕"

@@ -21,6 +21,11 @@ PlayerScreenManager::~PlayerScreenManager()
         disconnect(c);
 }
 
+bool PlayerScreenManager::contentOffline() const
+{
+    return GameData::ContentFromBackup();
+}
+
 void PlayerScreenManager::created()
 {
     if (instance && instance->isLive() && instance != this) {
@@ -168,7 +173,7 @@ void PlayerScreenManager::OpenLanguageSelectionPanel()
 {
     if (!languageSelectionPanel)
         return;
-    auto *panel = languageSelectionPanel->findChild<LanguageSelectionPanelManager *>();
+    auto *panel = LanguageSelectionPanelManager::of(languageSelectionPanel);
     if (!panel) {
         qCWarning(lcGame) << "the language panel has no LanguageSelectionPanelManager";
         return;

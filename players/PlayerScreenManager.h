@@ -40,6 +40,9 @@ class PlayerScreenManager : public ScreenComponent {
     Q_PROPERTY(QQuickItem *mailBtn MEMBER mailBtn NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *rateBtn MEMBER rateBtn NOTIFY referencesChanged)
     Q_PROPERTY(bool genderWarningHasBeenShown READ genderWarningHasBeenShownValue NOTIFY referencesChanged)
+    // The content of this start came from the backup of an earlier one (the
+    // list screen then says that the game plays offline).
+    Q_PROPERTY(bool contentOffline READ contentOffline CONSTANT)
 public:
     explicit PlayerScreenManager(QQuickItem *parent = nullptr);
     ~PlayerScreenManager() override;
@@ -71,6 +74,7 @@ public:
     QList<QPointer<PlayerEntry>> playerEntryList;
     bool genderWarningHasBeenShown = false;
     bool genderWarningHasBeenShownValue() const { return genderWarningHasBeenShown; }
+    bool contentOffline() const;
 
     void LoadPlayerList();
     void InitPlayerElement(const PlayerPtr &player);

@@ -1,5 +1,6 @@
 #include "GameData.h"
 #include "JsonHelper.h"
+#include "JsonMapper.h"
 #include "Logging.h"
 #include "Platform.h"
 
@@ -36,6 +37,39 @@ bool GameData::SavePlayers()
     return Platform::current().dataFolder().writeText(PlayerListFile, JsonHelper::ToJson(*s.PlayerList));
 }
 
+namespace {
+// The players of a player-list text, or nullopt with the reason when the text
+// is not a list of player objects. Elements that are not players are left out
+// and named in `dropped`.
+std::optional<QList<PlayerPtr>> readPlayers(const QString &text, QString *why, int *dropped)
+{
+    const QString wrapped = QStringLiteral("{ \"array\": ") + JsonHelper::stripArrayWrapper(text) + QStringLiteral("}");
+    QString error;
+    const auto json = JsonMapper::parse(wrapped, &error);
+    if (!json) {
+        *why = error;
+        return std::nullopt;
+    }
+    const auto array = json->find("array");
+    if (array == json->end() || !array->is_array()) {
+        *why = QStringLiteral("no list of players");
+        return std::nullopt;
+    }
+    QList<PlayerPtr> players;
+    for (const auto &element : *array) {
+        const auto name = element.is_object() ? element.find("strname") : element.end();
+        if (!element.is_object() || (name != element.end() && !name->is_string() && !name->is_null())) {
+            ++*dropped;
+            continue;
+        }
+        auto player = std::make_shared<ZibClass::Player>();
+        JsonMapper::fromJson(element, *player);
+        players.append(player);
+    }
+    return players;
+}
+}  // namespace
+
 void GameData::LoadPlayerList()
 {
     s.PlayerList = std::make_shared<QList<PlayerPtr>>();
@@ -44,11 +78,24 @@ void GameData::LoadPlayerList()
         return;
     const auto text = folder.readText(PlayerListFile);
     if (!text) {
-        qCWarning(lcStore) << "player list unreadable" << folder.filePath(PlayerListFile);
+        folder.markUnreadable(PlayerListFile, QStringLiteral("cannot be opened"));
         return;
     }
-    if (auto players = JsonHelper::readBackList<PlayerPtr, QList<PlayerPtr>>(*text))
-        *s.PlayerList = std::move(*players);
+    if (text->trimmed().isEmpty()) {
+        qCWarning(lcStore) << "the player list" << folder.filePath(PlayerListFile) << "is empty";
+        return;
+    }
+    QString why;
+    int dropped = 0;
+    auto players = readPlayers(*text, &why, &dropped);
+    if (!players) {
+        // The group starts without players; the file is kept aside at the next save.
+        folder.markUnreadable(PlayerListFile, why);
+        return;
+    }
+    if (dropped > 0)
+        folder.markUnreadable(PlayerListFile, QStringLiteral("%1 elements are no players").arg(dropped));
+    *s.PlayerList = std::move(*players);
 }
 
 void GameData::resetForTests()

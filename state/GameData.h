@@ -32,6 +32,7 @@ struct GameDataState {
     PlayerPtr SecondPlayer;
     AvatarListPtr AvatarList;
     bool IsTablet = false;
+    bool ContentFromBackup = false;
 };
 
 class GameData {
@@ -88,6 +89,11 @@ public:
     static bool IsTablet() { return s.IsTablet; }
     static void setIsTablet(bool v) { s.IsTablet = v; }
 
+    // Where `levels` came from: true when the loader found no content server
+    // and installed the backup of an earlier start (the game plays offline).
+    static bool ContentFromBackup() { return s.ContentFromBackup; }
+    static void setContentFromBackup(bool v) { s.ContentFromBackup = v; }
+
     // Appends this start ("yyyy-MM-dd HH:mm:ss", local time) to the stored
     // list of start times; a stored list that does not read starts afresh.
     static void NewSessionStarting();
@@ -96,8 +102,9 @@ public:
     // (nothing is written, so an unloaded list never wipes the saved players).
     static bool SavePlayers();
     // PlayerList becomes the list in the player-list file, or an empty list
-    // when the file is missing, unreadable, empty or does not parse; the file
-    // is never touched here.
+    // when the file is missing, unreadable, empty or does not parse; elements
+    // that are no player objects are left out. The file is never touched here:
+    // one that did not read whole is logged and kept aside by the next save.
     static void LoadPlayerList();
 
     // Every property back to its initial value.

@@ -135,5 +135,9 @@
         <source>Language/keep</source>
         <translation>Keep the current language</translation>
     </message>
+    <message id="Player/offline">
+        <source>Player/offline</source>
+        <translation>Offline: playing saved challenges</translation>
+    </message>
 </context>
 </TS>

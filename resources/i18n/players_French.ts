@@ -135,5 +135,9 @@
         <source>Language/keep</source>
         <translation>Garder la langue actuelle</translation>
     </message>
+    <message id="Player/offline">
+        <source>Player/offline</source>
+        <translation>Hors ligne : défis enregistrés</translation>
+    </message>
 </context>
 </TS>

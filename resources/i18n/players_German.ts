@@ -135,5 +135,9 @@
         <source>Language/keep</source>
         <translation>Aktuelle Sprache behalten</translation>
     </message>
+    <message id="Player/offline">
+        <source>Player/offline</source>
+        <translation>Offline: gespeicherte Aufgaben</translation>
+    </message>
 </context>
 </TS>

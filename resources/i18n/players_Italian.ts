@@ -135,5 +135,9 @@
         <source>Language/keep</source>
         <translation>Mantieni la lingua attuale</translation>
     </message>
+    <message id="Player/offline">
+        <source>Player/offline</source>
+        <translation>Offline: sfide salvate</translation>
+    </message>
 </context>
 </TS>

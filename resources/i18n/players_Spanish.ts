@@ -135,5 +135,9 @@
         <source>Language/keep</source>
         <translation>Mantener el idioma actual</translation>
     </message>
+    <message id="Player/offline">
+        <source>Player/offline</source>
+        <translation>Sin conexión: retos guardados</translation>
+    </message>
 </context>
 </TS>

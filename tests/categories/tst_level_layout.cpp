@@ -112,7 +112,8 @@ private slots:
 
         if (n == 1) {
             QCOMPARE(plan(g), QStringLiteral("01"));
-            QCOMPARE(g->groupRect->height(), 680.0);
+            // Block heights are reference units; the item measures window pixels.
+            QCOMPARE(g->groupRect->height(), 680.0 * h->platform().metrics().unit());
             QCOMPARE(g->LevelStorageManagers[0]->localPosition(), QVector3D(0, -400, 0));
         } else {
             int tiles = 0;
@@ -135,7 +136,8 @@ private slots:
             const auto replay = LevelGroup::PlanRows(n, [&] { return draws.isEmpty() ? -1 : draws.takeFirst(); });
             QVERIFY(draws.isEmpty());
             QCOMPARE(replay, planned);
-            QCOMPARE(g->groupRect->height(), double(LevelGroup::BlockHeight(int(planned.size()))));
+            QCOMPARE(g->groupRect->height(),
+                     LevelGroup::BlockHeight(int(planned.size())) * h->platform().metrics().unit());
             const auto ys = LevelGroup::RowPositions(planned);
             for (int k = 0; k < planned.size(); ++k) {
                 auto *row = g->LevelStorageManagers[k].data();

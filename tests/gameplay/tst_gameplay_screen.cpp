@@ -411,16 +411,18 @@ private slots:
         QCOMPARE(zib()->levellistparent->width(), zib()->LevelList->width());
         QCOMPARE(zib()->levellistparent->y(), 0.0);
         auto *flick = game()->zibPanelManager->levelPanelManager->scrollRect.data();
+        // Spacings are reference units; the items measure window pixels.
+        const double unit = h->platform().metrics().unit();
         if (scrolls) {
             QVERIFY(row->width() > flick->width());
-            QCOMPARE(row->property("spacing").toDouble(), 24.0);
+            QCOMPARE(row->property("spacing").toDouble(), 24.0 * unit);
         } else {
             QCOMPARE(row->width(), flick->width());
-            QCOMPARE(row->property("spacing").toDouble(), 30.0);
+            QCOMPARE(row->property("spacing").toDouble(), 30.0 * unit);
             QCOMPARE(row->property("leftPadding").toDouble(), 0.0);
             QCOMPARE(row->property("rightPadding").toDouble(), 0.0);
             const auto first = zib()->levelElementList.at(0), second = zib()->levelElementList.at(1);
-            QCOMPARE(second->x() - (first->x() + first->width()), 30.0);
+            QCOMPARE(second->x() - (first->x() + first->width()), 30.0 * unit);
         }
         // Tile names are "lvl_" + old_id, in the order of the selection.
         for (int i = 0; i < categories; ++i)
@@ -464,9 +466,10 @@ private slots:
         QVERIFY(offset > 0);
         ui::invokeClick(target->btnArea);  // it lies outside the view: a tap as its button runs it
         QCOMPARE(game()->currentCat, target->Category);
-        QCOMPARE(strip->lastAnchoredPosition().x(), -offset + 400.0);
+        const double inset = 400.0 * h->platform().metrics().unit();  // reference units to pixels
+        QCOMPARE(strip->lastAnchoredPosition().x(), -offset + inset);
         const double maxX = flick->property("contentWidth").toDouble() - flick->width();
-        QCOMPARE(flick->property("contentX").toDouble(), std::clamp(offset - 400.0, 0.0, maxX));
+        QCOMPARE(flick->property("contentX").toDouble(), std::clamp(offset - inset, 0.0, maxX));
         QCOMPARE(flick->property("contentY").toDouble(), 0.0);
         // The marked tile is in view.
         const QPointF inView = target->mapToItem(flick, QPointF(target->width() / 2, 0));
@@ -494,7 +497,7 @@ private slots:
         QCOMPARE(tiles.at(1)->Category->old_id, 6);
         for (const auto &t : tiles)
             QCOMPARE(t->rotation(), -5.2);
-        QCOMPARE(tiles.at(1)->Icon->y(), tiles.at(0)->Icon->y() + 40.0);
+        QCOMPARE(tiles.at(1)->Icon->y(), tiles.at(0)->Icon->y() + 40.0 * h->platform().metrics().unit());
         QCOMPARE(textOf(tiles.at(1)->LevelName), levels->at(5)->name);
     }
 

@@ -56,8 +56,16 @@ inline QStringList pushLines(const QJsonArray &calls)
 
 inline QStringList pushLines(const QString &recordFile)
 {
-    QFile f(recordFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return pushLines(QJsonDocument::fromJson(f.readAll()).array());
+    return pushLines(PushClient::readRecord(recordFile));
+}
+
+// The tags, deleted tags and triggers among the calls, without the client's set-up.
+inline QStringList tagLines(const QJsonArray &calls)
+{
+    QStringList out;
+    for (const QString &line : pushLines(calls))
+        if (line.startsWith(QLatin1String("tag ")) || line.startsWith(QLatin1String("deleteTag "))
+            || line.startsWith(QLatin1String("trigger ")))
+            out << line;
+    return out;
 }

@@ -1,9 +1,13 @@
 // The loader's rules on plain values: the tablet rule, the writer id, the
 // fills of the progress bar, the soft answer and the reading of answers.
 #include "GameHarness.h"
+#include "JsonHelper.h"
+#include "LoaderTestSupport.h"
 #include "LoaderManager.h"
 #include "Random.h"
 
+#include <QJsonValue>
+#include <QRegularExpression>
 #include <QTest>
 #include <set>
 
@@ -13,12 +17,18 @@ private slots:
     void tabletRule_data();
     void tabletRule();
     void writerIdDigits();
+    void damagedWriterIdIsReplaced_data();
+    void damagedWriterIdIsReplaced();
     void categoryFills_data();
     void categoryFills();
     void softAnswer_data();
     void softAnswer();
     void contentAnswer_data();
     void contentAnswer();
+    void strippingDropsOneWholeCharacter();
+    void contentDocument_data();
+    void contentDocument();
+    void contentDocumentFields();
     void userInfo_data();
     void userInfo();
 };
@@ -68,6 +78,38 @@ void TestLoaderRules::writerIdDigits()
     // Every digit from 0 to 8 is drawn, and the ids differ.
     QCOMPARE(int(seen.size()), 9);
     QCOMPARE(ids.size(), 200);
+}
+
+void TestLoaderRules::damagedWriterIdIsReplaced_data()
+{
+    QTest::addColumn<QJsonValue>("stored");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("an id") << QJsonValue(QStringLiteral("1234567801234567801")) << true;
+    QTest::newRow("a number") << QJsonValue(1234567801234.0) << false;
+    QTest::newRow("too short") << QJsonValue(QStringLiteral("12345")) << false;
+    QTest::newRow("letters") << QJsonValue(QStringLiteral("12345678012345678ab")) << false;
+    QTest::newRow("empty") << QJsonValue(QStringLiteral("")) << false;
+}
+
+// A stored writer id that the servers cannot know is logged and replaced.
+void TestLoaderRules::damagedWriterIdIsReplaced()
+{
+    QFETCH(QJsonValue, stored);
+    QFETCH(bool, kept);
+    QTemporaryDir folder;
+    {
+        QFile f(folder.path() + QStringLiteral("/preferences.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(QJsonObject{{QStringLiteral("writerID"), stored}}).toJson());
+    }
+    BarePlatform p(DeviceInfo::phone(), QStringLiteral("English"), folder.path());
+    if (!kept)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stored writer id .* is not 19 digits"));
+    LoaderManager m;
+    m.WriterId();
+    QCOMPARE(GameData::WriterId().size(), 19);
+    QCOMPARE(GameData::WriterId() == stored.toString(), kept);
+    QCOMPARE(p->preferences().getString(LoaderManager::WRITER_ID), GameData::WriterId());
 }
 
 void TestLoaderRules::categoryFills_data()
@@ -123,19 +165,19 @@ void TestLoaderRules::softAnswer()
 void TestLoaderRules::contentAnswer_data()
 {
     const QString prefix = QStringLiteral("{\"result\":\"ok\",\"data\":");
-    const QString two = QStringLiteral("[{\"id\":1,\"old_id\":7,\"name\":\"Party\",\"color_code\":\"FF8000\"},"
-                                       "{\"id\":2,\"old_id\":9,\"name\":\"Duo\",\"color_code\":\"00FF0080\"}]");
+    const QString two = QStringLiteral("[{\"id\":1,\"old_id\":7,\"name\":\"Party\",\"color_code\":\"FF8000\",\"challenges\":[{\"id\":3}]},"
+                                       "{\"id\":2,\"old_id\":9,\"name\":\"Duo\",\"color_code\":\"00FF0080\",\"challenges\":[]}]");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("remaining");
     QTest::addColumn<int>("categories");  // -1: does not read
     QTest::newRow("wrapped array") << prefix + two + "}" << two << 2;
-    QTest::newRow("wrapped empty array") << prefix + "[]}" << "[]" << 0;
+    QTest::newRow("wrapped empty array") << prefix + "[]}" << "[]" << -1;
     // Without the wrapping the array loses its closing bracket and no longer reads.
     QTest::newRow("bare array") << two << two.chopped(1) << -1;
     QTest::newRow("only the wrapping") << prefix + "}" << "" << -1;
     QTest::newRow("empty answer") << "" << "" << -1;
     QTest::newRow("error page") << "<html>oops</html>" << "<html>oops</html" << -1;
-    QTest::newRow("every occurrence removed") << prefix + prefix + "[]}" << "[]" << 0;
+    QTest::newRow("every occurrence removed") << prefix + prefix + two + "}" << two << 2;
 }
 
 void TestLoaderRules::contentAnswer()
@@ -145,6 +187,8 @@ void TestLoaderRules::contentAnswer()
     QFETCH(int, categories);
     const QString stripped = LoaderManager::StripAnswer(answer, QStringLiteral("{\"result\":\"ok\",\"data\":"));
     QCOMPARE(stripped, remaining);
+    // The loader works on the answer's bytes; they strip the same.
+    QCOMPARE(LoaderManager::StripAnswerBytes(answer.toUtf8(), "{\"result\":\"ok\",\"data\":"), remaining.toUtf8());
     const auto list = LoaderManager::ReadCategories(stripped);
     QCOMPARE(list ? int(list->size()) : -1, categories);
     if (categories == 2) {
@@ -152,6 +196,93 @@ void TestLoaderRules::contentAnswer()
         QCOMPARE(list->at(1)->name, QStringLiteral("Duo"));
         QCOMPARE(list->at(1)->color_code, QStringLiteral("00FF0080"));
     }
+}
+
+// The last character goes with every byte of its UTF-8 form.
+void TestLoaderRules::strippingDropsOneWholeCharacter()
+{
+    QCOMPARE(LoaderManager::StripAnswerBytes(QStringLiteral("[]é").toUtf8(), {}), QByteArray("[]"));
+    QCOMPARE(LoaderManager::StripAnswerBytes(QStringLiteral("[]😀").toUtf8(), {}), QByteArray("[]"));
+    QCOMPARE(LoaderManager::StripAnswerBytes(QByteArray(), "x"), QByteArray());
+}
+
+// A document reads only as a list holding a category with a challenge;
+// elements that are no objects are left out, never made blank records.
+void TestLoaderRules::contentDocument_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QStringList>("categories");  // names with their challenge ids; empty: does not read
+    QTest::newRow("null") << "null" << QStringList{};
+    QTest::newRow("empty list") << "[]" << QStringList{};
+    QTest::newRow("list of null") << "[null]" << QStringList{};
+    QTest::newRow("numbers and texts") << "[1,\"two\"]" << QStringList{};
+    QTest::newRow("empty object") << "[{}]" << QStringList{};
+    QTest::newRow("an object") << "{\"a\":1}" << QStringList{};
+    QTest::newRow("challenges that are no objects") << "[{\"name\":\"A\",\"challenges\":[1,null,\"x\",[]]}]" << QStringList{};
+    QTest::newRow("challenges of the wrong type") << "[{\"name\":\"A\",\"challenges\":{\"id\":1}}]" << QStringList{};
+    QTest::newRow("cut off") << "[{\"name\":\"A\",\"challenges\":[{\"id\":1}]}" << QStringList{};
+    QTest::newRow("trailing text") << "[{\"name\":\"A\",\"challenges\":[{\"id\":1}]}] x" << QStringList{};
+    QTest::newRow("one playable category") << "[{\"name\":\"A\",\"challenges\":[{\"id\":1},{\"id\":2}]}]"
+                                           << QStringList{"A:1,2"};
+    QTest::newRow("non-objects left out")
+        << "[7,{\"name\":\"A\",\"challenges\":[3,{\"id\":1},null,{\"id\":2,\"nested\":{\"x\":[1,{}]}}]},\"x\",[{}],{\"name\":\"B\"}]"
+        << QStringList{"A:1,2", "B:"};
+    QTest::newRow("members of the wrong type keep defaults")
+        << "[{\"id\":\"5\",\"name\":3,\"old_id\":1.5,\"challenges\":[{\"id\":4294967296,\"truth\":1}]}]" << QStringList{":0"};
+}
+
+void TestLoaderRules::contentDocument()
+{
+    QFETCH(QString, document);
+    QFETCH(QStringList, categories);
+    const auto list = LoaderManager::ReadCategories(document);
+    QCOMPARE(bool(list), !categories.isEmpty());
+    if (!list)
+        return;
+    QStringList seen;
+    for (const auto &cat : *list) {
+        QStringList ids;
+        for (const auto &c : cat->challenges)
+            ids << QString::number(c->id);
+        seen << cat->name + u':' + ids.join(u',');
+    }
+    QCOMPARE(seen, categories);
+}
+
+// Every field of the document lands in its record, texts as written.
+void TestLoaderRules::contentDocumentFields()
+{
+    const QString doc = QStringLiteral(
+        R"([{"id":4,"old_id":12,"image":"","name":"Amis 😀","description":"Pour \"tous\"","color_code":"FF8000",)"
+        R"("group":"Classic","extra":{"a":[1,2]},"challenges":[{"id":77,"point":3,"players_min":2,"timer":30,)"
+        R"("title":"T","text":"{Player1} \u00e9 \\ {Player2}","p1":"W","p2":null,"soft":true,"truth":false,"like":1500,"dislike":-2}]}])");
+    const auto list = LoaderManager::ReadCategories(doc);
+    QVERIFY(list);
+    const auto &cat = list->first();
+    QCOMPARE(cat->id, 4);
+    QCOMPARE(cat->old_id, 12);
+    QVERIFY(cat->image.isEmpty() && !cat->image.isNull());
+    QCOMPARE(cat->name, QStringLiteral("Amis 😀"));
+    QCOMPARE(cat->description, QStringLiteral("Pour \"tous\""));
+    QCOMPARE(cat->color_code, QStringLiteral("FF8000"));
+    QCOMPARE(cat->group, QStringLiteral("Classic"));
+    const auto &c = cat->challenges.first();
+    QCOMPARE(c->id, 77);
+    QCOMPARE(c->point, 3);
+    QCOMPARE(c->players_min, 2);
+    QCOMPARE(c->timer, 30);
+    QCOMPARE(c->title, QStringLiteral("T"));
+    QCOMPARE(c->text, QStringLiteral("{Player1} é \\ {Player2}"));
+    QCOMPARE(c->p1, QStringLiteral("W"));
+    QVERIFY(c->p2.isNull());
+    QCOMPARE(c->soft, true);
+    QCOMPARE(c->truth, false);
+    QCOMPARE(c->like, 1500);
+    QCOMPARE(c->dislike, -2);
+    // The same as the JSON field mapper reads it.
+    auto mapped = JsonHelper::getJsonArray<CategoryPtr>(doc);
+    QVERIFY(mapped);
+    QCOMPARE(JsonMapper::toText(*mapped->front()), JsonMapper::toText(*cat));
 }
 
 void TestLoaderRules::userInfo_data()

@@ -5,6 +5,7 @@
 #include "JsonHelper.h"
 #include "LoaderManager.h"
 #include "LoaderTestSupport.h"
+#include "ScriptedServer.h"
 #include "ServicesProcess.h"
 #include "SpecialColours.h"
 #include "Ui.h"
@@ -18,11 +19,26 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
 const QString kPlayerNew = QStringLiteral("Player_New");
+const QString kOfflineNote = QStringLiteral("Offline: playing saved challenges");
+const QByteArray kWrapping = "{\"result\":\"ok\",\"data\":";
+
+void setLanguage(const QString &dataDir, const QString &language)
+{
+    QFile f(dataDir + QStringLiteral("/language.json"));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(QStringLiteral("{\"language\":\"%1\"}").arg(language).toUtf8());
+}
+
+QStringList keptAside(const QString &dataDir, const QString &file)
+{
+    return QDir(dataDir).entryList({file.mid(1) + QStringLiteral(".unreadable-*")}, QDir::Files);
+}
 
 QByteArray pngBytes(const QColor &colour)
 {
@@ -107,7 +123,13 @@ private slots:
     void requestsThatFailGoOnWithDefaults();
     void offlineFirstStartShowsFatalErrorAndRetries();
     void offlineLaterStartUsesBackupAndCachedIcons();
-    void unreadableAnswerKeepsBackup();
+    void unreadableAnswerPlaysTheBackup();
+    void unreadableAnswersNeverReplaceTheBackup_data();
+    void unreadableAnswersNeverReplaceTheBackup();
+    void backupPerLanguage();
+    void backupOfEarlierVersionsIsUsedWithoutOthers();
+    void unreadableBackupIsKeptAsideWhenReplaced();
+    void cachedIconThatNoLongerDecodesIsFetchedAgain();
     void iconsAreDecodedBeforeCaching();
     void slowIconIsGivenUpAfterThreeSeconds();
     void tabletFlagFollowsDevice_data();
@@ -240,7 +262,7 @@ void TestLoaderScreen::firstStartInstallsEverything()
     for (int i = 0; i < expected.size(); ++i)
         QVERIFY2(std::abs(run.fills[i] - expected[i]) < 1e-6f, qPrintable(QString::number(i)));
     QCOMPARE(run.triggerTimes.size(), 1);
-    const QStringList tags = pushLines(h.platform().push().calls());
+    const QStringList tags = tagLines(h.platform().push().calls());
     const QString split = QString::number(prefs.getInt(QStringLiteral("SplitHasBeenSet")));
     QVERIFY(prefs.hasKey(QStringLiteral("SplitHasBeenSet")));
     QVERIFY(prefs.getInt(QStringLiteral("SplitHasBeenSet")) >= 0 && prefs.getInt(QStringLiteral("SplitHasBeenSet")) <= 98);
@@ -284,7 +306,7 @@ void TestLoaderScreen::secondStartKeepsIdAndUsesCache()
     QCOMPARE(GameData::AppHasBeenOpened(), true);
     QCOMPARE(JsonHelper::readBackList<QString>(GameData::SessionsList())->size(), size_t(2));
     QCOMPARE(prefs.getInt(QStringLiteral("SplitHasBeenSet")), split);
-    const QStringList tags = pushLines(h.platform().push().calls());
+    const QStringList tags = tagLines(h.platform().push().calls());
     QCOMPARE(tags.filter(QStringLiteral("tag Split=")).size(), 1);
     QCOMPARE(tags.filter(QStringLiteral("tag Version=")).size(), 2);
 
@@ -318,7 +340,7 @@ void TestLoaderScreen::fillsAndPauses_data()
                                    << QList<float>{0.4f, 0.46f, 0.52f, 0.58f, 0.64f, 0.70000005f, 0.76f, 0.82f, 0.88f, 0.94f}
                                    << 5;
     QTest::newRow("2 categories") << 2 << QList<float>{0.4f, 0.70000005f} << 1;
-    QTest::newRow("no categories") << 0 << QList<float>{} << 0;
+    QTest::newRow("1 category") << 1 << QList<float>{0.4f} << 1;
 }
 
 void TestLoaderScreen::fillsAndPauses()
@@ -369,6 +391,8 @@ void TestLoaderScreen::contentFollowsLanguage_data()
     QTest::newRow("English") << "English" << "Warm-up";
     QTest::newRow("French") << "French" << "Échauffement";
     QTest::newRow("Italian") << "Italian" << "Riscaldamento";
+    QTest::newRow("Spanish") << "Spanish" << "Rompehielos";
+    QTest::newRow("German") << "German" << "Aufwärmrunde";
 }
 
 void TestLoaderScreen::contentFollowsLanguage()
@@ -417,7 +441,7 @@ void TestLoaderScreen::requestsThatFailGoOnWithDefaults()
     QCOMPARE(h.screenName(), kPlayerNew);
     QCOMPARE(GameData::Soft(), soft);
     QCOMPARE(bool(GameData::user_info()), located);
-    QCOMPARE(pushLines(h.platform().push().calls()).first(), soft ? QStringLiteral("tag Soft=1") : QStringLiteral("tag Soft=0"));
+    QCOMPARE(tagLines(h.platform().push().calls()).first(), soft ? QStringLiteral("tag Soft=1") : QStringLiteral("tag Soft=0"));
     QCOMPARE(int(GameData::levels()->size()), 8);
 }
 
@@ -441,7 +465,7 @@ void TestLoaderScreen::offlineFirstStartShowsFatalErrorAndRetries()
     QVERIFY(!GameData::levels());
     QVERIFY(!GameData::user_info());
     QCOMPARE(GameData::Soft(), false);
-    QCOMPARE(pushLines(h.platform().push().calls()), QStringList{"tag Soft=0"});
+    QCOMPARE(tagLines(h.platform().push().calls()), QStringList{"tag Soft=0"});
     QCOMPARE(run.triggerTimes.size(), 0);
     h.screenshot(QStringLiteral("Loader-fatal-error.png"));
 
@@ -489,7 +513,7 @@ void TestLoaderScreen::offlineLaterStartUsesBackupAndCachedIcons()
     QVERIFY(!QFile::exists(folder.path() + QStringLiteral("/icon_new_3.png")));
 }
 
-void TestLoaderScreen::unreadableAnswerKeepsBackup()
+void TestLoaderScreen::unreadableAnswerPlaysTheBackup()
 {
     QTemporaryDir folder;
     GameHarness::Options o;
@@ -506,13 +530,212 @@ void TestLoaderScreen::unreadableAnswerKeepsBackup()
     QVERIFY(h.open(QStringLiteral("Loader")));
     auto *m = h.component<LoaderManager>();
     QVERIFY(m);
-    // The answer no longer holds the text to remove: it loses its last character and does not read.
+    // The answer no longer holds the text to remove: it loses its last
+    // character and does not read, so the game plays the backup.
     m->strToRemove = QStringLiteral("{\"wrapping\":");
-    QVERIFY(h.runUntil([&] { return m->fatalError(); }, 30));
-    QCOMPARE(m->progress->fillAmount(), 0.4f);
-    QVERIFY(GameHarness::shown(m->FatalError));
+    QVERIFY(h.runUntil([&] { return h.screenName() == kPlayerNew; }, 30));
+    QVERIFY(!m_services.log().isEmpty());
+    QCOMPARE(int(GameData::levels()->size()), 8);
+    QVERIFY(GameData::ContentFromBackup());
     QCOMPARE(readFile(folder.path() + LoaderManager::BackupFile), backup);
-    QVERIFY(!GameData::levels());
+}
+
+void TestLoaderScreen::unreadableAnswersNeverReplaceTheBackup_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("contentType");
+    const QByteArray json = "application/json";
+    QTest::newRow("data null") << kWrapping + "null}" << json;
+    QTest::newRow("empty list") << kWrapping + "[]}" << json;
+    QTest::newRow("list of null") << kWrapping + "[null]}" << json;
+    QTest::newRow("numbers and texts") << kWrapping + "[1,\"two\"]}" << json;
+    QTest::newRow("empty object") << kWrapping + "[{}]}" << json;
+    QTest::newRow("an object") << kWrapping + "{\"a\":1}}" << json;
+    QTest::newRow("categories without challenges")
+        << kWrapping + "[{\"id\":1,\"old_id\":1,\"name\":\"Party\",\"challenges\":[]},{\"id\":2,\"challenges\":[1,null]}]}" << json;
+    QTest::newRow("captive portal") << QByteArray("<html><head><title>Sign in</title></head><body>Wi-Fi</body></html>")
+                                    << QByteArray("text/html");
+}
+
+// A content answer that arrives but does not read is never installed and
+// never written over a good backup; the backup is played (offline) instead,
+// and without one the error panel says so.
+void TestLoaderScreen::unreadableAnswersNeverReplaceTheBackup()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, contentType);
+    ScriptedServer content;
+    content.on("/api/zib/load", {ScriptedServer::Mode::Answer, 200, contentType, answer});
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.servicesBase = m_services.baseUrl();
+    o.dataDir = folder.path();
+
+    // Without a backup: the error panel.
+    {
+        GameHarness h(o);
+        h.platform().settings().set(QStringLiteral("content/baseUrl"), content.baseUrl());
+        runLoader(h, [&] { auto *m = h.component<LoaderManager>(); return m && m->fatalError(); });
+        auto *m = h.component<LoaderManager>();
+        QVERIFY(m && m->fatalError());
+        QVERIFY(GameHarness::shown(m->FatalError));
+        QVERIFY(!GameData::levels());
+        QVERIFY(!h.platform().dataFolder().exists(LoaderManager::BackupFile));
+        QVERIFY(!h.platform().dataFolder().exists(LoaderManager::BackupFileFor(QStringLiteral("English"))));
+    }
+    // A good start makes the backups.
+    GameData::resetForTests();
+    {
+        GameHarness h(o);
+        runToPlayerNew(h);
+        QCOMPARE(h.screenName(), kPlayerNew);
+        QVERIFY(!GameData::ContentFromBackup());
+        QVERIFY(!h.find(kOfflineNote));
+    }
+    const QByteArray backup = readFile(folder.path() + LoaderManager::BackupFile);
+    QVERIFY(backup.startsWith('['));
+    QCOMPARE(readFile(folder.path() + LoaderManager::BackupFileFor(QStringLiteral("English"))), backup);
+
+    GameData::resetForTests();
+    GameHarness h(o);
+    h.platform().settings().set(QStringLiteral("content/baseUrl"), content.baseUrl());
+    runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QCOMPARE(content.requests("/api/zib/load"), 2);
+    QCOMPARE(int(GameData::levels()->size()), 8);
+    QVERIFY(GameData::ContentFromBackup());
+    QCOMPARE(readFile(folder.path() + LoaderManager::BackupFile), backup);
+    QCOMPARE(readFile(folder.path() + LoaderManager::BackupFileFor(QStringLiteral("English"))), backup);
+    QVERIFY(h.find(kOfflineNote));
+}
+
+// Each content language keeps its own backup, so an offline start plays the
+// challenges of the language its screens speak; "/LoaderBackup.json" still
+// holds the content of the last language loaded.
+void TestLoaderScreen::backupPerLanguage()
+{
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.dataDir = folder.path();
+    auto start = [&](const QString &language, bool online) {
+        GameData::resetForTests();
+        setLanguage(folder.path(), language);
+        o.servicesBase = online ? m_services.baseUrl() : QString();
+        return std::make_unique<GameHarness>(o);
+    };
+    {
+        auto h = start(QStringLiteral("English"), true);
+        runToPlayerNew(*h);
+        QCOMPARE(GameData::levels()->first()->name, QStringLiteral("Warm-up"));
+    }
+    {
+        auto h = start(QStringLiteral("Italian"), true);
+        runToPlayerNew(*h);
+        QCOMPARE(GameData::levels()->first()->name, QStringLiteral("Riscaldamento"));
+    }
+    const QByteArray italian = readFile(folder.path() + LoaderManager::BackupFileFor(QStringLiteral("Italian")));
+    QVERIFY(italian.contains("Riscaldamento"));
+    QCOMPARE(readFile(folder.path() + LoaderManager::BackupFile), italian);
+    QVERIFY(readFile(folder.path() + LoaderManager::BackupFileFor(QStringLiteral("English"))).contains("Warm-up"));
+
+    {
+        auto h = start(QStringLiteral("English"), false);
+        runToPlayerNew(*h);
+        QCOMPARE(h->screenName(), kPlayerNew);
+        QCOMPARE(GameData::levels()->first()->name, QStringLiteral("Warm-up"));
+        QVERIFY(GameData::ContentFromBackup());
+        QVERIFY(h->find(kOfflineNote));
+        h->screenshot(QStringLiteral("Player_New-offline.png"));
+    }
+    {
+        // French was never loaded: no French challenges to play, and no others in their place.
+        auto h = start(QStringLiteral("French"), false);
+        runLoader(*h, [&] { auto *m = h->component<LoaderManager>(); return m && m->fatalError(); });
+        QCOMPARE(h->screenName(), QStringLiteral("Loader"));
+        QVERIFY(!GameData::levels());
+    }
+    {
+        auto h = start(QStringLiteral("Italian"), false);
+        runToPlayerNew(*h);
+        QCOMPARE(GameData::levels()->first()->name, QStringLiteral("Riscaldamento"));
+        QVERIFY(h->find(QStringLiteral("Offline: sfide salvate")));
+    }
+}
+
+// A data folder of an earlier version holds only "/LoaderBackup.json": an
+// offline start still plays it.
+void TestLoaderScreen::backupOfEarlierVersionsIsUsedWithoutOthers()
+{
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.dataDir = folder.path();
+    o.servicesBase = m_services.baseUrl();
+    {
+        GameHarness h(o);
+        runToPlayerNew(h);
+    }
+    QVERIFY(QFile::remove(folder.path() + LoaderManager::BackupFileFor(QStringLiteral("English"))));
+    GameData::resetForTests();
+    o.servicesBase.clear();
+    GameHarness h(o);
+    runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QCOMPARE(int(GameData::levels()->size()), 8);
+    QVERIFY(GameData::ContentFromBackup());
+}
+
+// A backup that no longer reads is logged; when the connection comes back and
+// "Try again" loads good content, the unreadable backup is kept aside before
+// the new one is written.
+void TestLoaderScreen::unreadableBackupIsKeptAsideWhenReplaced()
+{
+    QTemporaryDir folder;
+    const QString own = LoaderManager::BackupFileFor(QStringLiteral("English"));
+    const QByteArray broken("[{\"id\":1,\"challenges\":[{\"id\":5,\"text\":\"cut off");
+    QVERIFY(writeFile(folder.path() + own, broken));
+    GameHarness::Options o;
+    o.dataDir = folder.path();
+    GameHarness h(o);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable file .*LoaderBackup_English.json"));
+    runLoader(h, [&] { auto *m = h.component<LoaderManager>(); return m && m->fatalError(); });
+    QVERIFY(h.component<LoaderManager>()->fatalError());
+    QVERIFY(keptAside(folder.path(), own).isEmpty());  // reading alone leaves it where it is
+    QCOMPARE(readFile(folder.path() + own), broken);
+
+    for (const char *key : {"content/baseUrl", "storage/baseUrl", "questions/baseUrl", "geolocation/baseUrl"})
+        h.platform().settings().set(QString::fromLatin1(key), m_services.baseUrl());
+    QVERIFY(h.press(QStringLiteral("Try again")));
+    QVERIFY(h.runUntil([&] { return h.screenName() == kPlayerNew; }, 60));
+    const QStringList kept = keptAside(folder.path(), own);
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(readFile(folder.path() + u'/' + kept.first()), broken);
+    QVERIFY(LoaderManager::ReadCategories(QString::fromUtf8(readFile(folder.path() + own))));
+}
+
+void TestLoaderScreen::cachedIconThatNoLongerDecodesIsFetchedAgain()
+{
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.servicesBase = m_services.baseUrl();
+    o.dataDir = folder.path();
+    {
+        GameHarness h(o);
+        runToPlayerNew(h);
+    }
+    const QString icon = folder.path() + QStringLiteral("/icon_new_3.png");
+    QVERIFY(writeFile(icon, "\x89PNG broken by the disk"));
+    GameData::resetForTests();
+    const QByteArray before = m_services.log();
+    GameHarness h(o);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cached icon .*icon_new_3.png does not decode"));
+    runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    const QByteArray log = m_services.log().mid(before.size());
+    QCOMPARE(countIn(log, "GET /Zib/Velmo/icon_new_3.png"), 1);
+    QCOMPARE(countIn(log, "GET /Zib/Velmo/icon_new_"), 1);
+    QCOMPARE(readFile(icon), readFile(QStringLiteral(VELMO_SHIPPED_CONTENT "/icons/icon_new_3.png")));
+    for (const auto &cat : *GameData::levels())
+        QVERIFY(!cat->sprite.isNull());
 }
 
 void TestLoaderScreen::iconsAreDecodedBeforeCaching()

@@ -5,6 +5,7 @@
 #include "Routine.h"
 #include "ScreenComponent.h"
 #include "Ui.h"
+#include "PanelGroup.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -129,6 +130,75 @@ private slots:
         QMetaObject::invokeMethod(button.get(), "clicked");
         QCOMPARE(a, 2);
         QCOMPARE(b, 1);
+    }
+
+    // The old screen's picture covers the change and fades out over the new
+    // screen: every frame shows one of the two screens or a mix of them, never
+    // the bare window.
+    void screensCrossFadeWithoutABlankFrame()
+    {
+        GameHarness h;
+        registerTestScreens(h);
+        QVERIFY(h.open("A"));
+        auto centre = [&h] {
+            const QImage frame = h.window()->grabWindow();
+            return frame.pixelColor(frame.width() / 2, frame.height() / 2);
+        };
+        QCOMPARE(centre(), QColor(Qt::red));
+        h.platform().screens().open("B");
+        QVERIFY(!h.platform().screens().currentScreen());
+        QCOMPARE(centre(), QColor(Qt::red));  // the old screen is gone; its picture is not
+        bool mixed = false;
+        for (int frame = 0; frame < 30; ++frame) {
+            h.stepFrames(1);
+            const QColor c = centre();
+            QVERIFY2(c.green() == 0 && c.red() + c.blue() >= 250, qPrintable(c.name()));
+            mixed |= c.red() > 20 && c.blue() > 20;
+        }
+        QCOMPARE(h.screenName(), QStringLiteral("B"));
+        QVERIFY2(mixed, "no frame showed the cross-fade");
+        QCOMPARE(centre(), QColor(Qt::blue));
+    }
+
+    // The back key presses the topmost control marked for it that can take a
+    // tap: the open panel's close control, otherwise the screen's back control.
+    void backKeyPressesTheTopmostControl_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("backPresses");
+        QTest::addColumn<int>("closePresses");
+        QTest::newRow("panel hidden") << "hidden" << 1 << 0;
+        QTest::newRow("panel open") << "open" << 0 << 1;
+        QTest::newRow("panel fading in") << "fading" << 1 << 0;
+    }
+    void backKeyPressesTheTopmostControl()
+    {
+        QFETCH(QString, panel);
+        QFETCH(int, backPresses);
+        QFETCH(int, closePresses);
+        GameHarness h;
+        registerTestScreens(h);
+        QVERIFY(h.open("A"));
+        QQuickItem *screen = h.platform().screens().currentScreen();
+        auto *group = qobject_cast<PanelGroup *>(ui::findChildItem(screen, "panel"));
+        QVERIFY(group);
+        if (panel == u"open")
+            group->showAtOnce();
+        else if (panel == u"fading")
+            group->fadeIn(0.5);
+        if (panel == u"fading")
+            h.step(0.1);
+        QTest::keyClick(h.window(), Qt::Key_Escape);
+        QCOMPARE(screen->property("backPresses").toInt(), backPresses);
+        QCOMPARE(screen->property("closePresses").toInt(), closePresses);
+    }
+
+    void backKeyWithNothingMarkedIsNotTaken()
+    {
+        GameHarness h;
+        registerTestScreens(h);
+        QVERIFY(h.open("B"));
+        QVERIFY(!h.platform().screens().goBack());
     }
 };
 

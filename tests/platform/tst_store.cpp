@@ -3,10 +3,16 @@
 #include "DataFolder.h"
 #include "Preferences.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -26,6 +32,25 @@ public:
 private:
     rlimit m_old{};
 };
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The files of a folder whose names begin with `prefix` and hold ".unreadable-".
+QStringList keptAside(const QString &folder, const QString &prefix)
+{
+    return QDir(folder).entryList({prefix + QStringLiteral(".unreadable-*")}, QDir::Files);
+}
 }  // namespace
 
 class TestStore : public QObject {
@@ -71,17 +96,62 @@ private slots:
         QVERIFY(!Preferences(dir.filePath("preferences.json")).hasKey("n"));
     }
 
-    void unreadablePreferencesStartEmptyAndAreNotTouched()
+    // A preferences file that does not read is left as it is until the first
+    // change, which keeps it aside (logged) before writing; the flat values that
+    // still read (the writer id above all) are kept.
+    void unreadablePreferencesAreKeptAsideAtTheFirstChange_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("writerId");  // what survives; "" when nothing can
+        QTest::newRow("cut off") << QByteArray("{\n    \"AppHasBeenOpened\": 1,\n    \"writerID\": \"1234567012345670123\",\n    \"Ids_")
+                                 << "1234567012345670123";
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not json") << "";
+        QTest::newRow("an array") << QByteArray("[1, 2]") << "";
+        QTest::newRow("a bit flipped") << QByteArray("{\"writerID\": \"8888888888888888888\", \"AppHasBeenOpened\": 1;}")
+                                       << "8888888888888888888";
+    }
+    void unreadablePreferencesAreKeptAsideAtTheFirstChange()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, writerId);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("preferences.json");
+        writeAll(file, bytes);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable file .*preferences.json"));
+        Preferences prefs(file);
+        QCOMPARE(prefs.getString("writerID"), writerId);
+        QCOMPARE(readAll(file), bytes);  // nothing written yet
+        QVERIFY(keptAside(dir.path(), "preferences.json").isEmpty());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable .*preferences.json as .*preferences.json.unreadable-"));
+        QVERIFY(prefs.setInt("AppHasBeenOpened", 1));
+        const QStringList kept = keptAside(dir.path(), "preferences.json");
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(readAll(dir.filePath(kept.first())), bytes);
+        QCOMPARE(Preferences(file).getString("writerID"), writerId);
+
+        // Once replaced, the file reads again and later changes keep nothing more aside.
+        QVERIFY(prefs.setInt("AppHasBeenOpened", 2));
+        QCOMPARE(keptAside(dir.path(), "preferences.json").size(), 1);
+    }
+
+    // A save killed between writing its temporary file and renaming it leaves
+    // "<name>.XXXXXX"; opening the folder removes those, and only those.
+    void leftoversOfKilledSavesAreRemoved()
     {
         QTemporaryDir dir;
-        QFile f(dir.filePath("preferences.json"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("{not json");
-        f.close();
-        Preferences prefs(f.fileName());
-        QVERIFY(!prefs.hasKey("x"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("{not json"));
+        const QStringList leftovers{"preferences.json.aB3dE9", "PlayersDrisk.json.Zx81Qw", "icon_new_7.png.q1W2e3"};
+        const QStringList kept{"preferences.json", "PlayersDrisk.json.unreadable-20260101-120000", "notes.txt.aB3dE9",
+                               "LoaderBackup.json", "icon_new_7.png"};
+        for (const QString &name : leftovers + kept)
+            writeAll(dir.filePath(name), "x");
+        DataFolder data(dir.path());
+        QCOMPARE(data.removeLeftoverTemporaryFiles(), 3);
+        QStringList left = QDir(dir.path()).entryList(QDir::Files);
+        QStringList expected = kept;
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     void failedWriteKeepsTheOldFile()
@@ -94,7 +164,8 @@ private slots:
             FileSizeLimit limit(64);
             QVERIFY(!data.writeText("/PlayersDrisk.json", QString(4096, u'x'), &error));
         }
-        QVERIFY(!error.isEmpty());
+        // The reason is the system's own, not "Unknown error".
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
         QCOMPARE(*data.readText("/PlayersDrisk.json"), QStringLiteral("{\"array\":[]}"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"PlayersDrisk.json"});  // no leftovers
     }

@@ -90,6 +90,8 @@ inline AvatarListPtr makeAvatars(Platform &platform, int count)
 
 struct PlayersScreen {
     struct Setup {
+        // `{players}` sets the saved list and leaves the rest as below.
+        Setup(std::optional<QList<PlayerPtr>> saved = std::nullopt) : savedPlayers(std::move(saved)) {}
         std::optional<QList<PlayerPtr>> savedPlayers;  // nullopt: no player-list file
         int avatars = 8;
         GameHarness::Options options;

@@ -58,7 +58,7 @@ void TestPlayerScreen::loadsRowsInFileOrder()
     QFETCH(QStringList, names);
     QFETCH(QStringList, signs);
 
-    PlayersScreen s({file});
+    PlayersScreen s{PlayersScreen::Setup(file)};
     QVERIFY(s.screen());
     QCOMPARE(s.rows().size(), names.size());
     for (int i = 0; i < names.size(); ++i) {
@@ -242,7 +242,7 @@ void TestPlayerScreen::play()
     QList<PlayerPtr> players;
     for (int i = 0; i < genders.size(); ++i)
         players << player(QStringLiteral("P%1").arg(i + 1), genders[i]);
-    PlayersScreen s({genders.isEmpty() ? SavedList() : players});
+    PlayersScreen s(PlayersScreen::Setup(genders.isEmpty() ? SavedList() : players));
     auto *warning = s.screen()->warningPanelGroup.data();
     QCOMPARE(warning->opacity(), 0.0);
 

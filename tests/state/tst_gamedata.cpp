@@ -4,7 +4,10 @@
 #include "JsonHelper.h"
 #include "Platform.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -253,32 +256,66 @@ private slots:
         QCOMPARE(list->at(2)->gender, QStringLiteral("M"));
     }
 
-    // An unreadable player file behaves as a missing one and is not touched.
-    void unreadablePlayerFileIsLeftAlone_data()
+    // An unreadable player file behaves as a missing one and is not touched by
+    // the load; the next save keeps it aside (logged) before writing, so the
+    // group's old list is never lost.
+    void unreadablePlayerFileIsKeptAsideAtTheNextSave_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("warns");
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("garbage") << QByteArray("\x01\x02 not json") << true;
-        QTest::newRow("truncated") << QByteArray(R"({"array":[{"strname":"A")") << true;
-        QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe{\"array\":[") << true;
-        QTest::newRow("not a list") << QByteArray(R"({"array":5})") << false;
+        QTest::addColumn<QStringList>("names");  // the players that still read
+        QTest::addColumn<bool>("keptAside");
+        QTest::newRow("empty") << QByteArray() << QStringList{} << false;
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not json") << QStringList{} << true;
+        QTest::newRow("truncated") << QByteArray(R"({"array":[{"strname":"A")") << QStringList{} << true;
+        QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe{\"array\":[") << QStringList{} << true;
+        QTest::newRow("not a list") << QByteArray(R"({"array":5})") << QStringList{} << true;
+        QTest::newRow("an object of objects") << QByteArray(R"({"array":{"a":{"strname":"A"}}})") << QStringList{} << true;
+        QTest::newRow("elements that are no players")
+            << QByteArray(R"({"array":[1,{"strname":"Ann","gender":"W"},"Bob",null,{"strname":7}]})")
+            << QStringList{"Ann"} << true;
     }
 
-    void unreadablePlayerFileIsLeftAlone()
+    void unreadablePlayerFileIsKeptAsideAtTheNextSave()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, warns);
+        QFETCH(QStringList, names);
+        QFETCH(bool, keptAside);
         writeFile(playerFile(), bytes);
         const auto modified = QFileInfo(playerFile()).lastModified();
         GameData::setPlayerList(std::make_shared<QList<PlayerPtr>>(QList<PlayerPtr>{makePlayer("Old")}));
-        if (warns)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("JSON list does not parse"));
+        QTest::ignoreMessage(QtWarningMsg, keptAside ? QRegularExpression("unreadable file .*PlayersDrisk.json")
+                                                     : QRegularExpression("PlayersDrisk.json.* is empty"));
         GameData::LoadPlayerList();
         QVERIFY(GameData::PlayerList());
-        QVERIFY(GameData::PlayerList()->isEmpty());
+        QStringList loaded;
+        for (const auto &p : *GameData::PlayerList())
+            loaded << p->strname;
+        QCOMPARE(loaded, names);
         QCOMPARE(readFile(playerFile()), bytes);
         QCOMPARE(QFileInfo(playerFile()).lastModified(), modified);
+
+        // The first Play saves the list: the old file goes aside first.
+        if (keptAside)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable .*PlayersDrisk.json as "));
+        QVERIFY(GameData::SavePlayers());
+        const QStringList kept = QDir(m_dir->path()).entryList({"PlayersDrisk.json.unreadable-*"}, QDir::Files);
+        QCOMPARE(kept.size(), keptAside ? 1 : 0);
+        if (keptAside)
+            QCOMPARE(readFile(m_dir->path() + u'/' + kept.first()), bytes);
+        GameData::LoadPlayerList();
+        QCOMPARE(GameData::PlayerList()->size(), names.size());
+    }
+
+    // A save killed between writing its temporary file and renaming it leaves
+    // "<name>.XXXXXX" behind; the next start removes it.
+    void leftoversOfKilledSavesAreRemovedAtStart()
+    {
+        writeFile(m_dir->path() + QStringLiteral("/PlayersDrisk.json.aB3dE9"), "{\"array\":[{\"strn");
+        writeFile(m_dir->path() + QStringLiteral("/preferences.json.Zx81Qw"), "{");
+        start(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
+        QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/PlayersDrisk.json.aB3dE9")));
+        QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/preferences.json.Zx81Qw")));
+        QVERIFY(QFile::exists(m_dir->path() + QStringLiteral("/velmo.ini")));
     }
 
     void playerFileThatIsAFolderCountsAsMissing()

@@ -3,11 +3,39 @@ import Velmo.Platform
 import VelmoTest
 
 Screen {
+    id: root
     name: "A"
     anchors.fill: parent
+
+    property int backPresses: 0
+    property int closePresses: 0
+
+    Rectangle { anchors.fill: parent; color: "#FF0000" }
     LoggingComponent { objectName: "one" }
     Item {
         LoggingComponent { objectName: "two" }
     }
     property Component rowTemplate: Component { LoggingComponent { objectName: "row" } }
+
+    // A screen's back control and a panel's close control, both answering the back key.
+    Item {
+        objectName: "backControl"
+        signal clicked()
+        width: 50; height: 50
+        BackKey.enabled: true
+        onClicked: root.backPresses++
+    }
+    PanelGroup {
+        objectName: "panel"
+        anchors.fill: parent
+        opacity: 0
+        interactive: false
+        catchesTouches: false
+        Item {
+            signal clicked()
+            width: 50; height: 50
+            BackKey.enabled: true
+            onClicked: root.closePresses++
+        }
+    }
 }

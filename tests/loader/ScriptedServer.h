@@ -1,0 +1,86 @@
+#pragma once
+// A loopback HTTP peer that misbehaves on purpose, for what the reference
+// services never do: answer a path with fixed bytes (a captive portal's page,
+// a content document of the wrong shape), accept and never answer, or cut the
+// body off mid-way. Runs on the test's event loop, on a free port.
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <memory>
+
+class ScriptedServer {
+public:
+    enum class Mode { Answer, Silent, CutOff };
+    struct Script {
+        Mode mode = Mode::Answer;
+        int status = 200;
+        QByteArray contentType = "application/json";
+        QByteArray body;
+    };
+
+    ScriptedServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                m_sockets << socket;
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { serve(socket); });
+            }
+        });
+    }
+
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+    // Requests for `path` (the part before "?") get `script`; others get 404.
+    void on(const QByteArray &path, const Script &script) { m_scripts[path] = script; }
+    int requests(const QByteArray &path) const { return m_count.value(path); }
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        QByteArray &buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        // The request line and, for a form post, the whole body (by Content-Length).
+        const QByteArray head = buffer.left(end);
+        qsizetype length = 0;
+        for (const QByteArray &line : head.split('\n'))
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        if (buffer.size() < end + 4 + length)
+            return;
+        buffer.clear();
+        QByteArray path = head.split(' ').value(1);
+        path = path.left(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'));
+        ++m_count[path];
+        const auto it = m_scripts.constFind(path);
+        if (it == m_scripts.constEnd()) {
+            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+            return;
+        }
+        const Script &s = *it;
+        if (s.mode == Mode::Silent)
+            return;
+        QByteArray reply = "HTTP/1.1 " + QByteArray::number(s.status) + " Status\r\nContent-Type: " + s.contentType
+                           + "\r\nContent-Length: " + QByteArray::number(s.body.size()) + "\r\nConnection: close\r\n\r\n";
+        if (s.mode == Mode::CutOff) {
+            socket->write(reply + s.body.left(s.body.size() / 2));
+            socket->flush();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(reply + s.body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QByteArray, Script> m_scripts;
+    QHash<QByteArray, int> m_count;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+    QList<QPointer<QTcpSocket>> m_sockets;
+};
