@@ -124,7 +124,9 @@ void HttpConnection::process()
         try {
             reply = (*m_handler)(request);
         } catch (const std::exception &e) {
-            reply = HttpReply{500, "text/plain; charset=utf-8", QByteArray("internal error: ") + e.what()};
+            reply = HttpReply();
+            reply.status = 500;
+            reply.body = QByteArray("internal error: ") + e.what();
         }
         if (reply.deferred) {
             m_phase = Phase::Waiting;

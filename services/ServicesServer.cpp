@@ -173,7 +173,7 @@ Reply ServicesServer::dispatch(const HttpRequest &request, const QStringList &s,
         return only({"POST"}, [&] { return contentLoad(request, database); });
     if (s.size() == 6 && s[0] == u"api" && s[1] == u"zib" && s[2] == u"review")
         return only({"GET", "POST"}, [&] {
-            Reply r = review(request, s, database);
+            Reply r = review(s);
             r.logNote = reviewHeaders(request);
             return r;
         });
@@ -233,7 +233,7 @@ Reply ServicesServer::contentLoad(const HttpRequest &request, ServicesDatabase &
     return r;
 }
 
-Reply ServicesServer::review(const HttpRequest &request, const QStringList &s, ServicesDatabase &database)
+Reply ServicesServer::review(const QStringList &s)
 {
     // s = api, zib, review, <challenge id>, <app>, <verdict>
     const bool digits = !s[3].isEmpty() && s[3].size() <= 18
@@ -252,7 +252,12 @@ Reply ServicesServer::review(const HttpRequest &request, const QStringList &s, S
     QByteArray ok = R"({"result":"ok","id":)" + QByteArray::number(id) + R"(,"verdict":")" + s[5].toLatin1() + "\"}";
     m_writer.submit(id, s[5] == u"great",
                     [deferred = r.deferred, ok = std::move(ok)](bool stored, const QString &error) {
-                        Reply answer = stored ? Reply{200, "application/json", ok} : text(500, error);
+                        Reply answer = text(500, error);
+                        if (stored) {
+                            answer.status = 200;
+                            answer.contentType = "application/json";
+                            answer.body = ok;
+                        }
                         deferred->complete(std::move(answer));
                     });
     return r;

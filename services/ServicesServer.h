@@ -48,7 +48,7 @@ private:
 
     HttpReply dispatch(const HttpRequest &request, const QStringList &segments, ServicesDatabase &database);
     HttpReply contentLoad(const HttpRequest &request, ServicesDatabase &database);
-    HttpReply review(const HttpRequest &request, const QStringList &segments, ServicesDatabase &database);
+    HttpReply review(const QStringList &segments);
     HttpReply icon(const QString &fileName) const;
     HttpReply geolocation(const HttpRequest &request) const;
     HttpReply question(QuestionEndpoint endpoint, const HttpRequest &request, ServicesDatabase &database) const;
