@@ -33,12 +33,6 @@ const QSet<QString> kNotBuiltYet = {
     QStringLiteral("Player_New-avatar-picker@landscape"), QStringLiteral("Player_New-avatar-picker@large landscape"),
     QStringLiteral("Player_New-language-panel@phone"), QStringLiteral("Player_New-language-panel@small phone"), QStringLiteral("Player_New-language-panel@tablet"),
     QStringLiteral("Player_New-language-panel@landscape"), QStringLiteral("Player_New-language-panel@large landscape"),
-    QStringLiteral("Level@phone"), QStringLiteral("Level@small phone"), QStringLiteral("Level@tablet"),
-    QStringLiteral("Level@landscape"), QStringLiteral("Level@large landscape"),
-    QStringLiteral("Level-couple-warning@phone"), QStringLiteral("Level-couple-warning@small phone"), QStringLiteral("Level-couple-warning@tablet"),
-    QStringLiteral("Level-couple-warning@landscape"), QStringLiteral("Level-couple-warning@large landscape"),
-    QStringLiteral("Level-outdoor-warning@phone"), QStringLiteral("Level-outdoor-warning@small phone"), QStringLiteral("Level-outdoor-warning@tablet"),
-    QStringLiteral("Level-outdoor-warning@landscape"), QStringLiteral("Level-outdoor-warning@large landscape"),
     QStringLiteral("Gameplay-choice@phone"), QStringLiteral("Gameplay-choice@small phone"), QStringLiteral("Gameplay-choice@tablet"),
     QStringLiteral("Gameplay-choice@landscape"), QStringLiteral("Gameplay-choice@large landscape"),
     QStringLiteral("Gameplay-challenge@phone"), QStringLiteral("Gameplay-challenge@small phone"), QStringLiteral("Gameplay-challenge@tablet"),
@@ -106,8 +100,8 @@ class TestLayouts : public QObject {
     }
 
     // The category screen as it opens shows the first block's title and first
-    // tile whole; at the end of the list the last tile is whole too; every
-    // tile's name and description lie inside the tile.
+    // tile whole; at the end of the list the last tile is whole too, clear of
+    // the play control; every tile's name and description lie inside the tile.
     void checkLevelList(GameHarness &h)
     {
         const QString state = QStringLiteral("Level");
@@ -128,8 +122,12 @@ class TestLayouts : public QObject {
                 if (!sceneRect(t).adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(text)))
                     note(state, QStringLiteral("\"%1\" leaves its tile").arg(text->property("text").toString()));
         scrollLevelTo(h, tiles.last());
-        if (!view.contains(sceneRect(tiles.last())))
+        const QRectF last = sceneRect(tiles.last());
+        if (!view.contains(last))
             note(state, QStringLiteral("the last tile cannot be scrolled whole into view"));
+        auto *play = m->playButtonGroup;
+        if (play && GameHarness::shown(play) && sceneRect(play).intersected(last).height() > 0.5)
+            note(state, QStringLiteral("the play control covers the last tile"));
         flick->setProperty("contentY", 0.0);
         h.stepFrames(1);
     }
