@@ -262,7 +262,7 @@ void TestLoaderScreen::firstStartInstallsEverything()
     for (int i = 0; i < expected.size(); ++i)
         QVERIFY2(std::abs(run.fills[i] - expected[i]) < 1e-6f, qPrintable(QString::number(i)));
     QCOMPARE(run.triggerTimes.size(), 1);
-    const QStringList tags = pushLines(h.platform().push().calls());
+    const QStringList tags = tagLines(h.platform().push().calls());
     const QString split = QString::number(prefs.getInt(QStringLiteral("SplitHasBeenSet")));
     QVERIFY(prefs.hasKey(QStringLiteral("SplitHasBeenSet")));
     QVERIFY(prefs.getInt(QStringLiteral("SplitHasBeenSet")) >= 0 && prefs.getInt(QStringLiteral("SplitHasBeenSet")) <= 98);
@@ -306,7 +306,7 @@ void TestLoaderScreen::secondStartKeepsIdAndUsesCache()
     QCOMPARE(GameData::AppHasBeenOpened(), true);
     QCOMPARE(JsonHelper::readBackList<QString>(GameData::SessionsList())->size(), size_t(2));
     QCOMPARE(prefs.getInt(QStringLiteral("SplitHasBeenSet")), split);
-    const QStringList tags = pushLines(h.platform().push().calls());
+    const QStringList tags = tagLines(h.platform().push().calls());
     QCOMPARE(tags.filter(QStringLiteral("tag Split=")).size(), 1);
     QCOMPARE(tags.filter(QStringLiteral("tag Version=")).size(), 2);
 
@@ -441,7 +441,7 @@ void TestLoaderScreen::requestsThatFailGoOnWithDefaults()
     QCOMPARE(h.screenName(), kPlayerNew);
     QCOMPARE(GameData::Soft(), soft);
     QCOMPARE(bool(GameData::user_info()), located);
-    QCOMPARE(pushLines(h.platform().push().calls()).first(), soft ? QStringLiteral("tag Soft=1") : QStringLiteral("tag Soft=0"));
+    QCOMPARE(tagLines(h.platform().push().calls()).first(), soft ? QStringLiteral("tag Soft=1") : QStringLiteral("tag Soft=0"));
     QCOMPARE(int(GameData::levels()->size()), 8);
 }
 
@@ -465,7 +465,7 @@ void TestLoaderScreen::offlineFirstStartShowsFatalErrorAndRetries()
     QVERIFY(!GameData::levels());
     QVERIFY(!GameData::user_info());
     QCOMPARE(GameData::Soft(), false);
-    QCOMPARE(pushLines(h.platform().push().calls()), QStringList{"tag Soft=0"});
+    QCOMPARE(tagLines(h.platform().push().calls()), QStringList{"tag Soft=0"});
     QCOMPARE(run.triggerTimes.size(), 0);
     h.screenshot(QStringLiteral("Loader-fatal-error.png"));
 
