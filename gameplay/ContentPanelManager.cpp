@@ -1,6 +1,7 @@
 #include "ContentPanelManager.h"
 #include "GameData.h"
 #include "GameplayManager.h"
+#include "OwnQuestionsInPlay.h"
 #include "PlayerAvatar.h"
 #include "Platform.h"
 #include "SpecialText.h"
@@ -158,17 +159,23 @@ void ContentPanelManager::SetupScreen()
     if (kindText)
         kindText->setProperty("text", Special::GetLocText(challenge && challenge->truth ? QStringLiteral("Gameplay/truth")
                                                                                        : QStringLiteral("Gameplay/dare")));
+    const QString text = challenge ? challenge->text : QString();
+    const QString name1 = current ? current->strname : QString();
+    const QString name2 = second ? second->strname : QString();
+    m_styledContent = game && game->isOwnChallenge();
+    m_spokenContent = m_styledContent ? OwnQuestionsInPlay::SpokenText(text, name1, name2) : FillNames(text, name1, name2);
+    emit contentChanged();
     if (contentText)
-        contentText->setProperty("text", FillNames(challenge ? challenge->text : QString(),
-                                                   current ? current->strname : QString(),
-                                                   second ? second->strname : QString()));
+        contentText->setProperty("text", m_styledContent ? OwnQuestionsInPlay::StyledText(text, name1, name2)
+                                                         : FillNames(text, name1, name2));
 }
 
 void ContentPanelManager::LikeDislike(bool isLike)
 {
     Special::IncreaseAmountForPushTrigger(isLike ? QStringLiteral("ChallengeLiked") : QStringLiteral("ChallengeDislike"));
     auto *game = GameplayManager::Instance.data();
-    if (game && game->currentChallenge) {
+    // Own questions are not the content server's: they get no review.
+    if (game && game->currentChallenge && !game->isOwnChallenge()) {
         auto &platform = Platform::current();
         platform.web().getAndForget(ReviewUrl(platform.settings().contentBase(), game->currentChallenge->id, isLike),
                                     {{"Accept", "application/json"}, {"X-HTTP-Method-Override", "POST"}});

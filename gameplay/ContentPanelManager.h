@@ -31,6 +31,11 @@ class ContentPanelManager : public ScreenComponent {
     Q_PROPERTY(QQuickItem *rateBtn MEMBER rateBtn NOTIFY referencesChanged)
     // Optional: the label that says whether the challenge is a truth or a dare.
     Q_PROPERTY(QQuickItem *kindText MEMBER kindText NOTIFY referencesChanged)
+    // An own question's text is styled text (its placeholders in bold); every
+    // other challenge shows as plain text. The layout binds the text format
+    // and the spoken text to these.
+    Q_PROPERTY(bool styledContent READ styledContent NOTIFY contentChanged)
+    Q_PROPERTY(QString spokenContent READ spokenContent NOTIFY contentChanged)
 public:
     explicit ContentPanelManager(QQuickItem *parent = nullptr);
 
@@ -68,10 +73,16 @@ public:
     // The review address of a challenge on the content server.
     static QUrl ReviewUrl(const QString &contentBase, int challengeId, bool isLike);
 
+    bool styledContent() const { return m_styledContent; }
+    QString spokenContent() const { return m_spokenContent; }
+
 signals:
     void referencesChanged();
+    void contentChanged();
 
 private:
+    bool m_styledContent = false;
+    QString m_spokenContent;
     quint64 m_likeTween = 0;
     quint64 m_dislikeTween = 0;
 };

@@ -3,6 +3,7 @@
 #include "GameLink.h"
 #include "JsonHelper.h"
 #include "Logging.h"
+#include "OwnQuestionsInPlay.h"
 #include "Platform.h"
 #include "QuestionServer.h"
 #include "SpecialText.h"
@@ -53,6 +54,7 @@ void GameplayManager::created()
     previousCat.reset();
     GameData::setTotalQuestion(0);
     rateUsAt = 11;
+    ownCategory = OwnQuestionsInPlay::MakeCategory();
     Special::IncreaseAmountForPushTrigger(QStringLiteral("Scene_Game_Opened"));
     Special::ResetAmountForPushTrigger(QStringLiteral("ChallengeProgressInGame"));
     routine::launch(ieLoadOwnChallenge());
@@ -81,15 +83,20 @@ CategoryPtr GameplayManager::RandomPlayableCategory()
     if (!selected || selected->isEmpty())
         return nullptr;
     auto &random = Platform::current().random();
-    // The usual case draws one index among all selected categories; only a
-    // category without challenges makes it draw again among those that have some.
-    const CategoryPtr first = selected->at(random.range(0, int(selected->size())));
+    // The usual case draws one index among all selected categories (and "Our
+    // questions" after them while it holds any); only a category without
+    // challenges makes it draw again among those that have some.
+    const bool ownPlayable = hasChallenges(ownCategory);
+    const int index = random.range(0, int(selected->size()) + (ownPlayable ? 1 : 0));
+    const CategoryPtr first = index < selected->size() ? selected->at(index) : ownCategory;
     if (hasChallenges(first))
         return first;
     QList<CategoryPtr> playable;
     for (const auto &c : std::as_const(*selected))
         if (hasChallenges(c))
             playable << c;
+    if (ownPlayable)
+        playable << ownCategory;
     if (playable.isEmpty())
         return nullptr;
     return playable.at(random.range(0, int(playable.size())));
@@ -175,6 +182,7 @@ void GameplayManager::ClickZib(bool isleft)
         ChangePanelBgColor(currentCat);
     }
     currentChallenge = GETNextChallenge(currentCat, isleft);
+    m_ownChallenge = currentCat == ownCategory;
     if (GameData::TotalQuestion() == rateUsAt
         && Platform::current().preferences().getInt(kShowRateDare) == 1 && !isleft) {
         showratedare = true;
@@ -185,6 +193,7 @@ void GameplayManager::ClickZib(bool isleft)
         rate->id = 0;
         rate->text = rateDareString;
         currentChallenge = rate;
+        m_ownChallenge = false;
     }
     emit turnChanged();
     if (zibPanelManager)
@@ -215,11 +224,13 @@ ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool islef
     auto &prefs = platform.preferences();
     auto &random = platform.random();
 
-    const bool soft = Special::GetLocText(QStringLiteral("Settings/language support")) == QLatin1String("English")
+    // Own questions belong to no soft set and keep a seen list of their own.
+    const bool own = cat == ownCategory;
+    const bool soft = !own && Special::GetLocText(QStringLiteral("Settings/language support")) == QLatin1String("English")
                           ? GameData::Soft()
                           : false;
 
-    const QString key = SeenKey(cat->id);
+    const QString key = own ? OwnQuestionsInPlay::SeenKey : SeenKey(cat->id);
     std::vector<int> seen;
     if (prefs.hasKey(key)) {
         if (auto stored = JsonHelper::readBackList<int>(prefs.getString(key)))
@@ -375,16 +386,22 @@ routine::Task GameplayManager::ieLoadOwnChallenge()
     FormFields form;
     form.append({QString::fromLatin1("query"), query});
     const WebResult result = co_await platform.web().post(this, url, form, 10.0);
+    bool givenUp = false;
     if (!result.ok()) {
         qCInfo(lcGame) << "own questions not loaded from" << url.toString() << ":" << result.error;
+    } else if (const auto list = Special::ReadOwnQuestions(result.text())) {
+        listOwnChalenges = *list;
     } else {
         // Only a bare array of records is an answer; anything else ([1,2]
         // too) is given up without the tag.
-        const auto list = Special::ReadOwnQuestions(result.text());
-        if (!list)
-            co_return;
-        listOwnChalenges = *list;
+        givenUp = true;
     }
+    // "Our questions" follows the list: a tile while it holds any.
+    OwnQuestionsInPlay::Fill(ownCategory, listOwnChalenges, platform.localisation().currentLanguage());
+    if (zibPanelManager)
+        zibPanelManager->ShowOwnCategory(ownCategory);
+    if (givenUp)
+        co_return;
     emit ownQuestionsLoaded();
     platform.push().sendTag(QString::fromLatin1("OwnQuestionAmount"), QString::number(listOwnChalenges.size()));
 }

@@ -303,9 +303,12 @@ Screen {
                     font.capitalization: Font.AllUppercase
                 }
             }
-            // Challenge texts and names show exactly as written.
+            // Challenge texts and names show exactly as written; an own
+            // question is styled text whose names alone are bold.
             GameText {
                 id: challengeText
+                textFormat: content.styledContent ? Text.StyledText : Text.PlainText
+                Accessible.name: content.spokenContent
                 anchors.top: kindBadge.bottom
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
@@ -317,7 +320,7 @@ Screen {
                 style: Text.Raised
                 styleColor: "#55000000"
                 font.pixelSize: Theme.fontPx(76)
-                font.bold: true
+                font.bold: !content.styledContent
                 fontSizeMode: Text.Fit
                 minimumPixelSize: Theme.fontPx(44)
                 lineHeight: 1.1

@@ -73,12 +73,23 @@ void ZibPanelManager::InitCategoryListUI()
             if (cat && levels->contains(cat))
                 InstantCat(cat);
     }
+    m_stripBuilt = true;
+    if (m_ownCategory && !m_ownCategory->challenges.isEmpty())
+        InstantCat(m_ownCategory);
+    FitStrip();
+}
+
+void ZibPanelManager::FitStrip()
+{
     if (!lvlContainerParent)
         return;
+    const auto selected = GameData::selectedCategories();
 
     QQuickItem *holder = tileHolder();
     const double w = levelElementList.isEmpty() || !levelElementList.first() ? 0.0 : levelElementList.first()->width();
-    const int n = selected ? int(selected->size()) : 0;
+    // The tiles of the selected categories and of "Our questions".
+    const int n = (selected ? int(selected->size()) : 0)
+                  + (m_ownCategory && !m_ownCategory->challenges.isEmpty() ? 1 : 0);
     const double s = lvlContainerParent->property("spacing").toDouble();
     const double W = lvlContainerParent->width();
     // The widths are window pixels; the strip's own margins are reference units.
@@ -112,6 +123,33 @@ void ZibPanelManager::InstantCat(const CategoryPtr &cat)
     tile->setObjectName(QStringLiteral("lvl_") + QString::number(cat->old_id));
     tile->Init(cat);
     levelElementList.append(tile);
+}
+
+void ZibPanelManager::ShowOwnCategory(const CategoryPtr &cat)
+{
+    m_ownCategory = cat;
+    if (!m_stripBuilt)
+        return;  // the strip puts it at its end when it is built
+    LevelElementInGame *tile = nullptr;
+    for (const auto &t : std::as_const(levelElementList))
+        if (t && t->Category == cat)
+            tile = t;
+    const bool playable = cat && !cat->challenges.isEmpty();
+    if (playable && !tile) {
+        InstantCat(cat);
+        if (!levelElementList.isEmpty() && levelElementList.last()) {
+            auto *game = GameplayManager::Instance.data();
+            levelElementList.last()->setIsCurrentCat(game && game->currentCat == cat);
+            if (levelElementList.size() >= 2)
+                levelElementList.last()->SetTransparency();
+        }
+    } else if (!playable && tile) {
+        levelElementList.removeAll(tile);
+        ui::removeObject(tile);
+    } else {
+        return;
+    }
+    FitStrip();
 }
 
 void ZibPanelManager::ShowZibPanel()

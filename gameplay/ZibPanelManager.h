@@ -66,6 +66,9 @@ public:
     void InstantCat(const CategoryPtr &cat);
     void InitCategoryListUI();
     void SetupLevelListPosition();
+    // Keeps the tile of "Our questions" at the end of the strip while the
+    // category holds challenges, and no tile otherwise.
+    void ShowOwnCategory(const CategoryPtr &cat);
 
     // The item under which the tiles are put.
     QQuickItem *tileHolder() const;
@@ -79,4 +82,8 @@ protected:
 
 private:
     routine::Task DelayShowZib();
+    // Whether the strip scrolls (fit to content) or centres its tiles.
+    void FitStrip();
+    CategoryPtr m_ownCategory;
+    bool m_stripBuilt = false;
 };
