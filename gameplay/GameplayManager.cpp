@@ -1,9 +1,9 @@
 #include "GameplayManager.h"
 #include "GameData.h"
 #include "JsonHelper.h"
-#include "JsonMapper.h"
 #include "Logging.h"
 #include "Platform.h"
+#include "QuestionServer.h"
 #include "SpecialText.h"
 #include "Ui.h"
 #include "UsageCounters.h"
@@ -297,8 +297,7 @@ void GameplayManager::RefreshOwnQuestion()
 
 QString GameplayManager::OwnQuestionSelect(const QString &language, const QString &writerId)
 {
-    return QStringLiteral("SELECT * FROM ZIBFromUser WHERE language='") + language + QStringLiteral("' AND user='")
-           + writerId + QStringLiteral("' AND onn = 1 ORDER BY RAND()");
+    return Special::CreateSelectString(language, writerId, true);
 }
 
 // No QStringLiteral in routines: GCC 12 cannot build its static data inside a coroutine.
@@ -307,21 +306,19 @@ routine::Task GameplayManager::ieLoadOwnChallenge()
     listOwnChalenges = {};
     auto &platform = Platform::current();
     const QString query = OwnQuestionSelect(platform.localisation().currentLanguage(), GameData::WriterId());
-    const QUrl url(platform.settings().questionBase() + QLatin1String("/Zib/jsonselect.php"));
+    const QUrl url = Special::SelectEndpoint();
     FormFields form;
     form.append({QString::fromLatin1("query"), query});
     const WebResult result = co_await platform.web().post(this, url, form, 10.0);
     if (!result.ok()) {
         qCInfo(lcGame) << "own questions not loaded from" << url.toString() << ":" << result.error;
     } else {
-        // Only a bare array of records is an answer; anything else is given up.
-        const auto parsed = JsonMapper::parse(result.text());
-        if (!parsed || !parsed->is_array()) {
-            qCInfo(lcGame) << "own-question answer is not a JSON array:" << result.text().left(200);
+        // Only a bare array of records is an answer; anything else ([1,2]
+        // too) is given up without the tag.
+        const auto list = Special::ReadOwnQuestions(result.text());
+        if (!list)
             co_return;
-        }
-        if (auto list = JsonHelper::getJsonArray<cOwnQuestionPtr, QList<cOwnQuestionPtr>>(result.text()))
-            listOwnChalenges = *list;
+        listOwnChalenges = *list;
     }
     emit ownQuestionsLoaded();
     platform.push().sendTag(QString::fromLatin1("OwnQuestionAmount"), QString::number(listOwnChalenges.size()));

@@ -219,7 +219,7 @@ Screen {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(parent.width, Theme.px(640))
                     text: Velmo.term("Loader/retry")
-                    accentColor: Theme.accent
+                    accentColor: Theme.accentStrong
                 }
             }
         }

@@ -173,7 +173,7 @@ void PlayerScreenManager::OpenLanguageSelectionPanel()
 {
     if (!languageSelectionPanel)
         return;
-    auto *panel = languageSelectionPanel->findChild<LanguageSelectionPanelManager *>();
+    auto *panel = LanguageSelectionPanelManager::of(languageSelectionPanel);
     if (!panel) {
         qCWarning(lcGame) << "the language panel has no LanguageSelectionPanelManager";
         return;

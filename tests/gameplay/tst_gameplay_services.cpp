@@ -215,10 +215,17 @@ private slots:
     }
 
     // An answer that is no bare array of records is given up: no tag.
+    void ownQuestionsOddAnswerSendsNoTag_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("an object") << QByteArray("{\"rows\":[]}");
+        QTest::newRow("an array of numbers") << QByteArray("[1,2]");
+    }
     void ownQuestionsOddAnswerSendsNoTag()
     {
+        QFETCH(QByteArray, answer);
         QHttpServer odd;
-        odd.route("/Zib/jsonselect.php", [] { return QByteArray("{\"rows\":[]}"); });
+        odd.route("/Zib/jsonselect.php", [answer] { return answer; });
         const quint16 port = odd.listen(QHostAddress::LocalHost, 0);
         QVERIFY(port);
         GameHarness::Options o;
