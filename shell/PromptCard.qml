@@ -100,7 +100,6 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(parent.width, Math.max(implicitWidth, Theme.px(600)))
                     accentColor: root.tint
-                    labelColor: Theme.background
                     text: root.okText
                     // The back key acknowledges the prompt as its button does.
                     BackKey.enabled: true
