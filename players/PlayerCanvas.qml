@@ -275,7 +275,7 @@ PlayerScreenManager {
         PanelGroup {
             id: avatarCanvas
             anchors.fill: parent
-            catchesTouches: false
+            swallowsTouches: false
 
             PlayerAvatarPanelManager {
                 id: avatarManager

@@ -209,7 +209,8 @@ private slots:
         QVERIFY(ownQuestionTagSent());
         QCOMPARE(tagValues(h->platform(), "OwnQuestionAmount"), QStringList{"0"});
         QVERIFY(GameplayManager::Instance->listOwnChalenges.isEmpty());
-        // The game goes on.
+        // The game goes on, once the choice panel has faded in.
+        h->step(0.15);
         QVERIFY(h->press(QStringLiteral("Truth")));
         QCOMPARE(GameData::TotalQuestion(), 1);
     }
