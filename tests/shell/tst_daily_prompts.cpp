@@ -157,6 +157,7 @@ private slots:
 
         h->platform().localTime().setFixed(kToday.addDays(1));
         QVERIFY(h->open(kGameplay));
+        h->step(0.3);  // the choice panel has faded in beneath
         QVERIFY(shownOn<ManagetipsObj>(*h));
         QVERIFY(h->press(term(*h, "Prompt/tip ok")));
         h->stepFrames(2);
