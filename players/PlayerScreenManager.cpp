@@ -193,7 +193,7 @@ void PlayerScreenManager::SetupFlagImage()
 void PlayerScreenManager::OpenCustomChallenge()
 {
     if (!canvasOwnQuestion) {
-        qCInfo(lcGame) << "own-question editor is not built yet";
+        qCInfo(lcGame) << "the layout gives no own-question editor template";
         return;
     }
     ui::instantiate(canvasOwnQuestion, this);
