@@ -7,7 +7,12 @@
 #include "GameHarness.h"
 #include "JsonHelper.h"
 #include "LayoutCheck.h"
+#include "LevelElement.h"
+#include "LevelGroup.h"
+#include "LevelManager.h"
+#include "PanelGroup.h"
 #include "ServicesProcess.h"
+#include "Ui.h"
 
 #include <QQuickItem>
 #include <QFile>
@@ -28,8 +33,6 @@ const QSet<QString> kNotBuiltYet = {
     QStringLiteral("Player_New-avatar-picker@landscape"), QStringLiteral("Player_New-avatar-picker@large landscape"),
     QStringLiteral("Player_New-language-panel@phone"), QStringLiteral("Player_New-language-panel@small phone"), QStringLiteral("Player_New-language-panel@tablet"),
     QStringLiteral("Player_New-language-panel@landscape"), QStringLiteral("Player_New-language-panel@large landscape"),
-    QStringLiteral("Level@phone"), QStringLiteral("Level@small phone"), QStringLiteral("Level@tablet"),
-    QStringLiteral("Level@landscape"), QStringLiteral("Level@large landscape"),
     QStringLiteral("Gameplay-choice@phone"), QStringLiteral("Gameplay-choice@small phone"), QStringLiteral("Gameplay-choice@tablet"),
     QStringLiteral("Gameplay-choice@landscape"), QStringLiteral("Gameplay-choice@large landscape"),
     QStringLiteral("Gameplay-challenge@phone"), QStringLiteral("Gameplay-challenge@small phone"), QStringLiteral("Gameplay-challenge@tablet"),
@@ -62,6 +65,96 @@ class TestLayouts : public QObject {
             qInfo().noquote() << "not built yet:" << report;
         else
             m_failures << report;
+    }
+
+    // A problem that the generic rules do not see, for `state` at this shape.
+    void note(const QString &state, const QString &problem)
+    {
+        QFETCH(QString, shape);
+        const QString key = state + QLatin1Char('@') + shape;
+        if (kNotBuiltYet.contains(key))
+            qInfo().noquote() << "not built yet:" << key << problem;
+        else
+            m_failures << key + QStringLiteral(": ") + problem;
+    }
+
+    // The category list: scrolls it so that `item` is in the middle of its view.
+    static QQuickItem *levelScroll(GameHarness &h)
+    {
+        return ui::findChildItem(h.platform().screens().currentScreen(), QStringLiteral("levelScroll"));
+    }
+    static void scrollLevelTo(GameHarness &h, QQuickItem *item)
+    {
+        auto *flick = levelScroll(h);
+        auto *content = flick ? qvariant_cast<QQuickItem *>(flick->property("contentItem")) : nullptr;
+        if (!item || !content)
+            return;
+        const double centre = item->mapToItem(content, QPointF(0, item->height() / 2)).y();
+        const double maxY = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
+        flick->setProperty("contentY", std::clamp(centre - flick->height() / 2, 0.0, maxY));
+        h.stepFrames(1);
+    }
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    // The category screen as it opens shows the first block's title and first
+    // tile whole; at the end of the list the last tile is whole too, clear of
+    // the play control; every tile's name and description lie inside the tile.
+    void checkLevelList(GameHarness &h)
+    {
+        const QString state = QStringLiteral("Level");
+        auto *m = h.component<LevelManager>();
+        auto *flick = levelScroll(h);
+        if (!m || !flick || m->allTiles().isEmpty() || m->_levelGroups.isEmpty()) {
+            note(state, QStringLiteral("no category list"));
+            return;
+        }
+        const QRectF view = sceneRect(flick).adjusted(-0.5, -0.5, 0.5, 0.5);
+        const auto tiles = m->allTiles();
+        if (!view.contains(sceneRect(m->_levelGroups.first()->titleText)))
+            note(state, QStringLiteral("the first block's title is not in view at the start"));
+        if (!view.contains(sceneRect(tiles.first())))
+            note(state, QStringLiteral("the first tile is not whole in view at the start"));
+        for (auto *t : tiles)
+            for (auto *text : {t->title, t->description})
+                if (!sceneRect(t).adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(text)))
+                    note(state, QStringLiteral("\"%1\" leaves its tile").arg(text->property("text").toString()));
+        scrollLevelTo(h, tiles.last());
+        const QRectF last = sceneRect(tiles.last());
+        if (!view.contains(last))
+            note(state, QStringLiteral("the last tile cannot be scrolled whole into view"));
+        auto *play = m->playButtonGroup;
+        if (play && GameHarness::shown(play) && sceneRect(play).intersected(last).height() > 0.5)
+            note(state, QStringLiteral("the play control covers the last tile"));
+        flick->setProperty("contentY", 0.0);
+        h.stepFrames(1);
+    }
+
+    // Opens a content warning by tapping its tile: a selected tile goes off
+    // first, the next tap warns.
+    bool openWarning(GameHarness &h, const QString &state, int oldId)
+    {
+        auto *m = h.component<LevelManager>();
+        LevelElement *tile = nullptr;
+        for (auto *t : m ? m->allTiles() : QList<LevelElement *>())
+            if (t->Cat && t->Cat->old_id == oldId)
+                tile = t;
+        if (!tile) {
+            note(state, QStringLiteral("no tile for category %1").arg(oldId));
+            return false;
+        }
+        scrollLevelTo(h, tile);
+        if (tile->isSelect() && !pressOrNote(h, state, tile->accessibleLabel()))
+            return false;
+        if (!pressOrNote(h, state, tile->accessibleLabel()))
+            return false;
+        if (m->warningGroup->opacity() < 1.0) {
+            note(state, QStringLiteral("the warning did not open"));
+            return false;
+        }
+        return true;
     }
 
     // Presses a control on the way to `state`; a missing one counts against it.
@@ -152,6 +245,15 @@ private slots:
 
         QVERIFY(h.open(QStringLiteral("Level")));
         check(h, QStringLiteral("Level"));
+        checkLevelList(h);
+        if (openWarning(h, QStringLiteral("Level-couple-warning"), LevelManager::CoupleOldId)) {
+            check(h, QStringLiteral("Level-couple-warning"));
+            pressOrNote(h, QStringLiteral("Level-couple-warning"), term(h, "Level/close warning"));
+        }
+        if (openWarning(h, QStringLiteral("Level-outdoor-warning"), LevelManager::OutdoorOldId)) {
+            check(h, QStringLiteral("Level-outdoor-warning"));
+            pressOrNote(h, QStringLiteral("Level-outdoor-warning"), term(h, "Level/close warning"));
+        }
 
         GameData::setSelectedCategories(GameData::levels());
         QVERIFY(h.open(QStringLiteral("Gameplay")));
