@@ -211,4 +211,7 @@ Screen {
         closeOutdoorWarning: outdoorWarning.closeButton
         closeWarning: closeWarningBtn
     }
+
+    // The daily warning: everyone plays by choice (at each opening until its OK, then not that day).
+    WarningPrompt {}
 }

@@ -475,4 +475,7 @@ Screen {
         id: tileTemplate
         StripTile {}
     }
+
+    // The daily tip on the category strip (at the first opening of the day).
+    TipPrompt {}
 }

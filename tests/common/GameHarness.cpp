@@ -1,4 +1,6 @@
 #include "GameHarness.h"
+#include "ManageWarning.h"
+#include "ManagetipsObj.h"
 #include "VelmoPlugins.h"
 
 #include <QCoreApplication>
@@ -61,6 +63,13 @@ void GameHarness::init(const Options &o)
     po.device = o.device;
     po.fixedTime = o.time;
     m_platform = std::make_unique<Platform>(po);
+    if (o.dailyPromptsSeen) {
+        auto &prefs = m_platform->preferences();
+        const QString today = o.time.date().toString(QStringLiteral("yyyy-MM-dd"));
+        for (const QString &key : {ManageWarning::DateKey, ManagetipsObj::DateKey})
+            if (!prefs.hasKey(key))
+                prefs.setString(key, today);
+    }
     m_window = std::make_unique<GameWindow>(*m_platform);
     m_window->create(o.windowSize.width(), o.windowSize.height());
     if (auto *w = m_window->window()) {
