@@ -133,7 +133,7 @@ PlayerScreenManager {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Velmo.term("Player/title")
-                font.pixelSize: Theme.fontTitle + Theme.fontPx(12)
+                font.pixelSize: Math.max(Theme.fontBody + 6, Theme.fontTitle + Theme.fontPx(12))
                 font.bold: true
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Theme.fontBody
@@ -173,6 +173,18 @@ PlayerScreenManager {
                     id: listHolder
                     width: listView.width
                     spacing: Theme.px(28)
+                }
+            }
+            // A soft edge where more rows wait below.
+            Rectangle {
+                anchors.left: listView.left
+                anchors.right: listView.right
+                anchors.bottom: listView.bottom
+                height: Theme.px(90)
+                visible: listView.contentY + listView.height < listView.contentHeight - 1
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "transparent" }
+                    GradientStop { position: 1.0; color: Theme.background }
                 }
             }
 
@@ -221,7 +233,7 @@ PlayerScreenManager {
                 width: parent.width
                 height: Math.max(Theme.touch, Theme.px(170))
                 text: Velmo.term("Player/play")
-                fontSize: Theme.fontTitle - Theme.fontPx(8)
+                fontSize: Math.max(Theme.fontBody + 4, Theme.fontTitle - Theme.fontPx(8))
                 accentColor: Theme.accentStrong
             }
 
