@@ -260,7 +260,7 @@ PlayerScreenManager {
         PanelGroup {
             id: avatarCanvas
             anchors.fill: parent
-            catchesTouches: false
+            swallowsTouches: false
 
             AvatarPicker {
                 id: avatarPicker
