@@ -1,10 +1,12 @@
 // The avatar picker over the player list: marks and covers, close and
 // submit, re-targeting to another row, indices outside the avatar table;
-// and the screenshots of the screen.
+// and the screen with each of its panels at several shapes (the smallest
+// phone on its side too): screenshots, layout rules and text contrast.
 #include "PlayerAvatarPanelManager.h"
 #include "PlayersFixture.h"
 #include "SelectAvatarEntry.h"
 #include "LanguageSelectionPanelManager.h"
+#include "LayoutCheck.h"
 #include "TextContrast.h"
 #include "Ui.h"
 
@@ -250,6 +252,8 @@ void TestAvatarPicker::screenshots()
     QVERIFY(!textcontrast::measure(s.h.window(), img, top).isEmpty());
     const QStringList unreadable = textcontrast::problems(s.h.window(), img, top);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
+    const QStringList problems = layoutcheck::problems(s.h.window());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     // The rows are drawn: the avatar discs' colours are on the picture.
     if (panel.isEmpty()) {
         auto *row = s.row("Bob");
