@@ -225,7 +225,7 @@ void LevelManager::Back()
 void LevelManager::OpenCustomChallenge()
 {
     if (!canvasOwnQuestion) {
-        qCInfo(lcGame) << "the own-question editor is not built yet; nothing opens";
+        qCInfo(lcGame) << "the layout gives no own-question editor template; nothing opens";
         return;
     }
     ui::instantiate(canvasOwnQuestion, parentItem() ? parentItem() : this);

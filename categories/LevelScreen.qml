@@ -2,6 +2,7 @@ import QtQuick
 import Velmo.Platform
 import Velmo.Categories
 import Velmo.Shell
+import Velmo.OwnQuestions
 
 // The category selection screen: one block per category group, a play
 // control that appears while something is selected, and the warning overlay
@@ -177,6 +178,7 @@ Screen {
         playButton: playBtn
         backButton: backBtn
         customChallengeBtn: ownBtn
+        canvasOwnQuestion: Component { OwnQuestionPanel {} }
         warningGroup: warningOverlay
         coupleWarningGroup: coupleWarning
         outdoorWarningGroup: outdoorWarning

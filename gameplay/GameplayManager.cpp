@@ -1,5 +1,6 @@
 #include "GameplayManager.h"
 #include "GameData.h"
+#include "GameLink.h"
 #include "JsonHelper.h"
 #include "Logging.h"
 #include "Platform.h"
@@ -39,6 +40,8 @@ void GameplayManager::MakeSingleton()
         return;
     }
     Instance = this;
+    // The own-question editor reloads the game's own questions when it closes.
+    OwnQuestionGameLink::registerGame(this, [this] { RefreshOwnQuestion(); });
 }
 
 void GameplayManager::created()
@@ -399,7 +402,7 @@ void GameplayManager::Rate()
 void GameplayManager::OpenCustomChallengePanel()
 {
     if (!canvasOwnQuestion) {
-        qCInfo(lcGame) << "own-question editor is not built yet";
+        qCInfo(lcGame) << "the layout gives no own-question editor template";
         return;
     }
     ui::instantiate(canvasOwnQuestion, parentItem() ? parentItem() : this);

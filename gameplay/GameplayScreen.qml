@@ -3,6 +3,7 @@ import Velmo.Platform
 import Velmo.Shell
 import Velmo.Players
 import Velmo.Gameplay
+import Velmo.OwnQuestions
 
 // The game screen: turn after turn, the choice panel (whose turn it is, truth
 // or dare, the category strip) and the challenge panel (the challenge, its
@@ -423,6 +424,7 @@ Screen {
         rateBtn: rateButton
         customChallengeBtn: ownQuestionButton
         addPlayerButton: addPlayerButton
+        canvasOwnQuestion: Component { OwnQuestionPanel {} }
     }
     ZibPanelManager {
         id: zib

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Velmo.Platform
 import Velmo.Shell
 import Velmo.Players
+import Velmo.OwnQuestions
 
 // The player canvas: the list of players with its rows, the add and play
 // buttons, the warning panel, the avatar picker, the language panel and the
@@ -38,10 +39,15 @@ PlayerScreenManager {
     warningDesc: warningPanel.messageText
     mailBtn: contactButton
     rateBtn: rateButton
+    canvasOwnQuestion: ownQuestionTemplate
 
     Component {
         id: rowTemplate
         PlayerRow {}
+    }
+    Component {
+        id: ownQuestionTemplate
+        OwnQuestionPanel {}
     }
 
     PanelGroup {

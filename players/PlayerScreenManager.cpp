@@ -239,7 +239,7 @@ int PlayerScreenManager::FirstFreeAvatar() const
 void PlayerScreenManager::OpenCustomChallenge()
 {
     if (!canvasOwnQuestion) {
-        qCInfo(lcGame) << "own-question editor is not built yet";
+        qCInfo(lcGame) << "the layout gives no own-question editor template";
         return;
     }
     ui::instantiate(canvasOwnQuestion, this);

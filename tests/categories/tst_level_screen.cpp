@@ -355,16 +355,23 @@ private slots:
         QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
     }
 
-    void ownQuestionButtonOnlyLogs()
+    // The pencil button opens the own-question editor over the screen; its
+    // back button closes it and the screen is as it was.
+    void ownQuestionButtonOpensTheEditor()
     {
         auto *m = start();
         QVERIFY(m);
         const int children = m->parentItem()->childItems().size();
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("own-question editor is not built"));
         QVERIFY(h->press("Write your own question"));
         h->stepFrames(2);
         QCOMPARE(h->screenName(), QStringLiteral("Level"));
-        QCOMPARE(m->parentItem()->childItems().size(), children);
+        QCOMPARE(m->parentItem()->childItems().size(), children + 1);
+        QVERIFY(!h->find("Write your own question"));
+        // The list cannot load here (no question server): the editor says so.
+        QVERIFY(h->runUntil([this] { return h->find("Close own questions") != nullptr; }, 10.0));
+        QVERIFY(h->press("Close own questions"));
+        h->stepFrames(2);
+        QVERIFY(h->find("Write your own question"));
         QVERIFY(overlayHidden(m));
     }
 

@@ -595,8 +595,10 @@ void TestPlayerScreen::sideButtons()
     QCOMPARE(browsers.opened().last().url.toString(), s.h.platform().settings().storeUrl());
     QCOMPARE(s.h.platform().preferences().getInt("RateClicked"), 1);
 
-    QTest::ignoreMessage(QtInfoMsg, "own-question editor is not built yet");
+    // The own-question editor opens over the list; the list stays as it was.
     QVERIFY(s.h.press("Own questions"));
+    QVERIFY(s.h.runUntil([&] { return s.h.find("Close own questions") != nullptr; }, 10.0));
+    QVERIFY(!s.h.find("Add player"));
     QCOMPARE(s.h.screenName(), QString("Player_New"));
     QCOMPARE(s.savedNames(), QStringList{"Ann"});
 }
