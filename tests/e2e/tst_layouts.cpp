@@ -11,6 +11,8 @@
 #include "LevelGroup.h"
 #include "LevelManager.h"
 #include "PanelGroup.h"
+#include "PlayerEntry.h"
+#include "PlayerScreenManager.h"
 #include "ServicesProcess.h"
 #include "Ui.h"
 
@@ -27,17 +29,40 @@ namespace {
 const QSet<QString> kNotBuiltYet = {
     QStringLiteral("Loader-fatal-error@phone"), QStringLiteral("Loader-fatal-error@small phone"), QStringLiteral("Loader-fatal-error@tablet"),
     QStringLiteral("Loader-fatal-error@landscape"), QStringLiteral("Loader-fatal-error@large landscape"),
-    QStringLiteral("Player_New@phone"), QStringLiteral("Player_New@small phone"), QStringLiteral("Player_New@tablet"),
-    QStringLiteral("Player_New@landscape"), QStringLiteral("Player_New@large landscape"),
-    QStringLiteral("Player_New-avatar-picker@phone"), QStringLiteral("Player_New-avatar-picker@small phone"), QStringLiteral("Player_New-avatar-picker@tablet"),
-    QStringLiteral("Player_New-avatar-picker@landscape"), QStringLiteral("Player_New-avatar-picker@large landscape"),
-    QStringLiteral("Player_New-language-panel@phone"), QStringLiteral("Player_New-language-panel@small phone"), QStringLiteral("Player_New-language-panel@tablet"),
-    QStringLiteral("Player_New-language-panel@landscape"), QStringLiteral("Player_New-language-panel@large landscape"),
     QStringLiteral("Gameplay-choice@phone"), QStringLiteral("Gameplay-choice@small phone"), QStringLiteral("Gameplay-choice@tablet"),
     QStringLiteral("Gameplay-choice@landscape"), QStringLiteral("Gameplay-choice@large landscape"),
     QStringLiteral("Gameplay-challenge@phone"), QStringLiteral("Gameplay-challenge@small phone"), QStringLiteral("Gameplay-challenge@tablet"),
     QStringLiteral("Gameplay-challenge@landscape"), QStringLiteral("Gameplay-challenge@large landscape"),
 };
+
+// Writes the player-list file: one player per name, genders in turn, each
+// with an avatar of its own.
+bool writePlayers(const QString &dataDir, const QStringList &names, bool withGenders = true)
+{
+    QList<PlayerPtr> players;
+    for (const QString &name : names) {
+        auto p = std::make_shared<ZibClass::Player>();
+        p->strname = name;
+        if (withGenders)
+            p->gender = players.size() % 2 ? QStringLiteral("M") : QStringLiteral("W");
+        p->iavatar = int(players.size()) % 14;
+        players << p;
+    }
+    QFile file(dataDir + GameData::PlayerListFile);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(JsonHelper::ToJson(players).toUtf8()) > 0;
+}
+
+// The item's rectangle in the scene.
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Whether `inner` lies whole inside `outer`, give or take a pixel of rounding.
+bool within(const QRectF &inner, const QRectF &outer)
+{
+    return outer.adjusted(-1, -1, 1, 1).contains(inner);
+}
 
 }  // namespace
 
@@ -50,13 +75,53 @@ class TestLayouts : public QObject {
     QString term(GameHarness &h, const char *key) { return h.platform().localisation().term(QString::fromLatin1(key)); }
 
     // Checks the window as it is now for `state` and saves its screenshot.
-    void check(GameHarness &h, const QString &state)
+    void check(GameHarness &h, const QString &state, const QStringList &more = {})
     {
-        QFETCH(QString, shape);
         h.step(0.5);  // transitions and fades have settled
         const QSize size = h.window()->size();
         h.screenshot(QStringLiteral("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height()));
-        const QStringList problems = layoutcheck::problems(h.window());
+        note(state, layoutcheck::problems(h.window()) + more);
+    }
+
+    // What the player list's own rules see: its first row shows whole in the
+    // list's viewport and in the window, and scrolled to its end the list
+    // shows its last row whole, so every row can be reached.
+    QStringList playerListProblems(GameHarness &h)
+    {
+        h.step(0.5);
+        auto *screen = PlayerScreenManager::instance.data();
+        if (!screen || !screen->scrollArea)
+            return {QStringLiteral("no player list")};
+        QList<PlayerEntry *> rows;
+        for (const auto &row : std::as_const(screen->playerEntryList))
+            if (row && row->isVisible())
+                rows << row;
+        if (rows.isEmpty())
+            return {QStringLiteral("the player list shows no rows")};
+        QStringList out;
+        QQuickItem *viewport = screen->scrollArea;
+        const QRectF window(QPointF(0, 0), QSizeF(h.window()->size()));
+        auto seen = [&](PlayerEntry *row) {
+            return within(sceneRect(row), sceneRect(viewport)) && within(sceneRect(row), window);
+        };
+        if (!seen(rows.first()))
+            out << QStringLiteral("the first row \"%1\" is not shown whole: at %2,%3 in a list viewport of %4,%5 %6x%7")
+                       .arg(rows.first()->playerName()).arg(sceneRect(rows.first()).x()).arg(sceneRect(rows.first()).y())
+                       .arg(sceneRect(viewport).x()).arg(sceneRect(viewport).y())
+                       .arg(sceneRect(viewport).width()).arg(sceneRect(viewport).height());
+        const double end = std::max(0.0, viewport->property("contentHeight").toDouble() - viewport->height());
+        viewport->setProperty("contentY", end);
+        h.stepFrames(1);
+        if (!seen(rows.last()))
+            out << QStringLiteral("the last row \"%1\" cannot be scrolled into view").arg(rows.last()->playerName());
+        viewport->setProperty("contentY", 0.0);
+        h.stepFrames(1);
+        return out;
+    }
+
+    void note(const QString &state, const QStringList &problems)
+    {
+        QFETCH(QString, shape);
         if (problems.isEmpty())
             return;
         const QString key = state + QLatin1Char('@') + shape;
@@ -217,31 +282,41 @@ private slots:
         o.servicesBase = services->baseUrl();
         QTemporaryDir data;
         o.dataDir = data.path();
-        {
-            QList<PlayerPtr> players;
-            for (const QString name : {"Ann", "Bob", "Cy"}) {
-                auto p = std::make_shared<ZibClass::Player>();
-                p->strname = name;
-                p->gender = name == u"Bob" ? QStringLiteral("M") : QStringLiteral("W");
-                p->iavatar = int(players.size());
-                players << p;
-            }
-            QFile file(data.path() + GameData::PlayerListFile);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(JsonHelper::ToJson(players).toUtf8());
-        }
+        const QStringList three{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")};
+        QVERIFY(writePlayers(data.path(), three));
         GameHarness h(o);
         QVERIFY(h.open(QStringLiteral("Loader")));
         QVERIFY2(h.runUntil([&] { return h.screenName() == QLatin1String("Player_New"); }, 60.0, 30000),
                  qPrintable(h.screenName()));
-        check(h, QStringLiteral("Player_New"));
+        check(h, QStringLiteral("Player_New"), playerListProblems(h));
         if (pressOrNote(h, QStringLiteral("Player_New-avatar-picker"), term(h, "Player/avatar of").arg(QStringLiteral("Ann")))) {
             check(h, QStringLiteral("Player_New-avatar-picker"));
             pressOrNote(h, QStringLiteral("Player_New-avatar-picker"), term(h, "Avatar/close"));
         }
         h.open(QStringLiteral("Player_New"));
-        if (pressOrNote(h, QStringLiteral("Player_New-language-panel"), term(h, "Player/language")))
+        if (pressOrNote(h, QStringLiteral("Player_New-language-panel"), term(h, "Player/language"))) {
             check(h, QStringLiteral("Player_New-language-panel"));
+            if (pressOrNote(h, QStringLiteral("Player_New-language-confirmation"), QStringLiteral("Italiano")))
+                check(h, QStringLiteral("Player_New-language-confirmation"));
+        }
+        // Both warnings: one player (the count still needed), then a player without gender.
+        QVERIFY(writePlayers(data.path(), {QStringLiteral("Ann")}));
+        h.open(QStringLiteral("Player_New"));
+        if (pressOrNote(h, QStringLiteral("Player_New-player-warning"), term(h, "Player/play")))
+            check(h, QStringLiteral("Player_New-player-warning"));
+        QVERIFY(writePlayers(data.path(), three, false));
+        h.open(QStringLiteral("Player_New"));
+        if (pressOrNote(h, QStringLiteral("Player_New-gender-warning"), term(h, "Player/play")))
+            check(h, QStringLiteral("Player_New-gender-warning"));
+        // A list longer than any window: it opens at its first row and scrolls to its last.
+        QStringList many;
+        for (int i = 1; i <= 16; ++i)
+            many << QStringLiteral("Player %1").arg(i);
+        QVERIFY(writePlayers(data.path(), many));
+        h.open(QStringLiteral("Player_New"));
+        check(h, QStringLiteral("Player_New-long-list"), playerListProblems(h));
+        QVERIFY(writePlayers(data.path(), three));
+        h.open(QStringLiteral("Player_New"));
 
         QVERIFY(h.open(QStringLiteral("Level")));
         check(h, QStringLiteral("Level"));
