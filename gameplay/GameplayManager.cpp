@@ -1,5 +1,6 @@
 #include "GameplayManager.h"
 #include "GameData.h"
+#include "GameplayKeys.h"
 #include "JsonHelper.h"
 #include "JsonMapper.h"
 #include "Logging.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-const QString kShowRateDare = QStringLiteral("showratedare");
-
 bool hasChallenges(const CategoryPtr &cat)
 {
     return cat && !cat->challenges.isEmpty();
@@ -46,8 +45,8 @@ void GameplayManager::created()
     previousCat.reset();
     GameData::setTotalQuestion(0);
     rateUsAt = 11;
-    Special::IncreaseAmountForPushTrigger(QStringLiteral("Scene_Game_Opened"));
-    Special::ResetAmountForPushTrigger(QStringLiteral("ChallengeProgressInGame"));
+    Special::IncreaseAmountForPushTrigger(GameplayKeys::SceneGameOpened);
+    Special::ResetAmountForPushTrigger(GameplayKeys::ChallengeProgressInGame);
     routine::launch(ieLoadOwnChallenge());
     ui::onClick(rateBtn, [this] { Rate(); });
     ui::onClick(customChallengeBtn, [this] { OpenCustomChallengePanel(); });
@@ -169,7 +168,7 @@ void GameplayManager::ClickZib(bool isleft)
     }
     currentChallenge = GETNextChallenge(currentCat, isleft);
     if (GameData::TotalQuestion() == rateUsAt
-        && Platform::current().preferences().getInt(kShowRateDare) == 1 && !isleft) {
+        && Platform::current().preferences().getInt(GameplayKeys::ShowRateDare) == 1 && !isleft) {
         showratedare = true;
         auto rate = std::make_shared<ZibClass::Chalenge>();
         rate->truth = false;
@@ -186,7 +185,7 @@ void GameplayManager::ClickZib(bool isleft)
 
 QString GameplayManager::SeenKey(int categoryId)
 {
-    return QStringLiteral("Ids_Seen_") + QString::number(categoryId);
+    return GameplayKeys::SeenListPrefix + QString::number(categoryId);
 }
 
 ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool isleft)
@@ -235,8 +234,8 @@ ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool islef
     prefs.setString(key, JsonHelper::ToJson(seen));
 
     GameData::setTotalQuestion(GameData::TotalQuestion() + 1);
-    Special::IncreaseAmountForPushTrigger(QStringLiteral("ChallengeProgressInGame"));
-    Special::IncreaseAmountForPushTrigger(QStringLiteral("TotalChallengeCount"));
+    Special::IncreaseAmountForPushTrigger(GameplayKeys::ChallengeProgressInGame);
+    Special::IncreaseAmountForPushTrigger(GameplayKeys::TotalChallengeCount);
     return found;
 }
 
@@ -284,10 +283,10 @@ void GameplayManager::ChangePanelBgColor(const CategoryPtr &cat)
 
 void GameplayManager::HideShowRateAndAddPlayerBtn(bool isShow)
 {
-    if (rateBtn)
-        rateBtn->setVisible(isShow);
-    if (addPlayerButton)
-        addPlayerButton->setVisible(isShow);
+    if (m_rateAndAddPlayerShown == isShow)
+        return;
+    m_rateAndAddPlayerShown = isShow;
+    emit rateAndAddPlayerShownChanged();
 }
 
 void GameplayManager::RefreshOwnQuestion()
@@ -324,7 +323,7 @@ routine::Task GameplayManager::ieLoadOwnChallenge()
             listOwnChalenges = *list;
     }
     emit ownQuestionsLoaded();
-    platform.push().sendTag(QString::fromLatin1("OwnQuestionAmount"), QString::number(listOwnChalenges.size()));
+    platform.push().sendTag(GameplayKeys::OwnQuestionAmount, QString::number(listOwnChalenges.size()));
 }
 
 void GameplayManager::Back()
