@@ -12,6 +12,7 @@ void registerGameScreens(ScreenLoader &loader)
     loader.registerScreen("Player_New", qml("Players", "PlayerNewScreen.qml"), "Scenes/NewScene/Player_New");
     loader.registerScreen("Level", qml("Categories", "LevelScreen.qml"), "Scenes/NewScene/Level");
     loader.registerScreen("Gameplay", qml("Gameplay", "GameplayScreen.qml"), "Scenes/NewScene/Gameplay");
-    // "LevelSelection" belongs to the earlier screens, which are not built:
-    // opening it shows the window's plain notice.
+    // "LevelSelection" was the category choice of the earlier screens; a push
+    // action still names it, so it opens today's category screen.
+    loader.registerAlias("LevelSelection", "Level");
 }

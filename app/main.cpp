@@ -27,10 +27,17 @@ int main(int argc, char **argv)
     QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Folder for preferences and game files."), QStringLiteral("DIR"));
     QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("Settings file (INI)."), QStringLiteral("FILE"));
     QCommandLineOption pushOpen(QStringLiteral("push-notification"),
-                                QStringLiteral("After start-up, hand the push client an opened notification whose additional data is this JSON object."),
+                                QStringLiteral("Hand the push client an opened notification whose additional data is this JSON object; "
+                                               "it reaches the game once the push client is set up."),
                                 QStringLiteral("JSON"));
-    QCommandLineOption pushClick(QStringLiteral("push-click"), QStringLiteral("After start-up, hand the push client an in-app message click."), QStringLiteral("NAME"));
-    cli.addOptions({dataDir, settings, pushOpen, pushClick});
+    QCommandLineOption pushClick(QStringLiteral("push-click"),
+                                 QStringLiteral("Hand the push client an in-app message click with this click name."),
+                                 QStringLiteral("NAME"));
+    QCommandLineOption pushPermission(QStringLiteral("push-permission"),
+                                      QStringLiteral("How the desktop push client answers the notification permission prompt: "
+                                                     "yes (the default) or no."),
+                                      QStringLiteral("yes|no"));
+    cli.addOptions({dataDir, settings, pushOpen, pushClick, pushPermission});
     cli.process(app);
 
     PlatformOptions options;
@@ -53,15 +60,23 @@ int main(int argc, char **argv)
         return 1;
     platform.screens().openNow(QStringLiteral("Loader"));
 
-    if (cli.isSet(pushOpen) || cli.isSet(pushClick)) {
-        const QString data = cli.value(pushOpen), click = cli.value(pushClick);
-        // Handed over a few seconds in, once the push client is set up.
-        platform.clock().callAfter(4.0, [&platform, data, click] {
-            if (!data.isEmpty())
-                platform.push().deliverNotification(QJsonDocument::fromJson(data.toUtf8()).object().toVariantMap());
-            if (!click.isEmpty())
-                platform.push().deliverInAppClick(click);
-        });
+    // The push client keeps these until the game has set it up.
+    if (cli.isSet(pushPermission)) {
+        const QString answer = cli.value(pushPermission);
+        if (answer == QLatin1String("yes") || answer == QLatin1String("no"))
+            platform.push().setPermissionAnswer(answer == QLatin1String("yes"));
+        else
+            qCWarning(lcPush) << "--push-permission takes yes or no, not" << answer << "- the prompt is answered yes";
     }
+    if (cli.isSet(pushOpen)) {
+        QJsonParseError error;
+        const QJsonDocument data = QJsonDocument::fromJson(cli.value(pushOpen).toUtf8(), &error);
+        if (data.isObject())
+            platform.push().deliverNotification(data.object().toVariantMap());
+        else
+            qCWarning(lcPush) << "--push-notification needs a JSON object:" << error.errorString();
+    }
+    if (cli.isSet(pushClick))
+        platform.push().deliverInAppClick(cli.value(pushClick));
     return app.exec();
 }

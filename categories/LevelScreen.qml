@@ -100,7 +100,7 @@ Screen {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: Theme.px(300)
-        catchesTouches: false
+        swallowsTouches: false
 
         Rectangle {
             anchors.fill: parent

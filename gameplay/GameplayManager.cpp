@@ -2,15 +2,19 @@
 #include "GameData.h"
 #include "GameplayKeys.h"
 #include "JsonHelper.h"
-#include "JsonMapper.h"
 #include "Logging.h"
 #include "Platform.h"
+#include "QuestionServer.h"
 #include "SpecialText.h"
 #include "Ui.h"
 #include "UsageCounters.h"
 
+#include <QHash>
+#include <QSet>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 namespace {
 bool hasChallenges(const CategoryPtr &cat)
@@ -188,6 +192,17 @@ QString GameplayManager::SeenKey(int categoryId)
     return GameplayKeys::SeenListPrefix + QString::number(categoryId);
 }
 
+namespace {
+// How often each challenge id stands in a seen list.
+QHash<int, int> countIds(const std::vector<int> &seen)
+{
+    QHash<int, int> count;
+    for (int id : seen)
+        ++count[id];
+    return count;
+}
+}  // namespace
+
 ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool isleft)
 {
     if (!hasChallenges(cat))
@@ -207,36 +222,83 @@ ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool islef
             seen = std::move(*stored);
     }
 
-    const int n = int(cat->challenges.size());
-    ChalengePtr found;
-    for (int attempt = 0; attempt < 100 && !found; ++attempt) {
-        const ChalengePtr c = cat->challenges.at(random.range(0, n));
-        if (!c)
-            continue;
-        if (std::find(seen.begin(), seen.end(), c->id) != seen.end())
-            continue;
-        if (c->truth != isleft || c->soft != soft)
-            continue;
-        if (!QuestionIsOk(c, GameData::CurrentPlayer(), GameData::SecondPlayer()))
-            continue;
-        found = c;
+    // The challenges that fit: of the chosen kind and content set, asking no
+    // gender the two players lack. Only when the category has none of those,
+    // the genders are let go, then the content set, then the kind.
+    const auto player1 = GameData::CurrentPlayer();
+    const auto player2 = GameData::SecondPlayer();
+    const std::function<bool(const ChalengePtr &)> tiers[] = {
+        [&](const ChalengePtr &c) { return c->truth == isleft && c->soft == soft && QuestionIsOk(c, player1, player2); },
+        [&](const ChalengePtr &c) { return c->truth == isleft && c->soft == soft; },
+        [&](const ChalengePtr &c) { return c->truth == isleft; },
+        [](const ChalengePtr &) { return true; },
+    };
+    QList<ChalengePtr> fitting;
+    for (const auto &fits : tiers) {
+        for (const ChalengePtr &c : std::as_const(cat->challenges))
+            if (c && fits(c))
+                fitting << c;
+        if (!fitting.isEmpty())
+            break;
     }
-    if (!found) {
-        // Nothing fitting and unseen was hit: the seen list starts afresh and
-        // any challenge of the category will do.
-        seen.clear();
-        found = cat->challenges.at(random.range(0, n));
-        if (!found)
-            return nullptr;
-    }
+    if (fitting.isEmpty())
+        return nullptr;
+
+    // The seen list may hold an id more than once: a challenge is drawn
+    // uniformly among the fitting ones seen least often, so none comes again
+    // before every fitting one was shown, whoever the players of the turn.
+    const QHash<int, int> count = countIds(seen);
+    int fewest = std::numeric_limits<int>::max();
+    for (const ChalengePtr &c : std::as_const(fitting))
+        fewest = std::min(fewest, count.value(c->id));
+    QList<ChalengePtr> candidates;
+    for (const ChalengePtr &c : std::as_const(fitting))
+        if (count.value(c->id) == fewest)
+            candidates << c;
+    const ChalengePtr found = candidates.at(random.range(0, int(candidates.size())));
 
     seen.push_back(found->id);
+    // Once every challenge of the drawn one's kind that this group can be
+    // given (of the content set in use, with genders some two players have)
+    // was seen, each is forgotten once, which keeps how often each was seen
+    // against the others. The list never outgrows four times the category
+    // (the oldest go first).
+    PlayerListPtr group = GameData::PlayerList();
+    if (!group || group->size() < 2)
+        group = std::make_shared<QList<PlayerPtr>>(QList<PlayerPtr>{player1, player2});
+    QSet<int> ids;
+    for (const ChalengePtr &c : std::as_const(cat->challenges))
+        if (c && c->truth == found->truth && c->soft == soft && FitsSomePair(c, group))
+            ids.insert(c->id);
+    ids.insert(found->id);
+    for (;;) {
+        const QHash<int, int> now = countIds(seen);
+        const bool all = std::all_of(ids.cbegin(), ids.cend(), [&](int id) { return now.value(id) > 0; });
+        if (!all)
+            break;
+        for (int id : std::as_const(ids))
+            seen.erase(std::find(seen.begin(), seen.end(), id));
+    }
+    const std::size_t cap = std::size_t(4 * cat->challenges.size());
+    if (seen.size() > cap)
+        seen.erase(seen.begin(), seen.begin() + std::ptrdiff_t(seen.size() - cap));
     prefs.setString(key, JsonHelper::ToJson(seen));
 
     GameData::setTotalQuestion(GameData::TotalQuestion() + 1);
     Special::IncreaseAmountForPushTrigger(GameplayKeys::ChallengeProgressInGame);
     Special::IncreaseAmountForPushTrigger(GameplayKeys::TotalChallengeCount);
     return found;
+}
+
+bool GameplayManager::FitsSomePair(const ChalengePtr &q, const PlayerListPtr &players)
+{
+    if (!q || !players)
+        return false;
+    for (qsizetype a = 0; a < players->size(); ++a)
+        for (qsizetype b = 0; b < players->size(); ++b)
+            if (a != b && QuestionIsOk(q, players->at(a), players->at(b)))
+                return true;
+    return false;
 }
 
 bool GameplayManager::QuestionIsOk(const ChalengePtr &q, const PlayerPtr &p1, const PlayerPtr &p2)
@@ -296,8 +358,7 @@ void GameplayManager::RefreshOwnQuestion()
 
 QString GameplayManager::OwnQuestionSelect(const QString &language, const QString &writerId)
 {
-    return QStringLiteral("SELECT * FROM ZIBFromUser WHERE language='") + language + QStringLiteral("' AND user='")
-           + writerId + QStringLiteral("' AND onn = 1 ORDER BY RAND()");
+    return Special::CreateSelectString(language, writerId, true);
 }
 
 // No QStringLiteral in routines: GCC 12 cannot build its static data inside a coroutine.
@@ -306,21 +367,19 @@ routine::Task GameplayManager::ieLoadOwnChallenge()
     listOwnChalenges = {};
     auto &platform = Platform::current();
     const QString query = OwnQuestionSelect(platform.localisation().currentLanguage(), GameData::WriterId());
-    const QUrl url(platform.settings().questionBase() + QLatin1String("/Zib/jsonselect.php"));
+    const QUrl url = Special::SelectEndpoint();
     FormFields form;
     form.append({QString::fromLatin1("query"), query});
     const WebResult result = co_await platform.web().post(this, url, form, 10.0);
     if (!result.ok()) {
         qCInfo(lcGame) << "own questions not loaded from" << url.toString() << ":" << result.error;
     } else {
-        // Only a bare array of records is an answer; anything else is given up.
-        const auto parsed = JsonMapper::parse(result.text());
-        if (!parsed || !parsed->is_array()) {
-            qCInfo(lcGame) << "own-question answer is not a JSON array:" << result.text().left(200);
+        // Only a bare array of records is an answer; anything else ([1,2]
+        // too) is given up without the tag.
+        const auto list = Special::ReadOwnQuestions(result.text());
+        if (!list)
             co_return;
-        }
-        if (auto list = JsonHelper::getJsonArray<cOwnQuestionPtr, QList<cOwnQuestionPtr>>(result.text()))
-            listOwnChalenges = *list;
+        listOwnChalenges = *list;
     }
     emit ownQuestionsLoaded();
     platform.push().sendTag(GameplayKeys::OwnQuestionAmount, QString::number(listOwnChalenges.size()));

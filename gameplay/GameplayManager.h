@@ -9,6 +9,7 @@
 #include "Category.h"
 #include "Chalenge.h"
 #include "ContentPanelManager.h"
+#include "GameData.h"
 #include "Player.h"
 #include "PlayerScreenManager.h"
 #include "Routine.h"
@@ -70,6 +71,8 @@ public:
     // Null only when `cat` is absent or holds no challenge.
     ChalengePtr GETNextChallenge(const CategoryPtr &cat, bool isleft);
     static bool QuestionIsOk(const ChalengePtr &q, const PlayerPtr &p1, const PlayerPtr &p2);
+    // Whether some two different players of the list can be given `q`.
+    static bool FitsSomePair(const ChalengePtr &q, const PlayerListPtr &players);
     void GetRateDareString();
     void SelectCatInGame(const CategoryPtr &cat);
     void ChangePanelBgColor(const CategoryPtr &cat);

@@ -66,7 +66,7 @@ QString LoaderManager::MakeWriterId(Random &random)
     QString id;
     id.reserve(19);
     for (int i = 0; i < 19; ++i)
-        id += QChar(u'0' + random.range(0, 9));
+        id += QChar(u'0' + random.unpredictable(0, 9));
     return id;
 }
 

@@ -81,7 +81,8 @@ public:
     // The rules behind the steps, on plain values.
     static float DiagonalInches(int widthPx, int heightPx, double dpi);
     static bool IsTabletScreen(int widthPx, int heightPx, double dpi);
-    // 19 decimal digits, each drawn from 0 to 8.
+    // 19 decimal digits, each drawn from 0 to 8, from the system's entropy
+    // source (a seeded source replays its own draws).
     static QString MakeWriterId(Random &random);
     // Soft mode is on for the answer "11" exactly.
     static bool IsSoftAnswer(const QString &answer);

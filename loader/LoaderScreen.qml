@@ -4,6 +4,7 @@ import QtQuick
 import Velmo.Platform
 import Velmo.Shell
 import Velmo.Loader
+import Velmo.Push
 
 // The first screen: the logo, a bar that fills while the content loads, and
 // the fatal-error panel for a start without any content.
@@ -46,6 +47,9 @@ Screen {
     LoaderAnimator {
         id: anim
     }
+
+    // Set up from the first screen on and kept across every screen change.
+    InitPushService {}
 
     Image {
         id: logo
@@ -215,7 +219,7 @@ Screen {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(parent.width, Theme.px(640))
                     text: Velmo.term("Loader/retry")
-                    accentColor: Theme.accent
+                    accentColor: Theme.accentStrong
                 }
             }
         }

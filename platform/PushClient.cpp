@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QJsonObject>
 
 PushClient::PushClient(QString recordFile) : m_file(std::move(recordFile))
 {
@@ -83,11 +82,48 @@ void PushClient::record(const QJsonObject &call)
         qCWarning(lcPush) << "push call not recorded in" << m_file << ":" << f.errorString();
 }
 
-void PushClient::setup(const QString &appId, NotificationHandler opened, InAppClickHandler clicked)
+void PushClient::beginSetup(const QString &appId, const QString &senderNumber)
+{
+    record({{"call", "beginSetup"}, {"appId", appId}, {"senderNumber", senderNumber}});
+}
+
+void PushClient::settings(bool autoPrompt, bool inAppLaunchUrl)
+{
+    record({{"call", "settings"}, {"autoPrompt", autoPrompt}, {"inAppLaunchURL", inAppLaunchUrl}});
+}
+
+void PushClient::handleNotificationOpened(NotificationHandler opened)
 {
     m_opened = std::move(opened);
+    record({{"call", "notificationOpenedHandler"}});
+}
+
+void PushClient::handleInAppMessageClicked(InAppClickHandler clicked)
+{
     m_clicked = std::move(clicked);
-    record({{"call", "setup"}, {"appId", appId}});
+    record({{"call", "inAppMessageClickHandler"}});
+}
+
+void PushClient::endSetup()
+{
+    record({{"call", "endSetup"}});
+    m_running = true;
+    const auto pending = std::exchange(m_pending, {});
+    for (const auto &deliver : pending)
+        deliver();
+}
+
+void PushClient::setLocationShared(bool shared)
+{
+    record({{"call", "locationShared"}, {"shared", shared}});
+}
+
+void PushClient::setInFocusDisplaying(InFocusDisplay display)
+{
+    const char *name = display == InFocusDisplay::Notification ? "notification"
+                       : display == InFocusDisplay::InAppAlert ? "inAppAlert"
+                                                               : "none";
+    record({{"call", "inFocusDisplaying"}, {"display", QString::fromLatin1(name)}});
 }
 
 void PushClient::sendTag(const QString &key, const QString &value)
@@ -107,24 +143,32 @@ void PushClient::addTrigger(const QString &key, const QString &value)
 
 void PushClient::promptForPermission(PromptHandler answer)
 {
-    record({{"call", "permissionPrompt"}});
-    // No system prompt on the desktop: the permission counts as given.
+    record({{"call", "permissionPrompt"}, {"answer", m_permissionAnswer}});
     if (answer)
-        answer(true);
+        answer(m_permissionAnswer);
 }
 
-void PushClient::deliverNotification(const QVariantMap &additionalData, const QString &body, const QString &buttonId)
+void PushClient::deliverNotification(const std::optional<QVariantMap> &additionalData, const QString &body,
+                                     const QString &buttonId)
 {
+    if (!m_running) {
+        m_pending.append([this, additionalData, body, buttonId] { deliverNotification(additionalData, body, buttonId); });
+        return;
+    }
     if (m_opened)
         m_opened(additionalData, body, buttonId);
     else
-        qCWarning(lcPush) << "notification opened before the push client was set up";
+        qCWarning(lcPush) << "notification opened, but no handler was set up";
 }
 
 void PushClient::deliverInAppClick(const QString &clickName)
 {
+    if (!m_running) {
+        m_pending.append([this, clickName] { deliverInAppClick(clickName); });
+        return;
+    }
     if (m_clicked)
         m_clicked(clickName);
     else
-        qCWarning(lcPush) << "in-app click before the push client was set up";
+        qCWarning(lcPush) << "in-app message clicked, but no handler was set up";
 }

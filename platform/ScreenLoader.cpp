@@ -27,10 +27,17 @@ void ScreenLoader::attach(QQmlEngine *engine, QQuickItem *host, QQuickItem *pers
         m_cover = new ScreenCover(host->parentItem() ? host->parentItem() : host);
 }
 
+void ScreenLoader::registerAlias(const QString &alias, const QString &name)
+{
+    m_aliases.insert(alias, name);
+}
+
 QString ScreenLoader::resolve(const QString &nameOrPath) const
 {
     if (m_screens.contains(nameOrPath))
         return nameOrPath;
+    if (const QString name = m_aliases.value(nameOrPath); m_screens.contains(name))
+        return name;
     for (auto it = m_screens.begin(); it != m_screens.end(); ++it)
         if (!it->path.isEmpty() && it->path == nameOrPath)
             return it.key();

@@ -20,6 +20,8 @@ public:
     explicit ScreenLoader(QObject *parent = nullptr);
 
     void registerScreen(const QString &name, const QUrl &qml, const QString &path = {});
+    // One more name that opens the screen `name` (which keeps its own name).
+    void registerAlias(const QString &alias, const QString &name);
     void attach(QQmlEngine *engine, QQuickItem *host, QQuickItem *persistentLayer);
 
     // Opens the screen at the start of the next frame, as a platform scene
@@ -54,6 +56,7 @@ private:
 
     struct Entry { QUrl qml; QString path; };
     QHash<QString, Entry> m_screens;
+    QHash<QString, QString> m_aliases;
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickItem> m_host;
     QPointer<QQuickItem> m_persistent;

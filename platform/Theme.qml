@@ -13,6 +13,8 @@ QtObject {
     readonly property color text: "#FFFFFF"
     readonly property color textDim: "#B9B2D6"
     readonly property color accent: "#FF4F81"
+    // The accent deep enough to carry white text of any size (4.6:1).
+    readonly property color accentStrong: "#D6336C"
     readonly property color accent2: "#FFC145"
     readonly property color truth: "#3EC1F3"
     readonly property color dare: "#FF5A5F"

@@ -22,7 +22,7 @@ PlayerScreenManager {
     selectAvatarCanvas: avatarCanvas
     selectAvatarManager: avatarManager
     languageSelectionBtn: languageButton
-    languageSelectionPanel: languagePanel
+    languageSelectionPanel: languagePanel.panel
     closeWarningButton: warningClose
     warningPanelGroup: warningPanel
     warningTitle: warningTitleText
@@ -214,7 +214,7 @@ PlayerScreenManager {
                 implicitHeight: Theme.px(170)
                 text: Velmo.term("Player/play")
                 fontSize: Theme.fontTitle - Theme.fontPx(8)
-                accentColor: Theme.accent
+                accentColor: Theme.accentStrong
             }
         }
 
@@ -264,7 +264,7 @@ PlayerScreenManager {
                         id: warningClose
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: Velmo.term("Player/warning ok")
-                        accentColor: Theme.accent
+                        accentColor: Theme.accentStrong
                     }
                 }
             }
@@ -275,7 +275,7 @@ PlayerScreenManager {
         PanelGroup {
             id: avatarCanvas
             anchors.fill: parent
-            catchesTouches: false
+            swallowsTouches: false
 
             PlayerAvatarPanelManager {
                 id: avatarManager
@@ -354,7 +354,7 @@ PlayerScreenManager {
                                 focusPolicy: Qt.NoFocus
                                 width: parent.width
                                 text: Velmo.term("Avatar/submit")
-                                accentColor: Theme.accent
+                                accentColor: Theme.accentStrong
                             }
                         }
                     }

@@ -16,11 +16,25 @@ void PlayerEntry::created()
 
 void PlayerEntry::bindRowButtons()
 {
+    // A name typed but not yet confirmed counts as confirmed when another
+    // control of its row is pressed, rather than being saved as "".
     ui::onClick(selectAvatarBtn, [this] {
+        CommitTypedName();
         if (auto *screen = PlayerScreenManager::instance.data())
             screen->OpenSelectAvatarPanel(this);
     });
-    ui::onClick(selectGenderBtn, [this] { SelectGender(); });
+    ui::onClick(selectGenderBtn, [this] {
+        CommitTypedName();
+        SelectGender();
+    });
+}
+
+void PlayerEntry::CommitTypedName()
+{
+    if (hasBeenDelete || !nameInputField || !nameEditable())
+        return;
+    if (!nameInputField->property("text").toString().trimmed().isEmpty())
+        CheckNameLength(nameInputField);
 }
 
 void PlayerEntry::InitNewPlayerEntry()
@@ -59,11 +73,14 @@ void PlayerEntry::CheckNameLength(QQuickItem *field)
     // accepted or its row was deleted; those ends change nothing.
     if (hasBeenDelete || !field || !nameEditable())
         return;
-    const QString text = field->property("text").toString();
+    // Blanks around a name are not part of it; a name of blanks is no name.
+    const QString text = field->property("text").toString().trimmed();
     if (text.isEmpty()) {
         DeleteThisElement();
         return;
     }
+    if (text != field->property("text").toString())
+        field->setProperty("text", text);
     thisPlayer->strname = text;
     if (auto *screen = PlayerScreenManager::instance.data())
         screen->SavePlayerList();

@@ -54,7 +54,10 @@ public:
 
     void InitNewPlayerEntry();
     void InitPlayerEntry(const PlayerPtr &player);
+    // Ends the name editing of a new row: the name is trimmed; empty, the row is deleted.
     void CheckNameLength(QQuickItem *field);
+    // Confirms a typed, not yet confirmed name (another control of the row was pressed).
+    void CommitTypedName();
     void SetInputInteractableFalse();
     void SelectGender();
     void SetupGenderSign(const PlayerPtr &player);

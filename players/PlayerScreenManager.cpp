@@ -115,11 +115,12 @@ void PlayerScreenManager::OpenSelectAvatarPanel(PlayerEntry *entry)
 {
     if (selectAvatarCanvas) {
         Platform::current().tweens().opacity(selectAvatarCanvas, 1.0, 0.1);
-        // The canvas only carries the picker; whether the picker takes touches
-        // is up to its own panel, which becomes interactive when its fade-in
-        // completes. A canvas left non-interactive by the start-up hiding
-        // would keep every control of the picker disabled.
+        // The canvas only carries the picker: its controls take taps once the
+        // picker's own panel does, at the end of its fade-in. The canvas itself
+        // never holds touches (the layout says so), so the list beneath works
+        // again when the picker closes.
         selectAvatarCanvas->setInteractive(true);
+        selectAvatarCanvas->setCatchesTouches(true);
     }
     if (selectAvatarManager)
         selectAvatarManager->ShowPanel(entry);
@@ -173,7 +174,7 @@ void PlayerScreenManager::OpenLanguageSelectionPanel()
 {
     if (!languageSelectionPanel)
         return;
-    auto *panel = languageSelectionPanel->findChild<LanguageSelectionPanelManager *>();
+    auto *panel = LanguageSelectionPanelManager::of(languageSelectionPanel);
     if (!panel) {
         qCWarning(lcGame) << "the language panel has no LanguageSelectionPanelManager";
         return;

@@ -3,27 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 
 namespace VelmoServices {
 
 namespace {
-
-// Visits every challenge object of a category array.
-template<typename Json, typename F>
-void forEachChallenge(Json &document, F &&f)
-{
-    for (auto &category : document) {
-        if (!category.is_object())
-            continue;
-        auto it = category.find("challenges");
-        if (it == category.end() || !it->is_array())
-            continue;
-        for (auto &challenge : *it) {
-            if (challenge.is_object())
-                f(challenge);
-        }
-    }
-}
 
 // Parses a JSON text and says whether it nests deeper than
 // ContentLibrary::kMaxDepth. The parser keeps its own stack, so even a very
@@ -49,7 +33,138 @@ std::optional<qint64> challengeId(const nlohmann::ordered_json &challenge)
     return it->get<qint64>();
 }
 
+// The text of one object key as the JSON writer puts it: quoted and escaped.
+std::string keyText(const std::string &key)
+{
+    return nlohmann::ordered_json(key).dump();
+}
+
+// The challenge with the review counts added to its seeded counts, written out.
+std::string patchedText(nlohmann::ordered_json challenge, const ReviewCounts &counts)
+{
+    auto add = [&challenge](const char *member, qint64 extra) {
+        auto m = challenge.find(member);
+        const qint64 seed = (m != challenge.end() && m->is_number_integer()) ? m->get<qint64>() : 0;
+        challenge[member] = seed + extra;
+    };
+    add("like", counts.great);
+    add("dislike", counts.bad);
+    return challenge.dump();
+}
+
 } // namespace
+
+// One language's document, cut into the text between challenges (pieces)
+// and the challenges with an id (challengeSlots): pieces[0], slot 0, pieces[1], …, pieces[n].
+struct ContentLibrary::Document
+{
+    struct Slot
+    {
+        qint64 id = 0;
+        nlohmann::ordered_json challenge;
+        std::string original;
+    };
+
+    std::vector<std::string> pieces;
+    std::vector<Slot> challengeSlots;
+
+    // The last answer and the counts and texts it was made with.
+    mutable QMutex mutex;
+    mutable quint64 generation = 0;
+    mutable bool built = false;
+    mutable QByteArray answer;
+    mutable std::vector<ReviewCounts> applied;
+    mutable std::vector<std::string> texts;
+
+    explicit Document(const nlohmann::ordered_json &array)
+    {
+        // Writes the array as dump() would, cutting out each challenge.
+        std::string out = "[";
+        bool firstCategory = true;
+        for (const auto &category : array) {
+            if (!std::exchange(firstCategory, false))
+                out += ',';
+            const auto challenges = category.is_object() ? category.find("challenges") : category.end();
+            if (!category.is_object() || challenges == category.end() || !challenges->is_array()) {
+                out += category.dump();
+                continue;
+            }
+            out += '{';
+            bool firstMember = true;
+            for (auto member = category.begin(); member != category.end(); ++member) {
+                if (!std::exchange(firstMember, false))
+                    out += ',';
+                out += keyText(member.key());
+                out += ':';
+                if (member != challenges) {
+                    out += member->dump();
+                    continue;
+                }
+                out += '[';
+                bool firstChallenge = true;
+                for (const auto &challenge : *member) {
+                    if (!std::exchange(firstChallenge, false))
+                        out += ',';
+                    const auto id = challenge.is_object() ? challengeId(challenge) : std::nullopt;
+                    if (!id) {
+                        out += challenge.dump();
+                        continue;
+                    }
+                    pieces.push_back(std::move(out));
+                    out.clear();
+                    challengeSlots.push_back({*id, challenge, challenge.dump()});
+                }
+                out += ']';
+            }
+            out += '}';
+        }
+        out += ']';
+        pieces.push_back(std::move(out));
+        applied.resize(challengeSlots.size());
+        for (const Slot &slot : challengeSlots)
+            texts.push_back(slot.original);
+    }
+
+    QByteArray loadAnswer(const ReviewTally &tally) const
+    {
+        QMutexLocker lock(&mutex);
+        if (built && generation == tally.generation())
+            return answer;
+        const ReviewTally::Snapshot snapshot = tally.snapshot();
+        bool changed = !built;
+        for (size_t i = 0; i < challengeSlots.size(); ++i) {
+            const ReviewCounts counts = snapshot.counts.value(challengeSlots[i].id);
+            if (counts == applied[i])
+                continue;
+            applied[i] = counts;
+            texts[i] = counts == ReviewCounts{} ? challengeSlots[i].original : patchedText(challengeSlots[i].challenge, counts);
+            changed = true;
+        }
+        if (changed) {
+            qsizetype size = kLoadPrefix.size() + 1;
+            for (const std::string &piece : pieces)
+                size += qsizetype(piece.size());
+            for (const std::string &text : texts)
+                size += qsizetype(text.size());
+            QByteArray bytes;
+            bytes.reserve(size);
+            bytes += kLoadPrefix;
+            for (size_t i = 0; i < challengeSlots.size(); ++i) {
+                bytes.append(pieces[i].data(), qsizetype(pieces[i].size()));
+                bytes.append(texts[i].data(), qsizetype(texts[i].size()));
+            }
+            bytes.append(pieces.back().data(), qsizetype(pieces.back().size()));
+            bytes += '}';
+            answer = bytes;
+        }
+        built = true;
+        generation = snapshot.generation;
+        return answer;
+    }
+};
+
+ContentLibrary::ContentLibrary() = default;
+ContentLibrary::~ContentLibrary() = default;
 
 void ContentLibrary::load(const QString &dir, QStringList *problems)
 {
@@ -66,7 +181,7 @@ void ContentLibrary::load(const QString &dir, QStringList *problems)
         }
         const QByteArray bytes = file.readAll();
         bool tooDeep = false;
-        auto document = parseBounded(bytes, &tooDeep);
+        const auto document = parseBounded(bytes, &tooDeep);
         if (tooDeep) {
             if (problems)
                 problems->append(QStringLiteral("%1: nested deeper than %2 levels; left out")
@@ -79,11 +194,10 @@ void ContentLibrary::load(const QString &dir, QStringList *problems)
                 problems->append(QStringLiteral("%1: not a JSON array of categories").arg(info.fileName()));
             continue;
         }
-        forEachChallenge(document, [this](const nlohmann::ordered_json &challenge) {
-            if (auto id = challengeId(challenge))
-                m_challengeIds.insert(*id);
-        });
-        m_documents.emplace(info.completeBaseName(), std::move(document));
+        auto kept = std::make_unique<Document>(document);
+        for (const Document::Slot &slot : kept->challengeSlots)
+            m_challengeIds.insert(slot.id);
+        m_documents.emplace(info.completeBaseName(), std::move(kept));
     }
 }
 
@@ -95,32 +209,14 @@ QStringList ContentLibrary::languages() const
     return names;
 }
 
-std::optional<QByteArray> ContentLibrary::document(const QString &language,
-                                                   const QHash<qint64, ReviewCounts> &reviews) const
+std::optional<QByteArray> ContentLibrary::loadAnswer(const QString &language, const ReviewTally &tally) const
 {
     auto it = m_documents.find(language);
     if (it == m_documents.end())
         it = m_documents.find(kFallbackLanguage);
     if (it == m_documents.end())
         return std::nullopt;
-    nlohmann::ordered_json document = it->second;
-    forEachChallenge(document, [&reviews](nlohmann::ordered_json &challenge) {
-        const auto id = challengeId(challenge);
-        if (!id)
-            return;
-        const auto counts = reviews.constFind(*id);
-        if (counts == reviews.constEnd())
-            return;
-        auto add = [&challenge](const char *member, int extra) {
-            auto m = challenge.find(member);
-            const qint64 seed = (m != challenge.end() && m->is_number_integer()) ? m->get<qint64>() : 0;
-            challenge[member] = seed + extra;
-        };
-        add("like", counts->great);
-        add("dislike", counts->bad);
-    });
-    const std::string text = document.dump();
-    return QByteArray(text.data(), qsizetype(text.size()));
+    return it->second->loadAnswer(tally);
 }
 
 std::optional<QByteArray> ContentLibrary::icon(qint64 oldId) const

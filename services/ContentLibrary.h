@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ServicesDatabase.h"
+#include "ReviewTally.h"
 
 #include <QByteArray>
-#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -11,14 +11,23 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace VelmoServices {
 
 // The content documents the content server hands out, one JSON file per
 // language ("English.json" holds the bare category array of English), and
 // the category icons in the folder "icons" beside them. Documents are read
-// once at start; likes and dislikes are added per request from the reviews.
+// once at start.
+//
+// Each document is kept as the text of its load answer, cut at every
+// challenge: a load answer is the pieces put together with each challenge's
+// text, and only the challenges whose review counts changed since the last
+// answer are written anew. So an answer costs about one copy of its bytes
+// however many reviews are stored, and the bytes are the same as writing the
+// whole document with the counts added.
 class ContentLibrary
 {
 public:
@@ -26,6 +35,11 @@ public:
     // Deeper documents are left out: copying and writing JSON recurse once
     // per level, and a category array needs five.
     static constexpr int kMaxDepth = 64;
+    // The load answer is this, the category array, and "}".
+    static inline const QByteArray kLoadPrefix = R"({"result":"ok","data":)";
+
+    ContentLibrary();
+    ~ContentLibrary();
 
     // Reads every *.json document of dir. Documents that are not a JSON array,
     // or that nest deeper than kMaxDepth, are left out and named in problems.
@@ -34,10 +48,11 @@ public:
     QStringList languages() const;
     bool knowsChallenge(qint64 id) const { return m_challengeIds.contains(id); }
 
-    // The category array text of language (English when that language has no
-    // document) with the review counts added to the seeded like and dislike
-    // counts; empty when neither document exists.
-    std::optional<QByteArray> document(const QString &language, const QHash<qint64, ReviewCounts> &reviews) const;
+    // The load answer of language (English when that language has no
+    // document): the category array with the tally's counts added to the
+    // seeded like and dislike counts, wrapped. Empty when neither document
+    // exists. Safe to call from several threads.
+    std::optional<QByteArray> loadAnswer(const QString &language, const ReviewTally &tally) const;
 
     // The bytes of icons/icon_new_<oldId>.png; empty when there is no such file.
     std::optional<QByteArray> icon(qint64 oldId) const;
@@ -45,8 +60,10 @@ public:
     QString directory() const { return m_dir; }
 
 private:
+    struct Document;
+
     QString m_dir;
-    std::map<QString, nlohmann::ordered_json> m_documents;
+    std::map<QString, std::unique_ptr<Document>> m_documents;
     QSet<qint64> m_challengeIds;
 };
 

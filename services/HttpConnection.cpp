@@ -40,9 +40,10 @@ QByteArray reasonPhrase(int status)
 
 } // namespace
 
-HttpConnection::HttpConnection(qintptr descriptor, const Handler *handler, std::function<qint64()> nowMs,
-                               QObject *parent)
-    : QObject(parent), m_socket(new QTcpSocket(this)), m_handler(handler), m_nowMs(std::move(nowMs))
+HttpConnection::HttpConnection(qintptr descriptor, quint64 id, const Handler *handler, Poster poster,
+                               std::function<qint64()> nowMs, QObject *parent)
+    : QObject(parent), m_socket(new QTcpSocket(this)), m_id(id), m_handler(handler), m_poster(std::move(poster)),
+      m_nowMs(std::move(nowMs))
 {
     m_lastProgressMs = m_nowMs();
     if (!m_socket->setSocketDescriptor(descriptor)) {
@@ -74,7 +75,7 @@ bool HttpConnection::isOpen() const
 
 void HttpConnection::closeIfIdle(qint64 idleMs)
 {
-    if (m_phase == Phase::HoldingBack || m_nowMs() - m_lastProgressMs < idleMs)
+    if (m_phase == Phase::Waiting || m_nowMs() - m_lastProgressMs < idleMs)
         return;
     m_socket->abort();
     emit finished();
@@ -123,12 +124,23 @@ void HttpConnection::process()
         try {
             reply = (*m_handler)(request);
         } catch (const std::exception &e) {
-            reply = HttpReply{500, "text/plain; charset=utf-8", QByteArray("internal error: ") + e.what()};
+            reply = HttpReply();
+            reply.status = 500;
+            reply.body = QByteArray("internal error: ") + e.what();
+        }
+        if (reply.deferred) {
+            m_phase = Phase::Waiting;
+            m_waitingFor = request;
+            m_waitingKeepAlive = keepAlive;
+            m_waitingNote = reply.logNote;
+            const auto deferred = reply.deferred;
+            deferred->setReceiver([poster = m_poster, id = m_id](HttpReply late) { poster(id, std::move(late)); });
+            return;
         }
         if (reply.holdBackMs > 0) {
             // The timer belongs to this connection and dies with it, so an
             // answer to a client that gave up is never written.
-            m_phase = Phase::HoldingBack;
+            m_phase = Phase::Waiting;
             QTimer::singleShot(reply.holdBackMs, this, [this, request, reply, keepAlive] {
                 m_phase = Phase::Reading;
                 answer(request, reply, keepAlive, reply.holdBackMs);
@@ -138,6 +150,20 @@ void HttpConnection::process()
         }
         answer(request, reply, keepAlive, 0);
     }
+}
+
+void HttpConnection::deliver(const HttpReply &reply)
+{
+    if (m_phase != Phase::Waiting)
+        return;
+    m_phase = Phase::Reading;
+    const HttpRequest request = std::exchange(m_waitingFor, HttpRequest());
+    HttpReply late = reply;
+    if (late.logNote.isEmpty())
+        late.logNote = std::exchange(m_waitingNote, QByteArray());
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        answer(request, late, m_waitingKeepAlive, 0);
+    process();
 }
 
 void HttpConnection::answer(const HttpRequest &request, const HttpReply &reply, bool keepAlive, int heldBackMs)

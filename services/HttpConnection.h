@@ -27,15 +27,20 @@ class HttpConnection : public QObject
     Q_OBJECT
 public:
     using Handler = std::function<HttpReply(const HttpRequest &)>;
+    // Hands a deferred answer to the connection with that id, in its thread;
+    // callable from any thread.
+    using Poster = std::function<void(quint64 connectionId, HttpReply reply)>;
 
     static constexpr qint64 kSocketBufferBytes = 16 * 1024;
 
     // Takes over the connected socket descriptor; nowMs reads the worker's clock.
-    HttpConnection(qintptr descriptor, const Handler *handler, std::function<qint64()> nowMs,
-                   QObject *parent = nullptr);
+    HttpConnection(qintptr descriptor, quint64 id, const Handler *handler, Poster poster,
+                   std::function<qint64()> nowMs, QObject *parent = nullptr);
     ~HttpConnection() override;
 
     bool isOpen() const;
+    // Writes the deferred answer the connection is waiting for.
+    void deliver(const HttpReply &reply);
     // Closes the connection when it has made no progress (no request
     // completed, no answer byte taken by the client) for idleMs.
     void closeIfIdle(qint64 idleMs);
@@ -44,7 +49,7 @@ signals:
     void finished();
 
 private:
-    enum class Phase { Reading, HoldingBack, Draining };
+    enum class Phase { Reading, Waiting, Draining };
 
     void process();
     void answer(const HttpRequest &request, const HttpReply &reply, bool keepAlive, int heldBackMs);
@@ -54,13 +59,19 @@ private:
     void progressed() { m_lastProgressMs = m_nowMs(); }
 
     QTcpSocket *m_socket = nullptr;
+    quint64 m_id = 0;
     const Handler *m_handler = nullptr;
+    Poster m_poster;
     std::function<qint64()> m_nowMs;
     HttpRequestParser m_parser;
     QByteArray m_buffer;
     Phase m_phase = Phase::Reading;
     bool m_closeWhenWritten = false; // shut the sending side once the answer left
     bool m_inProcess = false;
+    // The request whose deferred answer is awaited.
+    HttpRequest m_waitingFor;
+    QByteArray m_waitingNote;
+    bool m_waitingKeepAlive = true;
     qint64 m_lastProgressMs = 0;
 };
 

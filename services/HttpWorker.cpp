@@ -25,14 +25,17 @@ void HttpWorker::adopt(qintptr descriptor)
 {
     if (!m_handler)
         m_handler = m_factory();
-    auto *connection = new HttpConnection(descriptor, &*m_handler, [this] { return m_clock.elapsed(); }, this);
+    const quint64 id = ++m_nextId;
+    auto *connection = new HttpConnection(
+        descriptor, id, &*m_handler, [this](quint64 to, HttpReply reply) { post(to, std::move(reply)); },
+        [this] { return m_clock.elapsed(); }, this);
     if (!connection->isOpen()) {
         delete connection;
         return;
     }
-    m_connections.insert(connection);
-    connect(connection, &HttpConnection::finished, this, [this, connection] {
-        if (m_connections.remove(connection))
+    m_connections.insert(id, connection);
+    connect(connection, &HttpConnection::finished, this, [this, id, connection] {
+        if (m_connections.remove(id))
             connection->deleteLater();
         if (m_connections.isEmpty())
             m_sweep->stop();
@@ -41,9 +44,32 @@ void HttpWorker::adopt(qintptr descriptor)
         m_sweep->start();
 }
 
+void HttpWorker::post(quint64 connectionId, HttpReply reply)
+{
+    QMutexLocker lock(&m_postedMutex);
+    m_posted.append({connectionId, std::move(reply)});
+    // One wake-up of this thread for all answers posted until it runs.
+    if (m_posted.size() == 1)
+        QMetaObject::invokeMethod(this, &HttpWorker::deliverPosted, Qt::QueuedConnection);
+}
+
+void HttpWorker::deliverPosted()
+{
+    QList<QPair<quint64, HttpReply>> posted;
+    {
+        QMutexLocker lock(&m_postedMutex);
+        posted.swap(m_posted);
+    }
+    // A connection closed meanwhile is no longer found, and its answer is dropped.
+    for (const auto &[connectionId, reply] : std::as_const(posted)) {
+        if (HttpConnection *connection = m_connections.value(connectionId))
+            connection->deliver(reply);
+    }
+}
+
 void HttpWorker::sweep()
 {
-    const QList<HttpConnection *> connections(m_connections.cbegin(), m_connections.cend());
+    const QList<HttpConnection *> connections = m_connections.values();
     for (HttpConnection *connection : connections)
         connection->closeIfIdle(m_idleTimeoutMs);
 }

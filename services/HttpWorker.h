@@ -4,7 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QSet>
+#include <QHash>
 
 #include <functional>
 #include <optional>
@@ -27,13 +27,20 @@ public:
 
     // Runs in the worker's thread: takes over an accepted socket.
     void adopt(qintptr descriptor);
+    // Any thread: hands a deferred answer to one of this worker's connections.
+    void post(quint64 connectionId, HttpReply reply);
 
 private:
     void sweep();
+    void deliverPosted();
 
     HandlerFactory m_factory;
     std::optional<HttpConnection::Handler> m_handler;
-    QSet<HttpConnection *> m_connections;
+    QHash<quint64, HttpConnection *> m_connections;
+    quint64 m_nextId = 0;
+    // Deferred answers handed in by other threads, delivered in one go.
+    QMutex m_postedMutex;
+    QList<QPair<quint64, HttpReply>> m_posted;
     QTimer *m_sweep = nullptr;
     QElapsedTimer m_clock;
     int m_idleTimeoutMs;

@@ -1,8 +1,42 @@
 #include "RequestLog.h"
 
+#include <QAbstractEventDispatcher>
+#include <QObject>
+#include <QThread>
+
 #include <cstdio>
 
 namespace VelmoServices::RequestLog {
+
+namespace {
+
+constexpr qsizetype kFlushBytes = 16 * 1024;
+
+void writeOut(QByteArray &lines)
+{
+    if (lines.isEmpty())
+        return;
+    // One write for all lines: lines of several threads never interleave.
+    std::fwrite(lines.constData(), 1, size_t(lines.size()), stderr);
+    std::fflush(stderr);
+    lines.clear();
+}
+
+struct ThreadBuffer
+{
+    QByteArray lines;
+    bool hooked = false;
+    ~ThreadBuffer() { writeOut(lines); }
+};
+
+thread_local ThreadBuffer buffer;
+
+} // namespace
+
+void flush()
+{
+    writeOut(buffer.lines);
+}
 
 QByteArray printable(const QByteArray &text, bool keepBlanks)
 {
@@ -30,9 +64,20 @@ void write(const QByteArray &method, const QByteArray &path, int status, int hel
     if (!note.isEmpty())
         line += ' ' + note;
     line += '\n';
-    // One write per line: lines of several threads never interleave.
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    std::fflush(stderr);
+    buffer.lines += line;
+    if (!buffer.hooked) {
+        // Without an event loop in this thread, every line is written at once.
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        if (!dispatcher) {
+            flush();
+            return;
+        }
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [] { flush(); },
+                         Qt::DirectConnection);
+        buffer.hooked = true;
+    }
+    if (buffer.lines.size() >= kFlushBytes)
+        flush();
 }
 
 } // namespace VelmoServices::RequestLog

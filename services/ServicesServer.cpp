@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+
 namespace VelmoServices {
 
 namespace {
-
-const QByteArray kLoadPrefix = R"({"result":"ok","data":)";
 
 using Reply = HttpReply;
 
@@ -80,17 +80,34 @@ QByteArray reviewHeaders(const HttpRequest &request)
 
 ServicesServer::ServicesServer(QObject *parent) : QObject(parent) {}
 
-ServicesServer::~ServicesServer() = default;
+ServicesServer::~ServicesServer()
+{
+    // The writer hands its last answers to the workers, so it stops first.
+    m_writer.stop();
+    m_listener.reset();
+}
 
 bool ServicesServer::start(const ServicesOptions &options, QString *error)
 {
     m_options = options;
     {
-        // Creates the tables before any worker opens its own connection.
+        // Creates the tables before any worker opens its own connection, and
+        // reads the counts once; from here on they are kept in memory.
         ServicesDatabase database;
-        if (!database.open(options.dataDir, error))
+        if (!database.open(options.dataDir, error) || !database.prepareTables(error))
             return false;
+        const auto counts = database.reviewCounts();
+        if (!counts) {
+            if (error)
+                *error = database.lastError();
+            return false;
+        }
+        m_tally.observe(*counts);
     }
+    m_clock.start();
+    m_writer.start([dataDir = options.dataDir](ServicesDatabase &database, QString *openError) {
+        return database.open(dataDir, openError);
+    });
     m_contentProblems.clear();
     m_content.load(options.contentDir, &m_contentProblems);
 
@@ -117,7 +134,7 @@ bool ServicesServer::start(const ServicesOptions &options, QString *error)
     return true;
 }
 
-Reply ServicesServer::handle(const HttpRequest &request, ServicesDatabase &database) const
+Reply ServicesServer::handle(const HttpRequest &request, ServicesDatabase &database)
 {
     const auto segments = pathSegments(request.path);
     if (!segments)
@@ -125,7 +142,7 @@ Reply ServicesServer::handle(const HttpRequest &request, ServicesDatabase &datab
     return dispatch(request, *segments, database);
 }
 
-Reply ServicesServer::dispatch(const HttpRequest &request, const QStringList &s, ServicesDatabase &database) const
+Reply ServicesServer::dispatch(const HttpRequest &request, const QStringList &s, ServicesDatabase &database)
 {
     auto only = [&](std::initializer_list<const char *> allowed, auto &&handler) -> Reply {
         for (const char *m : allowed) {
@@ -156,7 +173,7 @@ Reply ServicesServer::dispatch(const HttpRequest &request, const QStringList &s,
         return only({"POST"}, [&] { return contentLoad(request, database); });
     if (s.size() == 6 && s[0] == u"api" && s[1] == u"zib" && s[2] == u"review")
         return only({"GET", "POST"}, [&] {
-            Reply r = review(request, s, database);
+            Reply r = review(s);
             r.logNote = reviewHeaders(request);
             return r;
         });
@@ -184,7 +201,7 @@ Reply ServicesServer::dispatch(const HttpRequest &request, const QStringList &s,
     return text(404, QStringLiteral("not found"));
 }
 
-Reply ServicesServer::contentLoad(const HttpRequest &request, ServicesDatabase &database) const
+Reply ServicesServer::contentLoad(const HttpRequest &request, ServicesDatabase &database)
 {
     QString error;
     const auto form = FormBody::parse(request.body, &error);
@@ -194,34 +211,55 @@ Reply ServicesServer::contentLoad(const HttpRequest &request, ServicesDatabase &
         if (form->value(QLatin1String(field)).isEmpty())
             return text(400, QStringLiteral("form field '%1' is missing or empty").arg(QLatin1String(field)));
     }
-    const auto reviews = database.reviewCounts();
-    if (!reviews)
-        return text(500, database.lastError());
-    const auto document = m_content.document(form->value(QStringLiteral("language")), *reviews);
-    if (!document)
+    // Reviews stored by other processes on the same database show up within
+    // the refresh interval; this process's own at once.
+    if (m_tally.claimRefresh(m_clock.elapsed())) {
+        const auto counts = database.reviewCounts();
+        if (counts)
+            m_tally.observe(*counts);
+        // Counts as last known are served meanwhile; one line when it starts.
+        if (!counts && !m_countsUnreadable.exchange(true))
+            std::fprintf(stderr, "velmo-services: cannot read the review counts (%s); serving the last known\n",
+                         qPrintable(database.lastError()));
+        if (counts)
+            m_countsUnreadable = false;
+    }
+    const auto answer = m_content.loadAnswer(form->value(QStringLiteral("language")), m_tally);
+    if (!answer)
         return text(503, QStringLiteral("no content document"));
     Reply r;
     r.contentType = "application/json";
-    r.body = kLoadPrefix + *document + '}';
+    r.body = *answer;
     return r;
 }
 
-Reply ServicesServer::review(const HttpRequest &request, const QStringList &s, ServicesDatabase &database) const
+Reply ServicesServer::review(const QStringList &s)
 {
     // s = api, zib, review, <challenge id>, <app>, <verdict>
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,18}$"));
-    if (!digits.match(s[3]).hasMatch() || !m_content.knowsChallenge(s[3].toLongLong()))
+    const bool digits = !s[3].isEmpty() && s[3].size() <= 18
+                        && std::all_of(s[3].cbegin(), s[3].cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digits || !m_content.knowsChallenge(s[3].toLongLong()))
         return text(404, QStringLiteral("unknown challenge"));
     if (s[4] != u"Velmo")
         return text(404, QStringLiteral("unknown app"));
     if (s[5] != u"great" && s[5] != u"bad")
         return text(400, QStringLiteral("the verdict is great or bad"));
     const qint64 id = s[3].toLongLong();
-    if (!database.addReview(id, s[5]))
-        return text(500, database.lastError());
+    // Answered once the review is committed, by the writer's thread.
     Reply r;
-    r.contentType = "application/json";
-    r.body = toBytes({{"result", "ok"}, {"id", id}, {"verdict", utf8(s[5])}});
+    r.deferred = std::make_shared<DeferredReply>();
+    // {"result":"ok","id":…,"verdict":"…"}, as the JSON writer would put it.
+    QByteArray ok = R"({"result":"ok","id":)" + QByteArray::number(id) + R"(,"verdict":")" + s[5].toLatin1() + "\"}";
+    m_writer.submit(id, s[5] == u"great",
+                    [deferred = r.deferred, ok = std::move(ok)](bool stored, const QString &error) {
+                        Reply answer = text(500, error);
+                        if (stored) {
+                            answer.status = 200;
+                            answer.contentType = "application/json";
+                            answer.body = ok;
+                        }
+                        deferred->complete(std::move(answer));
+                    });
     return r;
 }
 

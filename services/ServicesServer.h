@@ -3,9 +3,12 @@
 #include "ContentLibrary.h"
 #include "HttpReply.h"
 #include "HttpRequest.h"
+#include "ReviewTally.h"
+#include "ReviewWriter.h"
 #include "ServicesDatabase.h"
 #include "ServicesOptions.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 
@@ -22,7 +25,9 @@ class HttpListener;
 // Connections are read by the services' own HTTP layer (HttpListener,
 // HttpConnection), which bounds what a request may make the server hold and
 // closes idle connections; Qt HttpServer 6.4 has no such limits. Requests are
-// answered on worker threads, each with its own database connection.
+// answered on worker threads, each with its own database connection; what
+// they share (content, review counts, the review writer) is safe to use from
+// several threads.
 class ServicesServer : public QObject
 {
     Q_OBJECT
@@ -36,14 +41,14 @@ public:
     QStringList contentProblems() const { return m_contentProblems; }
 
     // Answers one request; runs on a worker thread with that thread's database.
-    HttpReply handle(const HttpRequest &request, ServicesDatabase &database) const;
+    HttpReply handle(const HttpRequest &request, ServicesDatabase &database);
 
 private:
     enum class QuestionEndpoint { Query, Insert, Select, SingleValue };
 
-    HttpReply dispatch(const HttpRequest &request, const QStringList &segments, ServicesDatabase &database) const;
-    HttpReply contentLoad(const HttpRequest &request, ServicesDatabase &database) const;
-    HttpReply review(const HttpRequest &request, const QStringList &segments, ServicesDatabase &database) const;
+    HttpReply dispatch(const HttpRequest &request, const QStringList &segments, ServicesDatabase &database);
+    HttpReply contentLoad(const HttpRequest &request, ServicesDatabase &database);
+    HttpReply review(const QStringList &segments);
     HttpReply icon(const QString &fileName) const;
     HttpReply geolocation(const HttpRequest &request) const;
     HttpReply question(QuestionEndpoint endpoint, const HttpRequest &request, ServicesDatabase &database) const;
@@ -53,6 +58,10 @@ private:
     ServicesOptions m_options;
     ContentLibrary m_content;
     QStringList m_contentProblems;
+    ReviewTally m_tally;
+    ReviewWriter m_writer{m_tally};
+    QElapsedTimer m_clock;
+    std::atomic<bool> m_countsUnreadable{false};
     std::unique_ptr<HttpListener> m_listener;
     quint16 m_port = 0;
 };

@@ -1,7 +1,7 @@
 // velmo-services: every outside service of the game on one loopback port.
 //
 //   velmo-services [--port N] [--data-dir DIR] [--content-dir DIR] [--icon-delay-ms N] [--geo-key KEY]
-//                  [--idle-timeout-ms N]
+//                  [--idle-timeout-ms N] [--threads N]
 //   velmo-services --ensure-running [the options above]
 //   velmo-services soft on|off [--data-dir DIR] [--app Velmo] [--version 2.5.1] [--platform 1]
 
@@ -20,6 +20,8 @@
 #include <QThread>
 
 #include <cstdio>
+
+#include <malloc.h>
 
 using namespace VelmoServices;
 
@@ -90,6 +92,12 @@ int ensureRunning(quint16 port, const QString &dataDir)
 
 int main(int argc, char *argv[])
 {
+    // By default glibc hands freed heap back to the system as soon as 128 KiB
+    // are free at its top, and the next database transaction or answer grows
+    // it again, one page fault per page. Keeping up to 4 MiB (and taking
+    // blocks up to 1 MiB from the heap) made reviews about 10 % faster.
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmo-services"));
 
@@ -111,6 +119,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption idleOption(QStringLiteral("idle-timeout-ms"),
                                         QStringLiteral("Close a connection that makes no progress for N ms."),
                                         QStringLiteral("N"), QString::number(ServicesOptions::kDefaultIdleTimeoutMs));
+    const QCommandLineOption threadsOption(QStringLiteral("threads"),
+                                           QStringLiteral("Threads that answer requests (default: one per core, at most 4)."),
+                                           QStringLiteral("N"));
     const QCommandLineOption appOption(QStringLiteral("app"), QStringLiteral("soft: app name."),
                                        QStringLiteral("NAME"), QStringLiteral("Velmo"));
     const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("soft: app version."),
@@ -119,7 +130,7 @@ int main(int argc, char *argv[])
                                             QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption ensureOption(QStringLiteral("ensure-running"),
                                           QStringLiteral("Start detached unless a server already answers on the port."));
-    parser.addOptions({portOption, dataOption, contentOption, delayOption, keyOption, idleOption, appOption, versionOption,
+    parser.addOptions({portOption, dataOption, contentOption, delayOption, keyOption, idleOption, threadsOption, appOption, versionOption,
                        platformOption, ensureOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("Optional: soft on|off"),
                                  QStringLiteral("[soft on|off]"));
@@ -143,7 +154,7 @@ int main(int argc, char *argv[])
         }
         ServicesDatabase database;
         QString error;
-        if (!database.open(dataDir, &error)) {
+        if (!database.open(dataDir, &error) || !database.prepareTables(&error)) {
             fail(error);
             return 1;
         }
@@ -174,6 +185,12 @@ int main(int argc, char *argv[])
     options.idleTimeoutMs = parser.value(idleOption).toInt(&ok);
     if (!ok || options.idleTimeoutMs <= 0) {
         fail(QStringLiteral("--idle-timeout-ms takes a positive number of milliseconds"));
+        return 2;
+    }
+    options.threads = parser.isSet(threadsOption) ? parser.value(threadsOption).toInt(&ok)
+                                                  : qBound(1, QThread::idealThreadCount(), 4);
+    if (!ok || options.threads < 1 || options.threads > 256) {
+        fail(QStringLiteral("--threads takes a number from 1 to 256"));
         return 2;
     }
     options.dataDir = dataDir;

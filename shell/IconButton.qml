@@ -4,7 +4,8 @@ import Velmo.Platform
 import Velmo.Shell
 
 // A round button that shows a picture or a short glyph; its accessible name
-// says what it does ("Add player", "Rate the app").
+// says what it does ("Add player", "Rate the app"). However small `size` is
+// set, the button takes taps over at least 48 px.
 Button {
     id: root
 
@@ -15,20 +16,25 @@ Button {
     property string accessibleName: ""
     property real size: Theme.touch + Theme.px(24)
 
-    implicitWidth: size
-    implicitHeight: size
+    implicitWidth: Math.max(48, root.size)
+    implicitHeight: Math.max(48, root.size)
     hoverEnabled: false
     padding: 0
 
-    background: Rectangle {
-        radius: width / 2
-        color: root.down ? Qt.darker(root.discColor, 1.3) : root.discColor
-        opacity: root.enabled ? 1 : 0.45
+    background: Item {
+        Rectangle {
+            anchors.centerIn: parent
+            width: Math.min(parent.width, parent.height, root.size)
+            height: width
+            radius: width / 2
+            color: root.down ? Qt.darker(root.discColor, 1.3) : root.discColor
+            opacity: root.enabled ? 1 : 0.45
+        }
     }
     contentItem: Item {
         Image {
             anchors.centerIn: parent
-            width: parent.width * 0.62
+            width: Math.min(parent.width, parent.height, root.size) * 0.62
             height: width
             source: root.iconSource
             visible: root.iconSource != ""
@@ -42,8 +48,10 @@ Button {
             visible: root.iconSource == ""
             text: root.glyph
             color: root.glyphColor
-            font.pixelSize: root.size * 0.45
+            font.pixelSize: Math.round(Math.min(parent.width, parent.height, root.size) * 0.45)
             font.bold: true
+            // The glyph is a picture of what the button does, which its name says.
+            Accessible.ignored: true
         }
     }
 

@@ -5,33 +5,20 @@ import Velmo.Shell
 
 // The language panel: English, French, Italian, Spanish and German, each with
 // its flag, and a confirmation box, since a new language takes effect on the
-// next start.
-PanelGroup {
+// next start. The languages stand in one column on tall windows and in two
+// on wide ones; a window too short even for that scrolls the list.
+LanguageSelectionPanelManager {
     id: root
 
-    // A language's name in that language.
-    function nativeName(language: string): string {
-        if (language === "French")
-            return "Français"
-        if (language === "Italian")
-            return "Italiano"
-        if (language === "Spanish")
-            return "Español"
-        if (language === "German")
-            return "Deutsch"
-        return language
-    }
+    // The panel group that the screen hides at start and this component fades.
+    property alias panel: group
 
-    LanguageSelectionPanelManager {
-        id: manager
-        anchors.fill: parent
-        thisGroup: root
-        closeLanguagePanel: closeButton
-        confirmGroup: confirmBox
-        confirmBtn: confirmButton
-        noChangeBtn: keepButton
-        languageButtons: [englishButton, frenchButton, italianButton, spanishButton, germanButton]
-    }
+    thisGroup: group
+    closeLanguagePanel: closeButton
+    confirmGroup: confirmBox
+    confirmBtn: confirmBox.confirmButton
+    noChangeBtn: confirmBox.keepButton
+    languageButtons: [englishButton, frenchButton, italianButton, spanishButton, germanButton]
 
     component LanguageButton: Button {
         id: button
@@ -40,8 +27,6 @@ PanelGroup {
         required property string nativeName
         readonly property bool current: Velmo.language === button.language
 
-        width: parent ? parent.width : 0
-        height: Theme.px(168)
         hoverEnabled: false
         padding: 0
         background: Rectangle {
@@ -58,10 +43,10 @@ PanelGroup {
             Rectangle {
                 id: flagFrame
                 anchors.left: parent.left
-                anchors.leftMargin: Theme.px(40)
+                anchors.leftMargin: Theme.px(36)
                 anchors.verticalCenter: parent.verticalCenter
-                width: Theme.px(150)
-                height: Theme.px(100)
+                height: Math.min(Theme.px(100), parent.height - Theme.px(24))
+                width: height * 1.5
                 radius: Theme.px(14)
                 color: Theme.text
                 clip: true
@@ -77,23 +62,30 @@ PanelGroup {
             }
             GameText {
                 anchors.left: flagFrame.right
-                anchors.leftMargin: Theme.px(40)
+                anchors.leftMargin: Theme.px(36)
                 anchors.right: tick.left
+                anchors.rightMargin: Theme.px(12)
                 anchors.verticalCenter: parent.verticalCenter
                 text: button.nativeName
-                font.pixelSize: Theme.fontBody + Theme.fontPx(8)
+                font.pixelSize: Theme.fontBody + Theme.fontPx(6)
                 font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontSmall
                 elide: Text.ElideRight
+                Accessible.ignored: true
             }
-            Text {
+            GameText {
                 id: tick
                 anchors.right: parent.right
-                anchors.rightMargin: Theme.px(44)
+                anchors.rightMargin: Theme.px(36)
                 anchors.verticalCenter: parent.verticalCenter
+                width: Theme.px(60)
+                horizontalAlignment: Text.AlignHCenter
                 text: button.current ? "✓" : ""
                 color: Theme.accent2
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
+                Accessible.ignored: true
             }
         }
         Accessible.role: Accessible.Button
@@ -102,100 +94,130 @@ PanelGroup {
         Accessible.onPressAction: button.clicked()
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.shade
-    }
-
-    Rectangle {
-        id: card
-        anchors.centerIn: parent
-        width: parent.width - Theme.px(120)
-        height: cardColumn.height + Theme.px(120)
-        radius: Theme.radius + Theme.px(12)
-        color: Theme.surface
-
-        IconButton {
-            id: closeButton
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: Theme.px(28)
-            size: Theme.touch
-            glyph: "✕"
-            accessibleName: Velmo.term("Language/close")
-        }
-
-        Column {
-            id: cardColumn
-            anchors.top: parent.top
-            anchors.topMargin: Theme.px(60)
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width - Theme.px(100)
-            spacing: Theme.px(32)
-
-            GameText {
-                width: parent.width - 2 * Theme.touch
-                anchors.horizontalCenter: parent.horizontalCenter
-                horizontalAlignment: Text.AlignHCenter
-                text: Velmo.term("Language/title")
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-                Accessible.role: Accessible.Heading
-            }
-            Item { width: 1; height: Theme.px(8) }
-            LanguageButton { id: englishButton; language: "English"; nativeName: root.nativeName("English") }
-            LanguageButton { id: frenchButton; language: "French"; nativeName: root.nativeName("French") }
-            LanguageButton { id: italianButton; language: "Italian"; nativeName: root.nativeName("Italian") }
-            LanguageButton { id: spanishButton; language: "Spanish"; nativeName: root.nativeName("Spanish") }
-            LanguageButton { id: germanButton; language: "German"; nativeName: root.nativeName("German") }
-        }
-    }
-
-    // Shown over the panel once a language was picked.
     PanelGroup {
-        id: confirmBox
+        id: group
         anchors.fill: parent
 
         Rectangle {
             anchors.fill: parent
             color: Theme.shade
         }
+
         Rectangle {
+            id: card
+
+            // Two columns where the window is wider than tall.
+            readonly property int columns: root.width > root.height ? 2 : 1
+            readonly property real margin: Theme.px(48)
+
             anchors.centerIn: parent
-            width: parent.width - Theme.px(160)
-            height: confirmColumn.height + Theme.px(120)
+            width: Math.min(parent.width - 2 * Theme.px(40), Theme.px(card.columns > 1 ? 1900 : 1100))
+            height: Math.min(parent.height - 2 * Theme.px(40),
+                             heading.height + languageGrid.height + 3 * card.margin)
             radius: Theme.radius + Theme.px(12)
-            color: Theme.surfaceHigh
-            border.color: Theme.accent2
-            border.width: Theme.px(4)
+            color: Theme.surface
 
-            Column {
-                id: confirmColumn
-                anchors.centerIn: parent
-                width: parent.width - Theme.px(110)
-                spacing: Theme.px(40)
+            GameText {
+                id: heading
+                anchors.top: parent.top
+                anchors.topMargin: card.margin
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: closeButton.width + card.margin
+                anchors.rightMargin: closeButton.width + card.margin
+                height: Math.max(closeButton.height, heading.implicitHeight)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: Velmo.term("Language/title")
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontBody
+                Accessible.role: Accessible.Heading
+            }
 
-                GameText {
-                    id: confirmText
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: Velmo.term("Language/confirm question").arg(root.nativeName(manager.selectedLanguage))
-                    lineHeight: 1.15
-                }
-                ActionButton {
-                    id: confirmButton
-                    width: parent.width
-                    text: Velmo.term("Language/confirm")
-                    accentColor: Theme.accent
-                }
-                ActionButton {
-                    id: keepButton
-                    width: parent.width
-                    text: Velmo.term("Language/keep")
-                    accentColor: Theme.surface
+            IconButton {
+                id: closeButton
+                anchors.verticalCenter: heading.verticalCenter
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.px(28)
+                size: Theme.touch
+                glyph: "✕"
+                accessibleName: Velmo.term("Language/close")
+                BackKey.enabled: true
+            }
+
+            Flickable {
+                id: languageList
+                anchors.top: heading.bottom
+                anchors.topMargin: card.margin
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: card.margin
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: card.margin
+                anchors.rightMargin: card.margin
+                contentWidth: width
+                contentHeight: languageGrid.height
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollIndicator.vertical: ScrollIndicator {}
+
+                Grid {
+                    id: languageGrid
+
+                    readonly property real cellWidth: (languageList.width - (languageGrid.columns - 1) * languageGrid.columnSpacing) / languageGrid.columns
+                    readonly property real cellHeight: Math.max(Theme.touch, Theme.px(150))
+
+                    width: languageList.width
+                    columns: card.columns
+                    columnSpacing: Theme.px(32)
+                    rowSpacing: Theme.px(28)
+
+                    LanguageButton {
+                        id: englishButton
+                        width: languageGrid.cellWidth
+                        height: languageGrid.cellHeight
+                        language: "English"
+                        nativeName: root.nativeName("English")
+                    }
+                    LanguageButton {
+                        id: frenchButton
+                        width: languageGrid.cellWidth
+                        height: languageGrid.cellHeight
+                        language: "French"
+                        nativeName: root.nativeName("French")
+                    }
+                    LanguageButton {
+                        id: italianButton
+                        width: languageGrid.cellWidth
+                        height: languageGrid.cellHeight
+                        language: "Italian"
+                        nativeName: root.nativeName("Italian")
+                    }
+                    LanguageButton {
+                        id: spanishButton
+                        width: languageGrid.cellWidth
+                        height: languageGrid.cellHeight
+                        language: "Spanish"
+                        nativeName: root.nativeName("Spanish")
+                    }
+                    LanguageButton {
+                        id: germanButton
+                        width: languageGrid.cellWidth
+                        height: languageGrid.cellHeight
+                        language: "German"
+                        nativeName: root.nativeName("German")
+                    }
                 }
             }
+        }
+
+        // Shown over the panel once a language was picked.
+        LanguageConfirmation {
+            id: confirmBox
+            anchors.fill: parent
+            languageName: root.nativeName(root.selectedLanguage)
         }
     }
 }

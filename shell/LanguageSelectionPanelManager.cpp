@@ -2,6 +2,29 @@
 #include "Platform.h"
 #include "Ui.h"
 
+#include <QHash>
+
+QString LanguageSelectionPanelManager::nativeName(const QString &language)
+{
+    // Each language is offered under its own name, whatever the current one.
+    static const QHash<QString, QString> names{
+        {QStringLiteral("English"), QStringLiteral("English")},
+        {QStringLiteral("French"), QStringLiteral("Français")},
+        {QStringLiteral("Italian"), QStringLiteral("Italiano")},
+        {QStringLiteral("Spanish"), QStringLiteral("Español")},
+        {QStringLiteral("German"), QStringLiteral("Deutsch")},
+    };
+    return names.value(language, language);
+}
+
+LanguageSelectionPanelManager *LanguageSelectionPanelManager::of(QQuickItem *panel)
+{
+    for (QQuickItem *item = panel; item; item = item->parentItem())
+        if (auto *manager = qobject_cast<LanguageSelectionPanelManager *>(item))
+            return manager;
+    return panel ? panel->findChild<LanguageSelectionPanelManager *>() : nullptr;
+}
+
 void LanguageSelectionPanelManager::created()
 {
     for (auto *button : std::as_const(languageButtons)) {

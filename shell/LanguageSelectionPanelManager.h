@@ -41,6 +41,12 @@ public:
     void OpenConfirmation();
 
     QString selectedLanguage() const { return _selectedLanguage; }
+    // A language of the table as it calls itself ("Français" for "French");
+    // the name itself for a language the list does not know.
+    Q_INVOKABLE static QString nativeName(const QString &language);
+    // The panel component that a layout's language panel group belongs to:
+    // the group's own component (an ancestor) or one inside it.
+    static LanguageSelectionPanelManager *of(QQuickItem *panel);
     QQmlListProperty<QQuickItem> languageButtonList() { return {this, &languageButtons}; }
 
 signals:

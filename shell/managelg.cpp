@@ -20,28 +20,32 @@ void managelg::created()
 
 void managelg::firstRun()
 {
+    show(objflaglist && objflaglist->isVisible());
+}
+
+void managelg::show(bool listShown)
+{
     if (objflaglist)
-        m_listShown = objflaglist->isVisible();
-    if (imgflag)
-        imgflag->setProperty("source", currentFlag());
+        objflaglist->setVisible(listShown);
+    const QUrl flag = listShown ? flag0 : currentFlag();
+    if (flag == m_shownFlag && listShown == m_listShown)
+        return;
+    m_listShown = listShown;
+    m_shownFlag = flag;
+    emit shownFlagChanged();
 }
 
 void managelg::clickbtnlg()
 {
     if (!objflaglist)
         return;
-    m_listShown = !m_listShown;
-    objflaglist->setVisible(m_listShown);
-    if (imgflag)
-        imgflag->setProperty("source", m_listShown ? flag0 : currentFlag());
+    show(!m_listShown);
 }
 
 void managelg::setuplg(const QString &val)
 {
     Q_UNUSED(val);  // the pop-up decides what to offer
-    m_listShown = false;
-    if (objflaglist)
-        objflaglist->setVisible(false);
+    show(false);
     if (changeLanguagePopup)
         ui::instantiate(changeLanguagePopup, popupHolder ? popupHolder.data() : this);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A flag button: shows the current language's flag, opens and closes a list
 // of flags, and creates a language pop-up when a flag of the list is chosen.
+// The picture the flag image shows is `shownFlag`, which the layout binds to
+// imgflag's source.
 #include "ScreenComponent.h"
 
 #include <QPointer>
@@ -22,6 +24,9 @@ class managelg : public ScreenComponent {
     Q_PROPERTY(QQmlListProperty<QQuickItem> flagButtons READ flagButtonList)
     // Where the pop-ups go; the component itself when not set.
     Q_PROPERTY(QQuickItem *popupHolder MEMBER popupHolder NOTIFY referencesChanged)
+    // flag0 while the list is open, the current language's flag otherwise.
+    Q_PROPERTY(QUrl shownFlag READ shownFlag NOTIFY shownFlagChanged)
+    Q_PROPERTY(bool listShown READ listShown NOTIFY shownFlagChanged)
 public:
     explicit managelg(QQuickItem *parent = nullptr) : ScreenComponent(parent) {}
 
@@ -39,14 +44,20 @@ public:
     // The picture of the current language's flag.
     static QUrl currentFlag();
     QQmlListProperty<QQuickItem> flagButtonList() { return {this, &flagButtons}; }
+    QUrl shownFlag() const { return m_shownFlag; }
+    bool listShown() const { return m_listShown; }
 
 signals:
     void referencesChanged();
+    void shownFlagChanged();
 
 protected:
     void created() override;
     void firstRun() override;
 
 private:
+    void show(bool listShown);
+
     bool m_listShown = false;
+    QUrl m_shownFlag;
 };

@@ -27,5 +27,13 @@
         <source>App/no screen</source>
         <translation>This screen is not built yet: %1</translation>
     </message>
+    <message id="Waiting/text">
+        <source>Waiting/text</source>
+        <translation>Please wait…</translation>
+    </message>
+    <message id="Waiting/cancel">
+        <source>Waiting/cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 </TS>

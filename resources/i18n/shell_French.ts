@@ -27,5 +27,13 @@
         <source>App/no screen</source>
         <translation>Cet écran n’existe pas encore : %1</translation>
     </message>
+    <message id="Waiting/text">
+        <source>Waiting/text</source>
+        <translation>Un instant…</translation>
+    </message>
+    <message id="Waiting/cancel">
+        <source>Waiting/cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

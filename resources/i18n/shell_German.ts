@@ -27,5 +27,13 @@
         <source>App/no screen</source>
         <translation>Dieser Bildschirm ist noch nicht fertig: %1</translation>
     </message>
+    <message id="Waiting/text">
+        <source>Waiting/text</source>
+        <translation>Einen Moment …</translation>
+    </message>
+    <message id="Waiting/cancel">
+        <source>Waiting/cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,13 @@
         <source>App/no screen</source>
         <translation>Questa schermata non esiste ancora: %1</translation>
     </message>
+    <message id="Waiting/text">
+        <source>Waiting/text</source>
+        <translation>Un momento…</translation>
+    </message>
+    <message id="Waiting/cancel">
+        <source>Waiting/cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,13 @@
         <source>App/no screen</source>
         <translation>Esta pantalla todavía no existe: %1</translation>
     </message>
+    <message id="Waiting/text">
+        <source>Waiting/text</source>
+        <translation>Un momento…</translation>
+    </message>
+    <message id="Waiting/cancel">
+        <source>Waiting/cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

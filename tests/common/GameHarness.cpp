@@ -135,7 +135,9 @@ namespace {
 QString accessibleName(QQuickItem *item)
 {
     auto *ctx = qmlContext(item);
-    if (!ctx)
+    // An object kept across screens outlives the context of the screen that
+    // made it: that context is no longer valid.
+    if (!ctx || !ctx->isValid())
         return {};
     QQmlProperty p(item, QStringLiteral("Accessible.name"), ctx);
     return p.isValid() ? p.read().toString() : QString();

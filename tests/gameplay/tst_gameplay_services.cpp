@@ -209,16 +209,24 @@ private slots:
         QVERIFY(ownQuestionTagSent());
         QCOMPARE(tagValues(h->platform(), "OwnQuestionAmount"), QStringList{"0"});
         QVERIFY(GameplayManager::Instance->listOwnChalenges.isEmpty());
-        // The game goes on.
+        // The game goes on, once the choice panel has faded in.
+        h->step(0.15);
         QVERIFY(h->press(QStringLiteral("Truth")));
         QCOMPARE(GameData::TotalQuestion(), 1);
     }
 
     // An answer that is no bare array of records is given up: no tag.
+    void ownQuestionsOddAnswerSendsNoTag_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("an object") << QByteArray("{\"rows\":[]}");
+        QTest::newRow("an array of numbers") << QByteArray("[1,2]");
+    }
     void ownQuestionsOddAnswerSendsNoTag()
     {
+        QFETCH(QByteArray, answer);
         QHttpServer odd;
-        odd.route("/Zib/jsonselect.php", [] { return QByteArray("{\"rows\":[]}"); });
+        odd.route("/Zib/jsonselect.php", [answer] { return answer; });
         const quint16 port = odd.listen(QHostAddress::LocalHost, 0);
         QVERIFY(port);
         GameHarness::Options o;

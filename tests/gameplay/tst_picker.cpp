@@ -5,8 +5,13 @@
 #include "GameplayFixture.h"
 #include "GameplayManager.h"
 #include "JsonHelper.h"
+#include "ScriptedServer.h"
 
+#include <QJsonObject>
+
+#include <QHash>
 #include <QSet>
+#include <limits>
 #include <QTest>
 
 using namespace fixture;
@@ -44,15 +49,16 @@ private slots:
     }
 
     // Ten draws of one kind give ten different challenges of that kind, in
-    // the stored seen list in draw order; the eleventh finds every fitting
-    // one seen and falls back, restarting the list with its one id.
-    void kindSeenListAndFallback_data()
+    // the stored seen list in draw order; with the tenth every one of that
+    // kind was seen, each is forgotten once, and the next ten are again ten
+    // different ones of the chosen kind.
+    void kindSeenListAndRepeats_data()
     {
         QTest::addColumn<bool>("isleft");
         QTest::newRow("truth") << true;
         QTest::newRow("dare") << false;
     }
-    void kindSeenListAndFallback()
+    void kindSeenListAndRepeats()
     {
         QFETCH(bool, isleft);
         start();
@@ -66,18 +72,161 @@ private slots:
             QCOMPARE(c->truth, isleft);
             QVERIFY2(std::find(drawn.begin(), drawn.end(), c->id) == drawn.end(), "a seen challenge came again");
             drawn.push_back(c->id);
-            QCOMPARE(storedSeen(42), drawn);
+            if (i < 9) {
+                QCOMPARE(storedSeen(42), drawn);
+                QCOMPARE(prefs().getString(QStringLiteral("Ids_Seen_42")), JsonHelper::ToJson(drawn));  // {"array":[..]}
+            }
         }
-        QCOMPARE(prefs().getString(QStringLiteral("Ids_Seen_42")),
-                 JsonHelper::ToJson(drawn));  // {"array":[..]} as written
+        QCOMPARE(storedSeen(42), std::vector<int>{});
 
-        const auto fallback = m.GETNextChallenge(cat, isleft);
-        QVERIFY(fallback);
-        QCOMPARE(storedSeen(42), std::vector<int>{fallback->id});
+        std::vector<int> again;
+        for (int i = 0; i < 10; ++i) {
+            const auto c = m.GETNextChallenge(cat, isleft);
+            QCOMPARE(c->truth, isleft);
+            QVERIFY(std::find(again.begin(), again.end(), c->id) == again.end());
+            again.push_back(c->id);
+        }
+        QVERIFY(again != drawn);  // a new order, not the same evening again
 
-        QCOMPARE(GameData::TotalQuestion(), 11);
-        QCOMPARE(prefs().getInt(QStringLiteral("ChallengeProgressInGame")), 11);
-        QCOMPARE(prefs().getInt(QStringLiteral("TotalChallengeCount")), 11);
+        QCOMPARE(GameData::TotalQuestion(), 20);
+        QCOMPARE(prefs().getInt(QStringLiteral("ChallengeProgressInGame")), 20);
+        QCOMPARE(prefs().getInt(QStringLiteral("TotalChallengeCount")), 20);
+    }
+
+    // A seen list of an earlier version (each id once) or one that keeps ids
+    // twice: the least seen fitting challenge comes first.
+    void leastSeenComesFirst_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QList<int>>("next");  // the possible next draws
+        QTest::newRow("earlier form") << R"({"array":[2,3]})" << QList<int>{1, 4};
+        QTest::newRow("an id twice") << R"({"array":[1,2,3,4,1,2]})" << QList<int>{3, 4};
+        QTest::newRow("ids of another content") << R"({"array":[900,901,1]})" << QList<int>{2, 3, 4};
+    }
+    void leastSeenComesFirst()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QList<int>, next);
+        start();
+        const auto cat = category(6, 6, "Dares", "5C6BC0", plainChallenges(0, 4, 0));
+        prefs().setString(QStringLiteral("Ids_Seen_6"), stored);
+        GameplayManager m;
+        const auto c = m.GETNextChallenge(cat, true);
+        QVERIFY2(next.contains(c->id), qPrintable(QString::number(c->id)));
+    }
+
+    // A long evening, seeded: players in turn order with a random second
+    // player, truth or dare each turn, one category with gendered, plain and
+    // soft challenges. No fitting challenge comes again before every fitting
+    // one was shown as often; none asks a gender the players lack while a
+    // fitting one exists; none is of the other kind or the other content set.
+    void longEvening_data()
+    {
+        QTest::addColumn<QStringList>("genders");
+        QTest::addColumn<int>("truthPercent");
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("two women, two men, truth every turn") << QStringList{"W", "M", "W", "M"} << 100 << 11u;
+        QTest::newRow("two women, two men, truth or dare") << QStringList{"M", "W", "M", "W"} << 50 << 12u;
+        QTest::newRow("three men") << QStringList{"M", "M", "M"} << 60 << 13u;
+        QTest::newRow("five, one without gender") << QStringList{"W", "", "M", "W", "M"} << 50 << 14u;
+    }
+    void longEvening()
+    {
+        QFETCH(QStringList, genders);
+        QFETCH(int, truthPercent);
+        QFETCH(quint32, seed);
+        start(QStringLiteral("English"), seed);
+        // 40 truths and 40 dares, a third of them asking a gender of one or
+        // both players, and a soft set that this evening (soft mode off) never shows.
+        Random content(seed);
+        const QStringList demands{"", "", "", "", "M", "W"};
+        QList<ChalengePtr> list;
+        for (int i = 1; i <= 80; ++i)
+            list << challenge(i, i <= 40, {}, false, demands.at(content.range(0, 6)), demands.at(content.range(0, 6)));
+        for (int i = 1; i <= 10; ++i)
+            list << challenge(500 + i, i % 2 == 0, {}, true);
+        const auto cat = category(77, 77, "Evening", "FF7043", list);
+        QList<PlayerPtr> players;
+        for (int i = 0; i < genders.size(); ++i)
+            players << player(QStringLiteral("P%1").arg(i), genders.at(i));
+        setPlayers(players);
+        setCategories({cat}, {cat});
+
+        const auto fits = [](const ChalengePtr &c, const PlayerPtr &p1, const PlayerPtr &p2) {
+            const auto ok = [](const QString &wanted, const QString &gender) {
+                return (wanted != u"M" && wanted != u"W") || wanted == gender;
+            };
+            return ok(c->p1, p1->gender) && ok(c->p2, p2->gender);
+        };
+        GameplayManager m;
+        Random choices(seed + 100);
+        QHash<int, int> shown;
+        int repeats = 0;
+        for (int turn = 0; turn < 190; ++turn) {
+            m.BackToSelectZib();
+            const bool truth = choices.range(0, 100) < truthPercent;
+            const auto p1 = GameData::CurrentPlayer();
+            const auto p2 = GameData::SecondPlayer();
+            QVERIFY(p1 && p2 && p1 != p2);
+            m.ClickZib(truth);
+            const auto c = m.currentChallenge;
+            QVERIFY(c);
+            const QString where = QStringLiteral("turn %1, challenge %2").arg(turn).arg(c->id);
+            QVERIFY2(c->truth == truth, qPrintable(where));
+            QVERIFY2(!c->soft, qPrintable(where));
+            QList<ChalengePtr> fitting;
+            for (const auto &x : list)
+                if (x->truth == truth && !x->soft && fits(x, p1, p2))
+                    fitting << x;
+            QVERIFY(!fitting.isEmpty());  // plain challenges of both kinds always fit
+            QVERIFY2(fits(c, p1, p2), qPrintable(where + QStringLiteral(": against the genders")));
+            int fewest = std::numeric_limits<int>::max();
+            for (const auto &x : fitting)
+                fewest = std::min(fewest, shown.value(x->id));
+            QVERIFY2(shown.value(c->id) == fewest,
+                     qPrintable(where + QStringLiteral(": shown %1 times while a fitting one was shown %2 times")
+                                            .arg(shown.value(c->id)).arg(fewest)));
+            repeats += shown.value(c->id) > 0;
+            ++shown[c->id];
+            QVERIFY(storedSeen(77).size() <= size_t(4 * list.size()));
+        }
+        QVERIFY(repeats > 0);  // the evening is long enough to come round again
+        QCOMPARE(GameData::TotalQuestion(), 190);
+    }
+
+    // Only when nothing of the category fits: the chosen kind ignoring the
+    // genders, then the other content set, then anything.
+    void fallbackWhenNothingFits_data()
+    {
+        QTest::addColumn<QList<int>>("truths");    // ids of the truths, by their demands below
+        QTest::addColumn<bool>("isleft");
+        QTest::addColumn<QList<int>>("allowed");
+        // 1: truth for a woman, 2: dare for a woman, 3: soft truth, 4: soft dare; the players are two men.
+        QTest::newRow("truth asking a woman") << QList<int>{1, 2} << true << QList<int>{1};
+        QTest::newRow("dare asking a woman") << QList<int>{1, 2} << false << QList<int>{2};
+        QTest::newRow("only soft truths") << QList<int>{3, 2} << true << QList<int>{3};
+        QTest::newRow("no truth at all") << QList<int>{2, 4} << true << QList<int>{2, 4};
+    }
+    void fallbackWhenNothingFits()
+    {
+        QFETCH(QList<int>, truths);
+        QFETCH(bool, isleft);
+        QFETCH(QList<int>, allowed);
+        start();
+        GameData::setCurrentPlayer(player("Al", "M"));
+        GameData::setSecondPlayer(player("Ben", "M"));
+        const QHash<int, ChalengePtr> made{{1, challenge(1, true, {}, false, "W")}, {2, challenge(2, false, {}, false, "W")},
+                                           {3, challenge(3, true, {}, true)}, {4, challenge(4, false, {}, true)}};
+        QList<ChalengePtr> list;
+        for (int id : truths)
+            list << made.value(id);
+        const auto cat = category(8, 8, "Odd", "AB47BC", list);
+        GameplayManager m;
+        for (int i = 0; i < 6; ++i) {
+            const auto c = m.GETNextChallenge(cat, isleft);
+            QVERIFY(c);
+            QVERIFY2(allowed.contains(c->id), qPrintable(QString::number(c->id)));
+        }
     }
 
     // A stored seen list steers the draw: only the one unseen challenge fits.
@@ -90,7 +239,9 @@ private slots:
         const auto c = m.GETNextChallenge(cat, true);
         QVERIFY(c);
         QCOMPARE(c->id, 7);
-        QCOMPARE(storedSeen(7), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 7}));
+        // Now every challenge of the category was seen: each is forgotten once.
+        QCOMPARE(storedSeen(7), std::vector<int>{});
+        QCOMPARE(prefs().getString(QStringLiteral("Ids_Seen_7")), QStringLiteral("{\"array\":[]}"));
     }
 
     // Soft challenges are drawn only with English terms and soft mode on;
@@ -245,6 +396,42 @@ private slots:
         m.ClickZib(false);
         QVERIFY(!m.showratedare);
         QCOMPARE(GameData::TotalQuestion(), 12);
+    }
+
+    // The own-question load counts records only: an answer that is no bare
+    // array of records is given up without a tag.
+    void ownQuestionAnswers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("tags");  // the OwnQuestionAmount values sent
+        const QByteArray record = R"({"content":"Sing","id":4,"type":"Dare","user":"1","language":"English","onn":1})";
+        QTest::newRow("no records") << QByteArray("[]") << QStringList{"0"};
+        QTest::newRow("two records") << "[" + record + "," + record + "]" << QStringList{"2"};
+        QTest::newRow("numbers") << QByteArray("[1,2]") << QStringList{};
+        QTest::newRow("a record and a number") << "[" + record + ",3]" << QStringList{};
+        QTest::newRow("an object") << QByteArray(R"({"rows":[]})") << QStringList{};
+        QTest::newRow("not JSON") << QByteArray("<html>oops</html>") << QStringList{};
+    }
+    void ownQuestionAnswers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, tags);
+        ScriptedServer questions;
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json", answer});
+        GameHarness::Options o;
+        o.servicesBase = questions.baseUrl();
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        GameplayManager m;
+        m.RefreshOwnQuestion();
+        QVERIFY(h->runUntil([&] { return questions.requests("/Zib/jsonselect.php") == 1 && h->platform().web().inFlight() == 0; }, 10.0));
+        h->step(0.1);
+        QStringList sent;
+        for (const auto &call : h->platform().push().calls())
+            if (call.toObject().value("key").toString() == u"OwnQuestionAmount")
+                sent << call.toObject().value("value").toString();
+        QCOMPARE(sent, tags);
+        QCOMPARE(m.ownQuestionCount(), tags.isEmpty() ? 0 : tags.first().toInt());
     }
 
     void ownQuestionSelect()

@@ -58,3 +58,14 @@ inline QStringList pushLines(const QString &recordFile)
 {
     return pushLines(PushClient::readRecord(recordFile));
 }
+
+// The tags, deleted tags and triggers among the calls, without the client's set-up.
+inline QStringList tagLines(const QJsonArray &calls)
+{
+    QStringList out;
+    for (const QString &line : pushLines(calls))
+        if (line.startsWith(QLatin1String("tag ")) || line.startsWith(QLatin1String("deleteTag "))
+            || line.startsWith(QLatin1String("trigger ")))
+            out << line;
+    return out;
+}

@@ -17,6 +17,7 @@ private slots:
     void tabletRule_data();
     void tabletRule();
     void writerIdDigits();
+    void writerIdsComeFromTheSystemEntropy();
     void damagedWriterIdIsReplaced_data();
     void damagedWriterIdIsReplaced();
     void categoryFills_data();
@@ -78,6 +79,26 @@ void TestLoaderRules::writerIdDigits()
     // Every digit from 0 to 8 is drawn, and the ids differ.
     QCOMPARE(int(seen.size()), 9);
     QCOMPARE(ids.size(), 200);
+}
+
+// Two installations whose random sources start alike (one 32-bit seed gives at
+// most 2^32 engines) still get different ids: unseeded, the ids come from the
+// system's entropy. A seeded source replays its ids.
+void TestLoaderRules::writerIdsComeFromTheSystemEntropy()
+{
+    Random first;
+    Random twin = first;  // the same engine state
+    QSet<QString> ids;
+    for (int n = 0; n < 50; ++n) {
+        ids.insert(LoaderManager::MakeWriterId(first));
+        ids.insert(LoaderManager::MakeWriterId(twin));
+    }
+    QCOMPARE(ids.size(), 100);
+    for (const QString &id : std::as_const(ids))
+        QVERIFY2(id.size() == 19 && !id.contains(u'9'), qPrintable(id));
+
+    Random seeded(5), again(5);
+    QCOMPARE(LoaderManager::MakeWriterId(seeded), LoaderManager::MakeWriterId(again));
 }
 
 void TestLoaderRules::damagedWriterIdIsReplaced_data()

@@ -137,9 +137,10 @@ private slots:
 
 private:
     // Opens "Loader" and records fills, triggers and the next screen until `done`.
-    // With `ahead`, virtual time runs as fast as the frames can be stepped, also
-    // while a request is out (the harness otherwise holds it to real time).
-    Run runLoader(GameHarness &h, const std::function<bool()> &done, double maxVirtualSeconds = 60.0, bool ahead = false);
+    // Once `ahead` holds, virtual time runs as fast as the frames can be stepped,
+    // also while a request is out (before, it is held to real time then).
+    Run runLoader(GameHarness &h, const std::function<bool()> &done, double maxVirtualSeconds = 60.0,
+                  const std::function<bool()> &ahead = {});
     Run runToPlayerNew(GameHarness &h)
     {
         return runLoader(h, [&h] { return h.screenName() == kPlayerNew; });
@@ -158,7 +159,8 @@ void TestLoaderScreen::init()
     GameData::resetForTests();
 }
 
-Run TestLoaderScreen::runLoader(GameHarness &h, const std::function<bool()> &done, double maxVirtualSeconds, bool ahead)
+Run TestLoaderScreen::runLoader(GameHarness &h, const std::function<bool()> &done, double maxVirtualSeconds,
+                                const std::function<bool()> &ahead)
 {
     Run run;
     auto &clock = h.platform().clock();
@@ -182,16 +184,24 @@ Run TestLoaderScreen::runLoader(GameHarness &h, const std::function<bool()> &don
         if (name == kPlayerNew && run.openedNextAt < 0)
             run.openedNextAt = clock.now();
     });
-    if (!ahead) {
-        h.runUntil(done, maxVirtualSeconds, 20000);
-        return run;
-    }
-    QElapsedTimer real;
+    // Until `ahead` holds, virtual time runs no faster than real time while a
+    // request is out (as GameHarness::runUntil does); from then on it runs as
+    // fast as frames can be stepped, whatever is out.
+    QElapsedTimer real, sinceFrame;
     real.start();
+    sinceFrame.start();
     const double end = clock.now() + maxVirtualSeconds;
-    while (!done() && clock.now() < end && real.elapsed() < 20000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    while (!done() && clock.now() < end && real.elapsed() < 60000) {
+        const bool runAhead = ahead && ahead();
+        if (!runAhead && h.platform().web().inFlight() > 0) {
+            QTest::qWait(1);
+            if (sinceFrame.elapsed() < 16)
+                continue;
+        } else {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
         clock.stepFrame();
+        sinceFrame.restart();
     }
     return run;
 }
@@ -262,7 +272,7 @@ void TestLoaderScreen::firstStartInstallsEverything()
     for (int i = 0; i < expected.size(); ++i)
         QVERIFY2(std::abs(run.fills[i] - expected[i]) < 1e-6f, qPrintable(QString::number(i)));
     QCOMPARE(run.triggerTimes.size(), 1);
-    const QStringList tags = pushLines(h.platform().push().calls());
+    const QStringList tags = tagLines(h.platform().push().calls());
     const QString split = QString::number(prefs.getInt(QStringLiteral("SplitHasBeenSet")));
     QVERIFY(prefs.hasKey(QStringLiteral("SplitHasBeenSet")));
     QVERIFY(prefs.getInt(QStringLiteral("SplitHasBeenSet")) >= 0 && prefs.getInt(QStringLiteral("SplitHasBeenSet")) <= 98);
@@ -306,7 +316,7 @@ void TestLoaderScreen::secondStartKeepsIdAndUsesCache()
     QCOMPARE(GameData::AppHasBeenOpened(), true);
     QCOMPARE(JsonHelper::readBackList<QString>(GameData::SessionsList())->size(), size_t(2));
     QCOMPARE(prefs.getInt(QStringLiteral("SplitHasBeenSet")), split);
-    const QStringList tags = pushLines(h.platform().push().calls());
+    const QStringList tags = tagLines(h.platform().push().calls());
     QCOMPARE(tags.filter(QStringLiteral("tag Split=")).size(), 1);
     QCOMPARE(tags.filter(QStringLiteral("tag Version=")).size(), 2);
 
@@ -441,7 +451,7 @@ void TestLoaderScreen::requestsThatFailGoOnWithDefaults()
     QCOMPARE(h.screenName(), kPlayerNew);
     QCOMPARE(GameData::Soft(), soft);
     QCOMPARE(bool(GameData::user_info()), located);
-    QCOMPARE(pushLines(h.platform().push().calls()).first(), soft ? QStringLiteral("tag Soft=1") : QStringLiteral("tag Soft=0"));
+    QCOMPARE(tagLines(h.platform().push().calls()).first(), soft ? QStringLiteral("tag Soft=1") : QStringLiteral("tag Soft=0"));
     QCOMPARE(int(GameData::levels()->size()), 8);
 }
 
@@ -465,7 +475,7 @@ void TestLoaderScreen::offlineFirstStartShowsFatalErrorAndRetries()
     QVERIFY(!GameData::levels());
     QVERIFY(!GameData::user_info());
     QCOMPARE(GameData::Soft(), false);
-    QCOMPARE(pushLines(h.platform().push().calls()), QStringList{"tag Soft=0"});
+    QCOMPARE(tagLines(h.platform().push().calls()), QStringList{"tag Soft=0"});
     QCOMPARE(run.triggerTimes.size(), 0);
     h.screenshot(QStringLiteral("Loader-fatal-error.png"));
 
@@ -776,23 +786,26 @@ void TestLoaderScreen::iconsAreDecodedBeforeCaching()
     QVERIFY(!GameData::levels()->at(0)->sprite.isNull());
 }
 
+// The icon request is given up after 3 s on the game's clock. The server
+// holds the icon far longer than the test runs, and once the icon request is
+// the one left, virtual time runs ahead: the outcome does not depend on how
+// fast the machine is.
 void TestLoaderScreen::slowIconIsGivenUpAfterThreeSeconds()
 {
     QTemporaryDir content;
     writeContent(content.path(), {Icon::Png});
     ServicesProcess services({QStringLiteral("--content-dir"), content.path(), QStringLiteral("--icon-delay-ms"),
-                              QStringLiteral("4000")});
+                              QStringLiteral("600000")});
     QVERIFY2(services.start(), qPrintable(services.errorString()));
     GameHarness::Options o;
     o.servicesBase = services.baseUrl();
     GameHarness h(o);
-    // Virtual time runs ahead of real time here, so the 3 s on the game's clock
-    // pass long before the server's 4 real seconds.
-    QElapsedTimer real;
-    real.start();
-    const Run run = runLoader(h, [&h] { return h.screenName() == kPlayerNew; }, 30.0, true);
+    const Run run = runLoader(h, [&h] { return h.screenName() == kPlayerNew; }, 30.0, [&] {
+        // The icon of the only category is asked for: fills 0, 0.1, 0.4 and the category's.
+        auto *m = h.component<LoaderManager>();
+        return m && m->progress && m->progress->history().size() > kFirstCategory;
+    });
     QCOMPARE(h.screenName(), kPlayerNew);
-    QVERIFY2(real.elapsed() < 3500, "the time-out ran on real time");
     QCOMPARE(int(GameData::levels()->size()), 1);
     QVERIFY(GameData::levels()->first()->sprite.isNull());
     QVERIFY(!QFile::exists(h.dataDir() + QStringLiteral("/icon_new_101.png")));

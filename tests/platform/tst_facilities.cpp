@@ -108,7 +108,8 @@ private slots:
         QByteArray afterSetup;
         {
             PushClient push(file);
-            push.setup("app-id", nullptr, nullptr);
+            push.beginSetup("app-id");
+            push.endSetup();
             afterSetup = readAll(file);
             first = inode(file);
             push.sendTag("Version", "2.5.1");
@@ -126,14 +127,14 @@ private slots:
         const QByteArray bytes = readAll(file);
         QVERIFY(bytes.startsWith(afterSetup));
         const QList<QByteArray> lines = bytes.split('\n');
-        QCOMPARE(lines.size(), 5 + 3000 + 1 + 1);  // the last line ends with its line break
+        QCOMPARE(lines.size(), 6 + 3000 + 1 + 1);  // the last line ends with its line break
         QVERIFY(lines.last().isEmpty());
-        QCOMPARE(QJsonDocument::fromJson(lines.at(1)).object().value("value").toString(), QStringLiteral("2.5.1"));
-        QCOMPARE(QJsonDocument::fromJson(lines.at(5 + 2999)).object().value("value").toString(), QStringLiteral("3000"));
+        QCOMPARE(QJsonDocument::fromJson(lines.at(2)).object().value("value").toString(), QStringLiteral("2.5.1"));
+        QCOMPARE(QJsonDocument::fromJson(lines.at(6 + 2999)).object().value("value").toString(), QStringLiteral("3000"));
 
         const QJsonArray calls = second.calls();
-        QCOMPARE(calls.size(), 5 + 3000 + 1);
-        QCOMPARE(callNames(calls).mid(0, 5), (QStringList{"setup:", "tag:Version", "trigger:RateClicked", "deleteTag:iOS", "permissionPrompt:"}));
+        QCOMPARE(calls.size(), 6 + 3000 + 1);
+        QCOMPARE(callNames(calls).mid(0, 6), (QStringList{"beginSetup:", "endSetup:", "tag:Version", "trigger:RateClicked", "deleteTag:iOS", "permissionPrompt:"}));
         QCOMPARE(callNames(calls).last(), QStringLiteral("tag:Soft"));
     }
 
@@ -194,16 +195,35 @@ private slots:
 
     void pushClientHandsOverNotifications()
     {
+        // What is handed over before the end of set-up arrives at its end.
         QTemporaryDir dir;
         PushClient push(dir.filePath("push-client.json"));
-        QVariantMap got;
-        QString click;
-        push.setup("id", [&](const QVariantMap &d, const QString &, const QString &) { got = d; },
-                   [&](const QString &name) { click = name; });
-        push.deliverNotification({{"action", "rateapp"}});
+        std::optional<QVariantMap> got;
+        QStringList clicks;
+        push.deliverNotification(QVariantMap{{"action", "rateapp"}});
+        push.beginSetup("id");
+        push.handleNotificationOpened([&](const std::optional<QVariantMap> &d, const QString &, const QString &) { got = d; });
+        push.handleInAppMessageClicked([&](const QString &name) { clicks << name; });
+        push.deliverInAppClick("early");
+        QVERIFY(!got && clicks.isEmpty());
+        push.endSetup();
+        QVERIFY(got);
+        QCOMPARE(got->value("action").toString(), QStringLiteral("rateapp"));
+        QCOMPARE(clicks, QStringList{"early"});
         push.deliverInAppClick("contactus");
-        QCOMPARE(got.value("action").toString(), QStringLiteral("rateapp"));
-        QCOMPARE(click, QStringLiteral("contactus"));
+        QCOMPARE(clicks, (QStringList{"early", "contactus"}));
+    }
+
+    void pushClientAnswersThePermissionPrompt()
+    {
+        QTemporaryDir dir;
+        PushClient push(dir.filePath("push-client.json"));
+        QList<bool> answers;
+        push.promptForPermission([&](bool accepted) { answers << accepted; });
+        push.setPermissionAnswer(false);
+        push.promptForPermission([&](bool accepted) { answers << accepted; });
+        QCOMPARE(answers, (QList<bool>{true, false}));
+        QCOMPARE(push.calls().at(1).toObject().value("answer").toBool(), false);
     }
 
     void browsersRecordWhatTheyOpen()

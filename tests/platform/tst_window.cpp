@@ -24,9 +24,9 @@ private slots:
     void unknownScreenIsNamedInTheWindow()
     {
         GameHarness h;
-        QVERIFY(!h.open(QStringLiteral("LevelSelection")));
-        QCOMPARE(h.screenName(), QStringLiteral("LevelSelection"));
-        QVERIFY2(h.find(QStringLiteral("No screen named \"LevelSelection\" is built yet.")),
+        QVERIFY(!h.open(QStringLiteral("MainMenu")));
+        QCOMPARE(h.screenName(), QStringLiteral("MainMenu"));
+        QVERIFY2(h.find(QStringLiteral("No screen named \"MainMenu\" is built yet.")),
                  qPrintable(h.accessibleNames().join(u'|')));
     }
 

@@ -8,6 +8,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace players_test;
@@ -24,12 +25,14 @@ private slots:
     void nextStartUsesConfirmedLanguage_data();
     void nextStartUsesConfirmedLanguage();
     void flagButtonComponent();
+    void boundValuesNotify_data();
+    void boundValuesNotify();
 };
 
 namespace {
 LanguageSelectionPanelManager *panel(PlayersScreen &s)
 {
-    return s.screen()->languageSelectionPanel->findChild<LanguageSelectionPanelManager *>();
+    return LanguageSelectionPanelManager::of(s.screen()->languageSelectionPanel);
 }
 
 bool openPanel(PlayersScreen &s)
@@ -178,13 +181,13 @@ void TestLanguagePanel::nextStartUsesConfirmedLanguage()
     QCOMPARE(s.rows().size(), 1);
 }
 
-void TestLanguagePanel::flagButtonComponent()
+namespace {
+// A flag button layout under the screen, its flag image bound to shownFlag.
+managelg *makeFlagButton(PlayersScreen &s)
 {
-    PlayersScreen::Setup setup;
-    setup.options.language = "French";
-    PlayersScreen s(setup);
     auto *engine = qmlEngine(s.screen());
-    QVERIFY(engine);
+    if (!engine)
+        return nullptr;
     QQmlComponent layout(engine);
     layout.setData(R"(
         import QtQuick
@@ -202,16 +205,28 @@ void TestLanguagePanel::flagButtonComponent()
                 changeLanguagePopup: popup
                 flagButton: flagBtn
                 flagButtons: [italianFlag]
-                Button { id: flagBtn; width: 200; height: 200; Image { id: flag; anchors.fill: parent } }
+                Button { id: flagBtn; width: 200; height: 200; Image { id: flag; anchors.fill: parent; source: lg.shownFlag } }
                 Column { id: list; y: 220; visible: false
                     Button { id: italianFlag; property string language: "Italian"; width: 200; height: 140 } }
                 Component { id: popup; Item { objectName: "languagePopup" } }
             }
         })", QUrl("qrc:/test/FlagButton.qml"));
     auto *item = ui::instantiate(&layout, s.screen());
-    QVERIFY2(item, qPrintable(layout.errorString()));
+    if (!item) {
+        qWarning().noquote() << layout.errorString();
+        return nullptr;
+    }
+    return item->property("lg").value<managelg *>();
+}
+}  // namespace
+
+void TestLanguagePanel::flagButtonComponent()
+{
+    PlayersScreen::Setup setup;
+    setup.options.language = "French";
+    PlayersScreen s(setup);
+    auto *lg = makeFlagButton(s);
     s.h.stepFrames(1);
-    auto *lg = item->property("lg").value<managelg *>();
     QVERIFY(lg);
     const QUrl french("qrc:/resources/Flags/French.svg");
     QCOMPARE(lg->imgflag->property("source").toUrl(), french);
@@ -229,6 +244,75 @@ void TestLanguagePanel::flagButtonComponent()
     QCOMPARE(lg->findChildren<QQuickItem *>("languagePopup").size(), 1);
     // The language itself is left to the pop-up.
     QCOMPARE(s.h.platform().localisation().currentLanguage(), QString("French"));
+}
+
+void TestLanguagePanel::boundValuesNotify_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<QByteArray>("signal");
+
+    const QUrl french("qrc:/resources/Flags/French.svg");
+    const QUrl english("qrc:/resources/Flags/English.svg");
+    QTest::newRow("panel: a pick") << "panel" << QStringList{} << "pick Italian" << "selectedLanguage"
+                                   << QVariant("Italian") << QByteArray(SIGNAL(selectedLanguageChanged()));
+    QTest::newRow("panel: another pick") << "panel" << QStringList{"pick Italian"} << "pick German"
+                                         << "selectedLanguage" << QVariant("German")
+                                         << QByteArray(SIGNAL(selectedLanguageChanged()));
+    QTest::newRow("flag: first run") << "flag" << QStringList{} << "first run" << "shownFlag" << QVariant(french)
+                                     << QByteArray(SIGNAL(shownFlagChanged()));
+    QTest::newRow("flag: list opened") << "flag" << QStringList{"first run"} << "flag button" << "shownFlag"
+                                       << QVariant(english) << QByteArray(SIGNAL(shownFlagChanged()));
+    QTest::newRow("flag: list shown") << "flag" << QStringList{"first run"} << "flag button" << "listShown"
+                                      << QVariant(true) << QByteArray(SIGNAL(shownFlagChanged()));
+    QTest::newRow("flag: list closed") << "flag" << QStringList{"first run", "flag button"} << "flag button"
+                                       << "shownFlag" << QVariant(french) << QByteArray(SIGNAL(shownFlagChanged()));
+    QTest::newRow("flag: a flag chosen") << "flag" << QStringList{"first run", "flag button"} << "Italian flag"
+                                         << "listShown" << QVariant(false) << QByteArray(SIGNAL(shownFlagChanged()));
+}
+
+void TestLanguagePanel::boundValuesNotify()
+{
+    QFETCH(QString, component);
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    QFETCH(QByteArray, signal);
+
+    PlayersScreen::Setup setup;
+    setup.options.language = component == "flag" ? "French" : "English";
+    PlayersScreen s(setup);
+    QObject *target = nullptr;
+    managelg *lg = nullptr;
+    if (component == "panel") {
+        QVERIFY(openPanel(s));
+        target = panel(s);
+    } else {
+        target = lg = makeFlagButton(s);
+    }
+    QVERIFY(target);
+    auto run = [&](const QString &step) {
+        if (step.startsWith("pick "))
+            panel(s)->SelectLanguage(step.mid(5));
+        else if (step == "first run")
+            s.h.stepFrames(1);
+        else if (step == "flag button")
+            ui::invokeClick(lg->flagButton);
+        else if (step == "Italian flag")
+            ui::invokeClick(lg->flagButtons.first());
+    };
+    for (const auto &step : before)
+        run(step);
+    QSignalSpy spy(target, signal.constData());
+    run(action);
+    QCOMPARE(target->property(property.toUtf8().constData()), expected);
+    QCOMPARE(spy.size(), 1);
+    if (lg)
+        QCOMPARE(lg->imgflag->property("source"), lg->property("shownFlag"));
 }
 
 VELMO_TEST_MAIN(TestLanguagePanel)

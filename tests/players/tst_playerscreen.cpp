@@ -21,6 +21,8 @@ private slots:
     void namesShowLiterally();
     void newRowNameEnds_data();
     void newRowNameEnds();
+    void typedNameCountsWhenTheRowIsUsed_data();
+    void typedNameCountsWhenTheRowIsUsed();
     void genderAlternatesAndSaves();
     void unknownGenderShowsFemaleSignThenMale();
     void deleteSavesBeforeFadeEnds();
@@ -97,21 +99,24 @@ void TestPlayerScreen::newRowNameEnds_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("byLosingFocus");
-    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("name");  // the saved name; empty: the row is deleted
 
-    QTest::newRow("name, done key") << "Sam" << false << true;
-    QTest::newRow("name, focus lost") << "Sam" << true << true;
-    QTest::newRow("blanks only are a name") << "   " << false << true;
-    QTest::newRow("markup kept as typed") << "<b>Lu</b>" << false << true;
-    QTest::newRow("empty, done key") << "" << false << false;
-    QTest::newRow("empty, focus lost") << "" << true << false;
+    QTest::newRow("name, done key") << "Sam" << false << "Sam";
+    QTest::newRow("name, focus lost") << "Sam" << true << "Sam";
+    QTest::newRow("blanks around are trimmed") << "  Sam Lee \t" << false << "Sam Lee";
+    QTest::newRow("blanks only are no name") << "   " << false << "";
+    QTest::newRow("blanks only, focus lost") << " \t " << true << "";
+    QTest::newRow("markup kept as typed") << "<b>Lu</b>" << false << "<b>Lu</b>";
+    QTest::newRow("empty, done key") << "" << false << "";
+    QTest::newRow("empty, focus lost") << "" << true << "";
 }
 
 void TestPlayerScreen::newRowNameEnds()
 {
     QFETCH(QString, typed);
     QFETCH(bool, byLosingFocus);
-    QFETCH(bool, kept);
+    QFETCH(QString, name);
+    const bool kept = !name.isEmpty();
 
     PlayersScreen s({QList<PlayerPtr>{player("Ann")}});
     QVERIFY(s.h.press("Add player"));
@@ -129,7 +134,7 @@ void TestPlayerScreen::newRowNameEnds()
     }
 
     if (kept) {
-        QCOMPARE(s.savedNames(), (QStringList{"Ann", typed}));
+        QCOMPARE(s.savedNames(), (QStringList{"Ann", name}));
         const auto saved = *s.saved();
         QVERIFY(saved[1]->gender.isEmpty());
         QCOMPARE(saved[1]->iavatar, 0);
@@ -137,7 +142,7 @@ void TestPlayerScreen::newRowNameEnds()
         QVERIFY(row->nameEditable());
         s.h.step(0.12);
         QVERIFY(!row->nameEditable());
-        QVERIFY(s.h.find(typed));
+        QVERIFY(s.h.find(name));
         QCOMPARE(s.rows().size(), 2);
     } else {
         QVERIFY(row->hasBeenDelete);
@@ -150,6 +155,41 @@ void TestPlayerScreen::newRowNameEnds()
     s.screen()->addNewPlayerBtn->forceActiveFocus();
     s.h.step(0.2);
     QCOMPARE(s.savedNames().size(), kept ? 2 : 1);
+}
+
+// A name typed and not yet confirmed is confirmed (trimmed) when the row's
+// gender or avatar button is pressed, instead of being saved as "".
+void TestPlayerScreen::typedNameCountsWhenTheRowIsUsed_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");  // saved; "" while unnamed
+    QTest::newRow("gender") << "Gender of new player: not chosen" << " Sam " << "Sam";
+    QTest::newRow("avatar") << "Avatar of new player" << "Sam" << "Sam";
+    QTest::newRow("gender, nothing typed") << "Gender of new player: not chosen" << "" << "";
+    QTest::newRow("gender, blanks typed") << "Gender of new player: not chosen" << "   " << "";
+}
+
+void TestPlayerScreen::typedNameCountsWhenTheRowIsUsed()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    PlayersScreen s({QList<PlayerPtr>{player("Ann")}});
+    QVERIFY(s.h.press("Add player"));
+    QVERIFY(s.h.type("Name of new player", typed, false));
+    QVERIFY2(s.h.press(button), qPrintable(s.h.accessibleNames().join(" | ")));
+    s.h.step(0.3);
+    auto *row = s.rows().last();
+    QCOMPARE(row->thisPlayer->strname, name);
+    if (button.startsWith(u"Gender")) {
+        QCOMPARE(s.savedNames(), (QStringList{"Ann", name}));
+        QCOMPARE(s.saved()->last()->gender, QStringLiteral("W"));
+    } else {
+        QCOMPARE(s.savedNames(), (QStringList{"Ann", name}));
+    }
+    // A confirmed name is fixed; an unnamed row can still be named.
+    QCOMPARE(row->nameEditable(), name.isEmpty());
 }
 
 void TestPlayerScreen::genderAlternatesAndSaves()

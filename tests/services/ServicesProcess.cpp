@@ -54,16 +54,28 @@ bool ServicesProcess::isRunning() const
     return m_process && m_process->state() == QProcess::Running;
 }
 
+bool ServicesProcess::ensureDataDir()
+{
+    if (m_dataDir)
+        return true;
+    m_dataDir = std::make_unique<QTemporaryDir>();
+    if (m_dataDir->isValid())
+        return true;
+    m_dataDir.reset();
+    m_error = QStringLiteral("cannot create a temporary data folder");
+    return false;
+}
+
+QString ServicesProcess::makeDataDir()
+{
+    return ensureDataDir() ? m_dataDir->path() : QString();
+}
+
 bool ServicesProcess::start(int timeoutMs)
 {
     stop();
-    if (!m_dataDir) {
-        m_dataDir = std::make_unique<QTemporaryDir>();
-        if (!m_dataDir->isValid()) {
-            m_error = QStringLiteral("cannot create a temporary data folder");
-            return false;
-        }
-    }
+    if (!ensureDataDir())
+        return false;
     // Another process may take the probed port before the program binds it:
     // try a few ports before giving up.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -151,11 +163,8 @@ QByteArray ServicesProcess::log()
 
 bool ServicesProcess::setSoftMode(bool on, const QString &app, const QString &version, int platform)
 {
-    if (!m_dataDir) {
-        m_dataDir = std::make_unique<QTemporaryDir>();
-        if (!m_dataDir->isValid())
-            return false;
-    }
+    if (!ensureDataDir())
+        return false;
     QProcess command;
     command.start(binaryPath(), {QStringLiteral("soft"), on ? QStringLiteral("on") : QStringLiteral("off"),
                                  QStringLiteral("--data-dir"), m_dataDir->path(), QStringLiteral("--app"), app,

@@ -34,6 +34,9 @@ public:
     QString baseUrl() const; // "http://127.0.0.1:PORT"
     quint16 port() const { return m_port; }
     QString dataDir() const;
+    // The data folder the next start uses, created now, so that a test can
+    // put files there first.
+    QString makeDataDir();
     QString errorString() const { return m_error; }
 
     // Arguments added after --port and --data-dir on the next start.
@@ -55,6 +58,7 @@ public:
 
 private:
     bool waitHealthy(int timeoutMs);
+    bool ensureDataDir();
     bool launch(int timeoutMs);
 
     QStringList m_extraArgs;

@@ -10,6 +10,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +99,8 @@ private slots:
     void contentLoadRejectsIncompleteForms();
     void reviewsAddToCountsAndSurviveRestart();
     void reviewRequestIsRecorded();
+    void concurrentReviewsAreAllCounted();
+    void reviewsOfAnOlderDataFolderAreCounted();
     void reviewErrorsChangeNothing_data();
     void reviewErrorsChangeNothing();
     void icons_data();
@@ -249,6 +253,73 @@ void TestServicesHttp::reviewRequestIsRecorded()
     QVERIFY2(log.contains("POST /api/zib/review/102/Velmo/bad 200\n"), log.constData());
     // What a client sends is logged printable.
     QVERIFY2(log.contains("GET /api/zib/review/999/Velmo/bad 404 [Accept: text/html%01]\n"), log.constData());
+}
+
+void TestServicesHttp::concurrentReviewsAreAllCounted()
+{
+    // Reviews sent at once over several connections, answered by several
+    // threads and stored in shared transactions: every one is counted, and
+    // every one is stored when it is answered.
+    ServicesProcess services(fixtureArgs() + QStringList{"--threads", "4"});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    QNetworkAccessManager nam;
+    QList<QNetworkReply *> replies;
+    const QStringList paths{"/api/zib/review/101/Velmo/great", "/api/zib/review/101/Velmo/bad",
+                            "/api/zib/review/102/Velmo/great", "/api/zib/review/201/Velmo/great"};
+    for (int i = 0; i < 400; ++i)
+        replies.append(nam.get(QNetworkRequest(QUrl(services.baseUrl() + paths[i % paths.size()]))));
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.cbegin(), replies.cend(), [](QNetworkReply *r) { return r->isFinished(); }),
+                             30000);
+    for (QNetworkReply *reply : std::as_const(replies)) {
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QCOMPARE(reply->readAll().left(15), QByteArray(R"({"result":"ok",)"));
+        reply->deleteLater();
+    }
+    auto load = [&](const QString &language) {
+        const Response r = post(QUrl(services.baseUrl() + "/api/zib/load"), loadForm(language));
+        return r.status == 200 ? unwrap(r.body) : json();
+    };
+    // Seeds: 101 has 5 and 3, 102 150 and 20, 201 (French) 7 and 1.
+    QCOMPARE(counts(load("English"), 101), qMakePair(105, 103));
+    QCOMPARE(counts(load("English"), 102), qMakePair(250, 20));
+    QCOMPARE(counts(load("French"), 201), qMakePair(107, 1));
+    services.stop();
+    QVERIFY2(services.restart(), qPrintable(services.errorString()));
+    QCOMPARE(counts(load("English"), 101), qMakePair(105, 103));
+    QCOMPARE(counts(load("French"), 201), qMakePair(107, 1));
+}
+
+void TestServicesHttp::reviewsOfAnOlderDataFolderAreCounted()
+{
+    // A data folder written before the counts were kept holds only the
+    // reviews themselves; they are counted once at start.
+    ServicesProcess services(fixtureArgs());
+    const QString dataDir = services.makeDataDir();
+    QVERIFY(!dataDir.isEmpty());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(dataDir + QStringLiteral("/velmo-services.sqlite"));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE reviews (id INTEGER PRIMARY KEY AUTOINCREMENT, challenge_id INTEGER NOT NULL,"
+                       " verdict TEXT NOT NULL CHECK (verdict IN ('great', 'bad')), created_at TEXT NOT NULL)"));
+        for (const char *row : {"(101, 'great', '2024-05-01T10:00:00.000Z')", "(101, 'great', '2024-05-01T10:00:01.000Z')",
+                                "(101, 'bad', '2024-05-01T10:00:02.000Z')", "(201, 'bad', '2024-05-01T10:00:03.000Z')"})
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO reviews (challenge_id, verdict, created_at) VALUES %1").arg(row)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    auto load = [&](const QString &language) {
+        const Response r = post(QUrl(services.baseUrl() + "/api/zib/load"), loadForm(language));
+        return r.status == 200 ? unwrap(r.body) : json();
+    };
+    QCOMPARE(counts(load("English"), 101), qMakePair(7, 4));
+    QCOMPARE(counts(load("French"), 201), qMakePair(7, 2));
+    QCOMPARE(get(QUrl(services.baseUrl() + "/api/zib/review/101/Velmo/bad")).status, 200);
+    // Counted once: a restart does not count them again.
+    QVERIFY2(services.restart(), qPrintable(services.errorString()));
+    QCOMPARE(counts(load("English"), 101), qMakePair(7, 5));
 }
 
 void TestServicesHttp::reviewErrorsChangeNothing_data()

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmo.Platform
+
+// Panel groups over a button: what takes a tap while groups fade, nest and
+// leave touches through.
+Screen {
+    id: root
+    name: "Panels"
+    anchors.fill: parent
+
+    property int beneathClicks: 0
+    property int outerClicks: 0
+    property int innerClicks: 0
+
+    Button {
+        objectName: "beneath"
+        anchors.fill: parent
+        Accessible.name: "Beneath"
+        onClicked: root.beneathClicks++
+    }
+
+    PanelGroup {
+        id: outer
+        objectName: "outer"
+        x: 0; y: 0; width: 400; height: 600
+
+        Button {
+            objectName: "outerButton"
+            x: 20; y: 20; width: 160; height: 80
+            text: "Outer"
+            Accessible.name: "Outer button"
+            onClicked: root.outerClicks++
+        }
+
+        PanelGroup {
+            id: inner
+            objectName: "inner"
+            x: 0; y: 300; width: 400; height: 300
+
+            Button {
+                objectName: "innerButton"
+                x: 20; y: 20; width: 160; height: 80
+                text: "Inner"
+                Accessible.name: "Inner button"
+                onClicked: root.innerClicks++
+            }
+        }
+    }
+}

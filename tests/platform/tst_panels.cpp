@@ -1,0 +1,302 @@
+// Panel groups: a control takes taps only while its group, and every group
+// around it, is interactive and catches touches; a fading-in group holds
+// touches back from what lies beneath; a hidden or transparent group is not in
+// the accessibility tree. First on a small screen of groups, then on the
+// game's own screens.
+#include "../gameplay/GameplayFixture.h"
+#include "../players/PlayersFixture.h"
+#include "GameHarness.h"
+#include "GameplayManager.h"
+#include "PanelGroup.h"
+#include "ZibPanelManager.h"
+
+#include "Ui.h"
+
+#include <QAccessible>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+// The names of the accessibility tree below `iface`, depth first.
+void collectNames(QAccessibleInterface *iface, QStringList &out, int depth = 0)
+{
+    if (!iface || depth > 80)
+        return;
+    const QString name = iface->text(QAccessible::Name);
+    if (!name.isEmpty())
+        out << name;
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectNames(iface->child(i), out, depth + 1);
+}
+
+QStringList treeNames(QQuickWindow *window)
+{
+    QStringList names;
+    collectNames(QAccessible::queryAccessibleInterface(window), names);
+    return names;
+}
+
+}  // namespace
+
+class TestPanels : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameHarness> h;
+
+    QQuickItem *item(const char *name) const
+    {
+        return ui::findChildItem(h->platform().screens().currentScreen(), QString::fromLatin1(name));
+    }
+    PanelGroup *group(const char *name) const { return qobject_cast<PanelGroup *>(item(name)); }
+    int clicks(const char *counter) const { return h->platform().screens().currentScreen()->property(counter).toInt(); }
+    void openPanels()
+    {
+        h = std::make_unique<GameHarness>();
+        h->platform().screens().registerScreen(QStringLiteral("Panels"), QUrl(QStringLiteral("qrc:/test/qml/PanelScreen.qml")));
+        QVERIFY(h->open(QStringLiteral("Panels")));
+    }
+
+private slots:
+    void cleanup()
+    {
+        h.reset();
+        GameData::resetForTests();
+    }
+
+    // How each way of showing a group lets its control take taps: never during
+    // a fade-in (and then the tap reaches nothing beneath either), always once
+    // the group is interactive and catches touches.
+    void tapsFollowTheFlags_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("tapDuringFade");   // the control takes a tap right after the call
+        QTest::addColumn<bool>("beneathDuringFade");
+        QTest::newRow("fade in") << "fadeIn" << false << false;
+        QTest::newRow("open interactive") << "openInteractive" << false << false;
+        QTest::newRow("shown at once") << "showAtOnce" << true << false;
+        QTest::newRow("interactive only") << "interactiveOnly" << false << true;
+    }
+    void tapsFollowTheFlags()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, tapDuringFade);
+        QFETCH(bool, beneathDuringFade);
+        openPanels();
+        auto *outer = group("outer");
+        auto *button = item("outerButton");
+        outer->hideAtOnce();
+        if (how == u"fadeIn")
+            outer->fadeIn(0.2);
+        else if (how == u"openInteractive")
+            outer->openInteractive(0.2);
+        else if (how == u"showAtOnce")
+            outer->showAtOnce();
+        else {
+            outer->setOpacity(1.0);
+            outer->setInteractive(true);  // does not catch touches
+        }
+        h->stepFrames(1);
+        QVERIFY(h->pressItem(button));
+        QCOMPARE(clicks("outerClicks"), tapDuringFade ? 1 : 0);
+        QCOMPARE(clicks("beneathClicks"), beneathDuringFade ? 1 : 0);
+        if (how == u"interactiveOnly")
+            return;
+        h->step(0.25);
+        QVERIFY(outer->takesTaps());
+        QVERIFY(h->pressItem(button));
+        QCOMPARE(clicks("outerClicks"), tapDuringFade ? 2 : 1);
+        QCOMPARE(clicks("beneathClicks"), 0);
+    }
+
+    // A group inside another takes taps only while both do; a group that
+    // leaves touches through lets a tap beside its controls reach beneath.
+    void nestedGroupsAndTouchesLeftThrough()
+    {
+        openPanels();
+        auto *outer = group("outer");
+        auto *inner = group("inner");
+        auto *innerButton = item("innerButton");
+        outer->hideAtOnce();
+        outer->fadeIn(0.2);
+        h->stepFrames(1);
+        QVERIFY(inner->takesTaps());
+        QVERIFY(h->pressItem(innerButton));
+        QCOMPARE(clicks("innerClicks"), 0);
+        QCOMPARE(clicks("beneathClicks"), 0);
+        h->step(0.25);
+        QVERIFY(h->pressItem(innerButton));
+        QCOMPARE(clicks("innerClicks"), 1);
+
+        inner->setCatchesTouches(false);
+        QVERIFY(h->pressItem(innerButton));
+        QCOMPARE(clicks("innerClicks"), 1);
+        QCOMPARE(clicks("beneathClicks"), 0);  // the outer group's area holds it
+        outer->setSwallowsTouches(false);
+        QVERIFY(h->pressItem(innerButton));
+        QCOMPARE(clicks("beneathClicks"), 1);
+        QVERIFY(h->pressItem(item("outerButton")));
+        QCOMPARE(clicks("outerClicks"), 1);
+    }
+
+    // A fade that another tween takes over leaves nothing blocked.
+    void aFadeTakenOverBlocksNothing()
+    {
+        openPanels();
+        auto *outer = group("outer");
+        outer->hideAtOnce();
+        outer->fadeIn(0.2);
+        h->stepFrames(1);
+        h->platform().tweens().opacity(outer, 0.0, 0.05);
+        h->step(0.3);
+        QVERIFY(h->pressItem(item("outerButton")));
+        QCOMPARE(clicks("beneathClicks"), 1);
+        QCOMPARE(clicks("outerClicks"), 0);
+    }
+
+    // The accessibility tree holds the controls of shown groups only.
+    void hiddenGroupsAreNotInTheAccessibilityTree()
+    {
+        openPanels();
+        auto *outer = group("outer");
+        auto *inner = group("inner");
+        QVERIFY(treeNames(h->window()).contains(QStringLiteral("Inner button")));
+        inner->hideAtOnce();
+        QStringList names = treeNames(h->window());
+        QVERIFY(!names.contains(QStringLiteral("Inner button")));
+        QVERIFY(names.contains(QStringLiteral("Outer button")));
+        QVERIFY(names.contains(QStringLiteral("Beneath")));
+        // Fully transparent counts as hidden, whatever the flags say.
+        inner->showAtOnce();
+        outer->setOpacity(0.0);
+        names = treeNames(h->window());
+        QVERIFY(!names.contains(QStringLiteral("Outer button")));
+        QVERIFY(!names.contains(QStringLiteral("Inner button")));
+        outer->setOpacity(0.5);
+        QVERIFY(treeNames(h->window()).contains(QStringLiteral("Inner button")));
+        // A control of a shown group still knows its group as its parent.
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(item("innerButton"));
+        QVERIFY(button && button->parent());
+        QCOMPARE(button->parent()->object(), inner);
+        QVERIFY(button->parent()->indexOfChild(button) >= 0);
+    }
+
+    // Player list: while the avatar picker fades in over the rows, a tap on a
+    // row's delete button beneath it deletes nobody.
+    void deleteBeneathTheFadingAvatarPicker()
+    {
+        using namespace players_test;
+        PlayersScreen s({QList<PlayerPtr>{player("Ann", "W"), player("Bob", "M")}});
+        s.h.step(0.2);
+        QQuickItem *deleteBob = s.h.find(QStringLiteral("Delete Bob"));
+        QVERIFY(deleteBob);
+        QVERIFY(s.h.press(QStringLiteral("Avatar of Bob")));
+        QVERIFY(s.h.pressItem(deleteBob));
+        s.h.step(0.3);
+        QCOMPARE(s.savedNames(), (QStringList{"Ann", "Bob"}));
+        QVERIFY(s.row(QStringLiteral("Bob")) && !s.row(QStringLiteral("Bob"))->hasBeenDelete);
+        // After the fade the picker works, and once it is closed the rows do again.
+        QVERIFY(s.h.press(QStringLiteral("Close avatar picker")));
+        s.h.step(0.3);
+        QVERIFY(s.h.pressItem(deleteBob));
+        s.h.step(0.2);
+        QCOMPARE(s.savedNames(), QStringList{"Ann"});
+    }
+
+    // Game: a second tap right after Done lands on the next choice panel while
+    // it fades in and changes nothing there; once it has faded in, the strip works.
+    void tapOnTheStripWhileTheChoicePanelFadesIn()
+    {
+        using namespace fixture;
+        h = std::make_unique<GameHarness>();
+        GameData::resetForTests();
+        installAvatars();
+        auto a = category(1, 1, "Warm-up", "4FC3F7", plainChallenges(0, 5, 5));
+        auto b = category(2, 2, "Party", "FF7043", plainChallenges(100, 5, 5));
+        setCategories({a, b}, {a, b});
+        setPlayers({player("Ann", "W"), player("Bob", "M")});
+        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        h->step(0.3);
+        auto *game = GameplayManager::Instance.data();
+        QVERIFY(game);
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.3);
+        QVERIFY(h->press(QStringLiteral("Done")));
+        // The next turn has begun: its panel is fading in.
+        const CategoryPtr turnCat = game->currentCat;
+        const CategoryPtr other = turnCat == a ? b : a;
+        const QString otherTile = QStringLiteral("Category ") + other->name;
+        // The panel's controls are disabled during the fade; the tile is found by its name all the same
+        // (the strip may still mark the category of the turn before).
+        std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *i) -> QQuickItem * {
+            if (QQmlContext *context = qmlContext(i)) {
+                QQmlProperty p(i, QStringLiteral("Accessible.name"), context);
+                if (p.isValid() && p.read().toString().startsWith(otherTile) && GameHarness::shown(i))
+                    return i;
+            }
+            for (auto *c : i->childItems())
+                if (auto *f = walk(c))
+                    return f;
+            return nullptr;
+        };
+        QQuickItem *tile = walk(h->window()->contentItem());
+        QVERIFY2(tile, qPrintable(h->accessibleNames().join(u'|')));
+        QVERIFY(h->pressItem(tile));
+        QCOMPARE(game->currentCat, turnCat);
+        h->step(0.3);
+        QVERIFY(h->pressItem(tile));
+        QCOMPARE(game->currentCat, other);
+    }
+
+    // On the game's screens, panels that are not shown are not offered to a
+    // screen reader: the warning, the avatar picker, the language panel.
+    void hiddenPanelsOfThePlayerList()
+    {
+        using namespace players_test;
+        PlayersScreen s({QList<PlayerPtr>{}});
+        s.h.step(0.2);
+        QStringList names = treeNames(s.h.window());
+        QVERIFY2(names.contains(QStringLiteral("Add player")), qPrintable(names.join(u'|')));
+        for (const char *hidden : {"Hold on!", "Choose an avatar", "Close avatar picker", "Français", "Close language panel"})
+            QVERIFY2(!names.contains(QString::fromUtf8(hidden)), hidden);
+        QVERIFY(s.h.press(QStringLiteral("Play")));  // no players: the warning
+        s.h.step(0.2);
+        QVERIFY(treeNames(s.h.window()).contains(QStringLiteral("Hold on!")));
+        QVERIFY(s.h.press(QStringLiteral("Got it")));
+        s.h.step(0.1);
+        QVERIFY(!treeNames(s.h.window()).contains(QStringLiteral("Hold on!")));
+        QVERIFY(s.h.press(QStringLiteral("Language")));
+        s.h.step(0.2);
+        QVERIFY(treeNames(s.h.window()).contains(QStringLiteral("Français")));
+    }
+
+    // The category screen's two content warnings stay out of the tree until one is shown.
+    void hiddenWarningsOfTheCategoryScreen()
+    {
+        h = std::make_unique<GameHarness>();
+        GameData::resetForTests();
+        const auto levels = fixture::shippedContent();
+        QVERIFY(!levels->isEmpty());
+        GameData::setLevels(levels);
+        GameData::setPlayerList(std::make_shared<QList<PlayerPtr>>(QList<PlayerPtr>{fixture::player("Ann", "W"), fixture::player("Bob", "M")}));
+        QVERIFY(h->open(QStringLiteral("Level")));
+        h->step(0.5);
+        const QStringList names = treeNames(h->window());
+        QVERIFY2(names.contains(QStringLiteral("Play")), qPrintable(names.join(u'|')));
+        QVERIFY(!names.contains(QStringLiteral("Just for couples")));
+        QVERIFY(!names.contains(QStringLiteral("Time to go outside")));
+    }
+
+    void hiddenErrorPanelOfTheLoader()
+    {
+        h = std::make_unique<GameHarness>();
+        QVERIFY(h->open(QStringLiteral("Loader")));
+        QVERIFY(!treeNames(h->window()).contains(QStringLiteral("No connection")));
+        QVERIFY(h->runUntil([&] { return treeNames(h->window()).contains(QStringLiteral("No connection")); }, 30));
+    }
+};
+
+VELMO_TEST_MAIN(TestPanels)
+#include "tst_panels.moc"
