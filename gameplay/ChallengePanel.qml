@@ -140,7 +140,7 @@ ContentPanelManager {
                 wrapMode: Text.Wrap
                 style: Text.Raised
                 styleColor: "#55000000"
-                font.pixelSize: Theme.fontPx(76)
+                font.pixelSize: Theme.fontPx(root.wide ? 92 : 76)
                 font.bold: true
                 fontSizeMode: Text.Fit
                 minimumPixelSize: Theme.fontPx(44)
@@ -212,7 +212,6 @@ ContentPanelManager {
                 visible: root.rateDareShown
                 text: Velmo.term("Gameplay/rate now")
                 accentColor: Theme.accent2
-                labelColor: "#2A1A00"
             }
         }
 
@@ -223,8 +222,7 @@ ContentPanelManager {
             width: (root.wide ? challengeCard.width : group.width) - Theme.px(160)
             height: group.doneHeight
             text: Velmo.term("Gameplay/done")
-            // Deep enough that the white label reads at 4.5:1.
-            accentColor: "#D42F5F"
+            accentColor: Theme.accentStrong
         }
     }
 }
