@@ -1,6 +1,7 @@
 #include "GameplayManager.h"
 #include "GameData.h"
 #include "GameLink.h"
+#include "GameplayKeys.h"
 #include "JsonHelper.h"
 #include "Logging.h"
 #include "OwnQuestionsInPlay.h"
@@ -18,8 +19,6 @@
 #include <limits>
 
 namespace {
-const QString kShowRateDare = QStringLiteral("showratedare");
-
 bool hasChallenges(const CategoryPtr &cat)
 {
     return cat && !cat->challenges.isEmpty();
@@ -55,8 +54,8 @@ void GameplayManager::created()
     GameData::setTotalQuestion(0);
     rateUsAt = 11;
     ownCategory = OwnQuestionsInPlay::MakeCategory();
-    Special::IncreaseAmountForPushTrigger(QStringLiteral("Scene_Game_Opened"));
-    Special::ResetAmountForPushTrigger(QStringLiteral("ChallengeProgressInGame"));
+    Special::IncreaseAmountForPushTrigger(GameplayKeys::SceneGameOpened);
+    Special::ResetAmountForPushTrigger(GameplayKeys::ChallengeProgressInGame);
     routine::launch(ieLoadOwnChallenge());
     ui::onClick(rateBtn, [this] { Rate(); });
     ui::onClick(customChallengeBtn, [this] { OpenCustomChallengePanel(); });
@@ -184,7 +183,7 @@ void GameplayManager::ClickZib(bool isleft)
     currentChallenge = GETNextChallenge(currentCat, isleft);
     m_ownChallenge = currentCat == ownCategory;
     if (GameData::TotalQuestion() == rateUsAt
-        && Platform::current().preferences().getInt(kShowRateDare) == 1 && !isleft) {
+        && Platform::current().preferences().getInt(GameplayKeys::ShowRateDare) == 1 && !isleft) {
         showratedare = true;
         auto rate = std::make_shared<ZibClass::Chalenge>();
         rate->truth = false;
@@ -202,7 +201,7 @@ void GameplayManager::ClickZib(bool isleft)
 
 QString GameplayManager::SeenKey(int categoryId)
 {
-    return QStringLiteral("Ids_Seen_") + QString::number(categoryId);
+    return GameplayKeys::SeenListPrefix + QString::number(categoryId);
 }
 
 namespace {
@@ -300,8 +299,8 @@ ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool islef
     prefs.setString(key, JsonHelper::ToJson(seen));
 
     GameData::setTotalQuestion(GameData::TotalQuestion() + 1);
-    Special::IncreaseAmountForPushTrigger(QStringLiteral("ChallengeProgressInGame"));
-    Special::IncreaseAmountForPushTrigger(QStringLiteral("TotalChallengeCount"));
+    Special::IncreaseAmountForPushTrigger(GameplayKeys::ChallengeProgressInGame);
+    Special::IncreaseAmountForPushTrigger(GameplayKeys::TotalChallengeCount);
     return found;
 }
 
@@ -360,10 +359,10 @@ void GameplayManager::ChangePanelBgColor(const CategoryPtr &cat)
 
 void GameplayManager::HideShowRateAndAddPlayerBtn(bool isShow)
 {
-    if (rateBtn)
-        rateBtn->setVisible(isShow);
-    if (addPlayerButton)
-        addPlayerButton->setVisible(isShow);
+    if (m_rateAndAddPlayerShown == isShow)
+        return;
+    m_rateAndAddPlayerShown = isShow;
+    emit rateAndAddPlayerShownChanged();
 }
 
 void GameplayManager::RefreshOwnQuestion()
@@ -403,7 +402,7 @@ routine::Task GameplayManager::ieLoadOwnChallenge()
     if (givenUp)
         co_return;
     emit ownQuestionsLoaded();
-    platform.push().sendTag(QString::fromLatin1("OwnQuestionAmount"), QString::number(listOwnChalenges.size()));
+    platform.push().sendTag(GameplayKeys::OwnQuestionAmount, QString::number(listOwnChalenges.size()));
 }
 
 void GameplayManager::Back()

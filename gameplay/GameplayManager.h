@@ -38,6 +38,8 @@ class GameplayManager : public ScreenComponent {
     // Readable state for the layout (the category badge) and for tests.
     Q_PROPERTY(QString currentCategoryName READ currentCategoryName NOTIFY turnChanged)
     Q_PROPERTY(int ownQuestionCount READ ownQuestionCount NOTIFY ownQuestionsLoaded)
+    // The rate and add-player buttons are offered while the choice panel is up.
+    Q_PROPERTY(bool rateAndAddPlayerShown READ rateAndAddPlayerShown NOTIFY rateAndAddPlayerShownChanged)
 public:
     explicit GameplayManager(QQuickItem *parent = nullptr);
 
@@ -97,11 +99,13 @@ public:
     bool isOwnChallenge() const { return m_ownChallenge; }
     // True while a turn waits for the player canvas to list two players.
     bool waitingForPlayers() const { return m_waitingForPlayers; }
+    bool rateAndAddPlayerShown() const { return m_rateAndAddPlayerShown; }
 
 signals:
     void referencesChanged();
     void turnChanged();
     void ownQuestionsLoaded();
+    void rateAndAddPlayerShownChanged();
 
 protected:
     void created() override;
@@ -115,4 +119,5 @@ private:
     CategoryPtr RandomPlayableCategory();
     bool m_waitingForPlayers = false;
     bool m_ownChallenge = false;
+    bool m_rateAndAddPlayerShown = true;
 };

@@ -2,25 +2,23 @@
 #include "ContentPanelManager.h"
 #include "GameData.h"
 #include "GameplayManager.h"
-#include "PlayerAvatar.h"
 #include "Logging.h"
 #include "Platform.h"
+#include "PlayerAvatar.h"
+#include "ReadableShade.h"
 #include "SpecialText.h"
 #include "Ui.h"
 
-#include <QMetaObject>
-#include <QUrl>
-
 ZibPanelManager::ZibPanelManager(QQuickItem *parent) : ScreenComponent(parent) {}
+
+bool ZibPanelManager::DareOnLeft(const QString &language)
+{
+    return language == QLatin1String("French") || language == QLatin1String("Italian");
+}
 
 void ZibPanelManager::created()
 {
-    const QString language = Platform::current().localisation().currentLanguage();
-    const bool dareOnLeft = language == QLatin1String("French") || language == QLatin1String("Italian");
-    if (leftBtn)
-        leftBtn->setProperty("accentColor", dareOnLeft ? dareColor : truthColor);
-    if (rightBtn)
-        rightBtn->setProperty("accentColor", dareOnLeft ? truthColor : dareColor);
+    m_dareOnLeft = DareOnLeft(Platform::current().localisation().currentLanguage());
 
     // The actions follow the term, the tints the language name: the table
     // keeps the two in step.
@@ -34,10 +32,9 @@ void ZibPanelManager::created()
             GameplayManager::Instance->ClickZib(!truthOnLeft);
     });
 
-    if (leftText)
-        leftText->setProperty("text", Special::GetLocText(QStringLiteral("left zib")));
-    if (rightText)
-        rightText->setProperty("text", Special::GetLocText(QStringLiteral("right zib")));
+    m_leftLabel = Special::GetLocText(QStringLiteral("left zib"));
+    m_rightLabel = Special::GetLocText(QStringLiteral("right zib"));
+    emit sidesChanged();
 }
 
 void ZibPanelManager::firstRun()
@@ -95,18 +92,18 @@ void ZibPanelManager::FitStrip()
     // The widths are window pixels; the strip's own margins are reference units.
     const auto &metrics = Platform::current().metrics();
     if (W < w * n + s * (n - 1) + metrics.px(200)) {
-        lvlContainerParent->setProperty("fitToContent", true);
+        ui::setProperty(lvlContainerParent, "fitToContent", true);
     } else {
-        lvlContainerParent->setProperty("fitToContent", false);
+        ui::setProperty(lvlContainerParent, "fitToContent", false);
         // Counting the template as a child of the container, c - 1 is the
         // number of tiles and w0 the width of one.
         const int tiles = holder ? int(holder->childItems().size()) : 0;
         const double w0 = w;
         if (W > w0 * tiles + s * tiles) {
-            lvlContainerParent->setProperty("spacing", 0);
-            lvlContainerParent->setProperty("leftPadding", 0);
-            lvlContainerParent->setProperty("rightPadding", 0);
-            lvlContainerParent->setProperty("spacing", metrics.px(30));
+            ui::setProperty(lvlContainerParent, "spacing", 0);
+            ui::setProperty(lvlContainerParent, "leftPadding", 0);
+            ui::setProperty(lvlContainerParent, "rightPadding", 0);
+            ui::setProperty(lvlContainerParent, "spacing", metrics.px(30));
         }
     }
 }
@@ -164,13 +161,11 @@ void ZibPanelManager::SetupScreen()
 {
     const PlayerPtr player = GameData::CurrentPlayer();
     const AvatarPtr avatar = avatarOf(player);
-    if (avatarImage) {
-        avatarImage->setProperty("source", avatar ? QUrl(avatar->fullSizeAvatarSprite.source) : QUrl());
-        if (avatar)
-            avatarImage->setProperty("discColor", avatar->avatarBgColor.toQColor());
-    }
-    if (tmpPlayerName)
-        tmpPlayerName->setProperty("text", player ? player->strname : QString());
+    m_avatarSource = avatar ? QUrl(avatar->fullSizeAvatarSprite.source) : QUrl();
+    if (avatar)
+        m_avatarColor = avatar->avatarBgColor.toQColor();
+    m_playerName = player ? player->strname : QString();
+    emit playerChanged();
     if (GameplayManager::Instance)
         ChangeBackgroundColorFromCat(GameplayManager::Instance->currentCat);
     routine::launch(DelayShowZib());
@@ -212,6 +207,9 @@ void ZibPanelManager::HighlightCat(const CategoryPtr &cat)
 
 void ZibPanelManager::ChangeBackgroundColorFromCat(const CategoryPtr &cat)
 {
-    if (backgroundColor && cat)
-        backgroundColor->setProperty("color", cat->color.toQColor());
+    if (!cat)
+        return;
+    m_backgroundColor = cat->color.toQColor();
+    m_backdropColor = readable::backdrop(m_backgroundColor, shadeColor, textColor);
+    emit backgroundChanged();
 }

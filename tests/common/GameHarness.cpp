@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
@@ -143,13 +141,13 @@ bool GameHarness::shown(const QQuickItem *item)
 namespace {
 QString accessibleName(QQuickItem *item)
 {
-    auto *ctx = qmlContext(item);
-    // An object kept across screens outlives the context of the screen that
-    // made it: that context is no longer valid.
-    if (!ctx || !ctx->isValid())
-        return {};
-    QQmlProperty p(item, QStringLiteral("Accessible.name"), ctx);
-    return p.isValid() ? p.read().toString() : QString();
+    // Only the items the layout made accessible have a name. Reading
+    // "Accessible.name" through QQmlProperty would attach an Accessible
+    // object to every item walked and put them all in the accessibility tree.
+    for (const QObject *c : item->children())
+        if (c->inherits("QQuickAccessibleAttached"))
+            return c->property("name").toString();
+    return {};
 }
 
 void walk(QQuickItem *item, const std::function<void(QQuickItem *)> &fn)

@@ -5,6 +5,7 @@
 // what is drawn). Screenshots are saved as <State>-<width>x<height>.png.
 #include "GameData.h"
 #include "GameHarness.h"
+#include "GameplayManager.h"
 #include "JsonHelper.h"
 #include "LayoutCheck.h"
 #include "LevelElement.h"
@@ -29,10 +30,6 @@ namespace {
 const QSet<QString> kNotBuiltYet = {
     QStringLiteral("Loader-fatal-error@phone"), QStringLiteral("Loader-fatal-error@small phone"), QStringLiteral("Loader-fatal-error@tablet"),
     QStringLiteral("Loader-fatal-error@landscape"), QStringLiteral("Loader-fatal-error@large landscape"),
-    QStringLiteral("Gameplay-choice@phone"), QStringLiteral("Gameplay-choice@small phone"), QStringLiteral("Gameplay-choice@tablet"),
-    QStringLiteral("Gameplay-choice@landscape"), QStringLiteral("Gameplay-choice@large landscape"),
-    QStringLiteral("Gameplay-challenge@phone"), QStringLiteral("Gameplay-challenge@small phone"), QStringLiteral("Gameplay-challenge@tablet"),
-    QStringLiteral("Gameplay-challenge@landscape"), QStringLiteral("Gameplay-challenge@large landscape"),
 };
 
 // Writes the player-list file: one player per name, genders in turn, each
@@ -62,6 +59,68 @@ QRectF sceneRect(const QQuickItem *item)
 bool within(const QRectF &inner, const QRectF &outer)
 {
     return outer.adjusted(-1, -1, 1, 1).contains(inner);
+}
+
+
+// The game screen's own rules, beyond the generic ones: no text or control
+// of the game overlaps another (a text over a chip, the strip over the
+// choices, the player over the bar), whatever is shown of a panel lies
+// inside it, and the strip shows the marked tile whole.
+QRectF shownPart(const QQuickItem *item)
+{
+    QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (auto *a = item->parentItem(); a; a = a->parentItem())
+        if (a->clip())
+            r = r.intersected(a->mapRectToScene(QRectF(0, 0, a->width(), a->height())));
+    return r;
+}
+bool holds(const QQuickItem *outer, const QQuickItem *inner)
+{
+    for (auto *i = inner; i; i = i->parentItem())
+        if (i == outer)
+            return true;
+    return false;
+}
+QStringList gameProblems(QQuickWindow *window)
+{
+    QStringList out;
+    auto *game = GameplayManager::Instance.data();
+    if (!game || !game->zibPanelManager || !game->contentPanelManager)
+        return {QStringLiteral("no game screen")};
+    QList<QQuickItem *> panels;
+    for (QQuickItem *g : {static_cast<QQuickItem *>(game->zibPanelManager->thisGroup.data()),
+                          static_cast<QQuickItem *>(game->contentPanelManager->thisGroup.data())})
+        if (g && GameHarness::shown(g))
+            panels << g;
+    QList<layoutcheck::Node> nodes;
+    for (const auto &n : layoutcheck::exposed(window))
+        if (n.item && GameHarness::shown(n.item) && !shownPart(n.item).isEmpty()
+            && (n.role == QAccessible::StaticText || layoutcheck::isControl(n.role)) && holds(game->parentItem(), n.item))
+            nodes << n;
+    for (int i = 0; i < nodes.size(); ++i) {
+        for (QQuickItem *panel : std::as_const(panels)) {
+            const QRectF inside = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).adjusted(-1, -1, 1, 1);
+            if (holds(panel, nodes[i].item) && !inside.contains(shownPart(nodes[i].item)))
+                out << QStringLiteral("\"%1\" lies outside its panel").arg(nodes[i].name);
+        }
+        for (int j = i + 1; j < nodes.size(); ++j) {
+            if (holds(nodes[i].item, nodes[j].item) || holds(nodes[j].item, nodes[i].item))
+                continue;
+            const QRectF both = shownPart(nodes[i].item).intersected(shownPart(nodes[j].item));
+            if (both.width() > 1 && both.height() > 1)
+                out << QStringLiteral("\"%1\" and \"%2\" overlap").arg(nodes[i].name, nodes[j].name);
+        }
+    }
+    if (panels.contains(game->zibPanelManager->thisGroup.data())) {
+        auto *strip = game->zibPanelManager->levelPanelManager ? game->zibPanelManager->levelPanelManager->scrollRect.data() : nullptr;
+        for (const auto &tile : std::as_const(game->zibPanelManager->levelElementList))
+            if (strip && tile && tile->isCurrentCat()) {
+                const QRectF view = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height())).adjusted(-1, -1, 1, 1);
+                if (!view.contains(tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()))))
+                    out << QStringLiteral("the marked tile \"%1\" is not wholly in the strip's view").arg(tile->categoryName());
+            }
+    }
+    return out;
 }
 
 }  // namespace
@@ -222,6 +281,22 @@ class TestLayouts : public QObject {
         return true;
     }
 
+    // The generic check and the game screen's own rules.
+    void checkGame(GameHarness &h, const QString &state)
+    {
+        QFETCH(QString, shape);
+        check(h, state);
+        const QStringList problems = gameProblems(h.window());
+        if (problems.isEmpty())
+            return;
+        const QString key = state + QLatin1Char('@') + shape;
+        const QString report = key + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "));
+        if (kNotBuiltYet.contains(key))
+            qInfo().noquote() << "not built yet:" << report;
+        else
+            m_failures << report;
+    }
+
     // Presses a control on the way to `state`; a missing one counts against it.
     bool pressOrNote(GameHarness &h, const QString &state, const QString &control)
     {
@@ -332,11 +407,24 @@ private slots:
 
         GameData::setSelectedCategories(GameData::levels());
         QVERIFY(h.open(QStringLiteral("Gameplay")));
-        check(h, QStringLiteral("Gameplay-choice"));
+        checkGame(h, QStringLiteral("Gameplay-choice"));
         if (pressOrNote(h, QStringLiteral("Gameplay-challenge"), term(h, "left zib"))) {
             h.step(2.0);
-            check(h, QStringLiteral("Gameplay-challenge"));
+            checkGame(h, QStringLiteral("Gameplay-challenge"));
+            pressOrNote(h, QStringLiteral("Gameplay-rate-dare"), term(h, "Gameplay/done"));
         }
+        // The rate-the-app dare: the eleventh challenge, a dare, when the
+        // daily prompt has asked for it.
+        h.platform().preferences().setInt(QStringLiteral("showratedare"), 1);
+        if (auto *game = GameplayManager::Instance.data())
+            GameData::setTotalQuestion(game->rateUsAt - 1);
+        if (pressOrNote(h, QStringLiteral("Gameplay-rate-dare"), term(h, "right zib"))) {
+            checkGame(h, QStringLiteral("Gameplay-rate-dare"));
+            pressOrNote(h, QStringLiteral("Gameplay-player-canvas"), term(h, "Gameplay/rate now"));
+        }
+        // The player canvas opened over the game.
+        if (pressOrNote(h, QStringLiteral("Gameplay-player-canvas"), term(h, "Gameplay/add players")))
+            check(h, QStringLiteral("Gameplay-player-canvas"));
 
         for (const QString &f : std::as_const(m_failures))
             qWarning().noquote() << f;
