@@ -336,8 +336,9 @@ void OwnQuestion::Back()
 {
     if (!isLive())
         return;
-    // On every close while a game is live, whether anything changed or not.
-    OwnQuestionGameLink::reloadGame();
+    // On every close while a game is live, whether anything changed or not,
+    // once the last switch or delete has reached the server.
+    Special::AfterSentEvents([] { OwnQuestionGameLink::reloadGame(); });
     hideWaiting();
     uncoverScreen();
     removeOwnObject();
