@@ -69,6 +69,7 @@ ContentPanelManager {
 
         Rectangle {
             id: challengeCard
+            objectName: "challengeCard"
             x: root.wide ? group.sideWidth + group.gap : 0
             y: root.wide ? 0 : challengeName.y + challengeName.height + group.gap
             width: root.wide ? group.width - x : group.width
@@ -78,6 +79,10 @@ ContentPanelManager {
             color: root.backdropColor
             border.width: Theme.px(10)
             border.color: root.backgroundColor
+            // Comes in from below as the challenge appears: a move, not a
+            // scale, so a screen reader is told where the card is drawn.
+            opacity: 0.25 + 0.75 * root.cardReveal
+            transform: Translate { y: (1 - root.cardReveal) * Theme.px(240) }
 
             Rectangle {
                 anchors.fill: parent
@@ -171,10 +176,15 @@ ContentPanelManager {
                     spacing: Theme.px(8)
                     IconButton {
                         id: likeButton
+                        readonly property bool pulsing: root.pulsedBtn === likeButton
                         anchors.horizontalCenter: parent.horizontalCenter
                         size: Theme.px(180)
                         glyph: "\u263A"
-                        discColor: "#2E7D5B"
+                        discColor: pulsing ? Qt.lighter("#2E7D5B", 1.4) : "#2E7D5B"
+                        PulseRing {
+                            size: likeButton.size
+                            pulse: likeButton.pulsing ? root.reviewPulse : 0
+                        }
                         accessibleName: Velmo.term("Gameplay/like")
                     }
                     GameText {
@@ -182,7 +192,7 @@ ContentPanelManager {
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: Theme.px(60)
                         text: root.likeCount
-                        color: Theme.textDim
+                        color: likeButton.pulsing ? Theme.text : Theme.textDim
                         font.bold: true
                         Accessible.name: Velmo.term("Gameplay/likes") + " " + likeCount.text
                     }
@@ -191,10 +201,15 @@ ContentPanelManager {
                     spacing: Theme.px(8)
                     IconButton {
                         id: dislikeButton
+                        readonly property bool pulsing: root.pulsedBtn === dislikeButton
                         anchors.horizontalCenter: parent.horizontalCenter
                         size: Theme.px(180)
                         glyph: "\u2639"
-                        discColor: "#8E3443"
+                        discColor: pulsing ? Qt.lighter("#8E3443", 1.4) : "#8E3443"
+                        PulseRing {
+                            size: dislikeButton.size
+                            pulse: dislikeButton.pulsing ? root.reviewPulse : 0
+                        }
                         accessibleName: Velmo.term("Gameplay/dislike")
                     }
                     GameText {
@@ -202,7 +217,7 @@ ContentPanelManager {
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: Theme.px(60)
                         text: root.dislikeCount
-                        color: Theme.textDim
+                        color: dislikeButton.pulsing ? Theme.text : Theme.textDim
                         font.bold: true
                         Accessible.name: Velmo.term("Gameplay/dislikes") + " " + dislikeCount.text
                     }

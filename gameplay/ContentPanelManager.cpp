@@ -73,6 +73,73 @@ void ContentPanelManager::ShowResultPanel()
     if (!thisGroup)
         return;
     thisGroup->openInteractive(0.1);
+    revealCard();
+}
+
+void ContentPanelManager::revealCard()
+{
+    auto &tweens = Platform::current().tweens();
+    tweens.cancel(m_revealTween);
+    setCardReveal(0.0);
+    // Eased out: the card arrives quickly and settles.
+    m_revealTween = tweens.number(this, 0.0, 1.0, RevealSeconds,
+                                  [this](double t) { setCardReveal(1.0 - std::pow(1.0 - t, 3.0)); });
+}
+
+void ContentPanelManager::setCardReveal(double reveal)
+{
+    if (reveal == m_cardReveal)
+        return;
+    m_cardReveal = reveal;
+    emit cardRevealChanged();
+}
+
+void ContentPanelManager::setReviewPulse(double pulse, QQuickItem *button)
+{
+    if (pulse == m_reviewPulse && button == m_pulsedBtn)
+        return;
+    m_reviewPulse = pulse;
+    m_pulsedBtn = button;
+    emit reviewPulseChanged();
+}
+
+void ContentPanelManager::stopMotion()
+{
+    auto &tweens = Platform::current().tweens();
+    tweens.cancel(m_ackTween);
+    tweens.cancel(m_stepTween);
+    m_ackTween = 0;
+    m_stepTween = 0;
+    setReviewPulse(0.0, nullptr);
+}
+
+void ContentPanelManager::acknowledge(bool isLike)
+{
+    auto &tweens = Platform::current().tweens();
+    // The pressed count steps up by the player's own vote, at the scale the
+    // counts are shown at; the other one stops at its end value. A challenge
+    // shown without counts gets the pulse alone.
+    if (m_countScale > 0) {
+        tweens.cancel(m_likeTween);
+        tweens.cancel(m_dislikeTween);
+        setCounts(FormatCount(m_shownCounts.first), FormatCount(m_shownCounts.second));
+        const double from = isLike ? m_shownCounts.first : m_shownCounts.second;
+        m_stepTween = tweens.number(this, from, from + m_countScale, CountStepSeconds, [this, isLike](double v) {
+            if (isLike)
+                setCounts(FormatCount(v), m_dislikeCount);
+            else
+                setCounts(m_likeCount, FormatCount(v));
+        });
+    }
+    QPointer<QQuickItem> button = isLike ? likeBtn : dislikeBtn;
+    setReviewPulse(0.0, button);
+    m_ackTween = tweens.number(
+        this, 0.0, 1.0, AcknowledgeSeconds, [this, button](double v) { setReviewPulse(v, button); },
+        [this] {
+            m_ackTween = 0;
+            setReviewPulse(0.0, nullptr);
+            HideResultPanel();
+        });
 }
 
 void ContentPanelManager::setCounts(const QString &like, const QString &dislike)
@@ -89,6 +156,7 @@ void ContentPanelManager::SetupScreen()
     auto *game = GameplayManager::Instance.data();
     auto &platform = Platform::current();
 
+    stopMotion();
     for (auto *b : {likeBtn.data(), dislikeBtn.data(), doneBtn.data(), rateBtn.data()})
         ui::removeAllClicks(b);
     ui::onClick(likeBtn, [this] { LikeDislike(true); });
@@ -116,12 +184,16 @@ void ContentPanelManager::SetupScreen()
         platform.tweens().cancel(m_dislikeTween);
         const int like = challenge ? challenge->like : 0;
         const int dislike = challenge ? challenge->dislike : 0;
+        m_shownCounts = {0, 0};
+        m_countScale = 0;
         if (like == 0 || dislike == 0) {
             setCounts(QString(), QString());
         } else {
             const QString zero = FormatCount(0);
             setCounts(zero, zero);
             const auto shown = DisplayedCounts(like, dislike);
+            m_shownCounts = shown;
+            m_countScale = shown.first / like;
             m_likeTween = platform.tweens().number(
                 this, 0.0, shown.first, 1.5, [this](double v) { setCounts(FormatCount(v), m_dislikeCount); }, {},
                 0.3);
@@ -157,6 +229,10 @@ void ContentPanelManager::SetupScreen()
 
 void ContentPanelManager::LikeDislike(bool isLike)
 {
+    // While a review shows, the panel takes no more presses: a second tap
+    // sends no second review and cannot skip a turn.
+    if (acknowledging())
+        return;
     Special::IncreaseAmountForPushTrigger(isLike ? GameplayKeys::ChallengeLiked : GameplayKeys::ChallengeDislike);
     auto *game = GameplayManager::Instance.data();
     // Own questions are not the content server's: they get no review.
@@ -165,11 +241,14 @@ void ContentPanelManager::LikeDislike(bool isLike)
         platform.web().getAndForget(ReviewUrl(platform.settings().contentBase(), game->currentChallenge->id, isLike),
                                     {{"Accept", "application/json"}, {"X-HTTP-Method-Override", "POST"}});
     }
-    HideResultPanel();
+    // The review is on its way; the panel shows it was taken, then closes.
+    acknowledge(isLike);
 }
 
 void ContentPanelManager::ClickDone()
 {
+    if (acknowledging())
+        return;
     HideResultPanel();
 }
 

@@ -2,7 +2,9 @@
 // The challenge panel of a turn: the challenge with the players' names filled
 // in, the current player's name and large avatar, the like and dislike counts
 // running up from zero, and like, dislike and done (or, for the rate-the-app
-// dare, the rate control). Like and dislike send a review without waiting.
+// dare, the rate control). Like and dislike send a review without waiting
+// and show that they were taken (the count steps up, the button pulses) for
+// half a second before the next turn.
 // What the panel shows is bound to the properties below; the layout hands
 // over the panel group and the buttons.
 #include "Category.h"
@@ -47,7 +49,20 @@ class ContentPanelManager : public ScreenComponent {
     // and the spoken text to these.
     Q_PROPERTY(bool styledContent READ styledContent NOTIFY challengeChanged)
     Q_PROPERTY(QString spokenContent READ spokenContent NOTIFY challengeChanged)
+    // Motion, on the platform clock. The card comes in as the panel opens:
+    // cardReveal runs from 0 to 1 (eased out) and rests at 1. A like or
+    // dislike is acknowledged before the panel closes: its count steps up and
+    // reviewPulse runs from 0 to 1 on the pressed button (pulsedBtn), then 0.
+    Q_PROPERTY(double cardReveal READ cardReveal NOTIFY cardRevealChanged)
+    Q_PROPERTY(double reviewPulse READ reviewPulse NOTIFY reviewPulseChanged)
+    Q_PROPERTY(QQuickItem *pulsedBtn READ pulsedBtn NOTIFY reviewPulseChanged)
 public:
+    static constexpr double RevealSeconds = 0.35;
+    // How long a like or dislike shows before the next turn starts; the
+    // count's step takes the first part of it.
+    static constexpr double AcknowledgeSeconds = 0.5;
+    static constexpr double CountStepSeconds = 0.2;
+
     explicit ContentPanelManager(QQuickItem *parent = nullptr);
 
     QPointer<PanelGroup> thisGroup;
@@ -89,15 +104,27 @@ public:
 
     bool styledContent() const { return m_styledContent; }
     QString spokenContent() const { return m_spokenContent; }
+    double cardReveal() const { return m_cardReveal; }
+    double reviewPulse() const { return m_reviewPulse; }
+    QQuickItem *pulsedBtn() const { return m_pulsedBtn; }
+    // Whether a like or dislike is being shown before the panel closes.
+    bool acknowledging() const { return m_ackTween != 0; }
 signals:
     void referencesChanged();
     void playerChanged();
     void backgroundChanged();
     void challengeChanged();
     void countsChanged();
+    void cardRevealChanged();
+    void reviewPulseChanged();
 
 private:
     void setCounts(const QString &like, const QString &dislike);
+    void revealCard();
+    void setCardReveal(double reveal);
+    void acknowledge(bool isLike);
+    void setReviewPulse(double pulse, QQuickItem *button);
+    void stopMotion();
 
     QString m_playerName;
     QUrl m_avatarSource;
@@ -113,4 +140,13 @@ private:
     QString m_spokenContent;
     quint64 m_likeTween = 0;
     quint64 m_dislikeTween = 0;
+    // The values the counts ran up to and the scale they were shown at.
+    QPair<int, int> m_shownCounts;
+    int m_countScale = 1;
+    double m_cardReveal = 1.0;
+    double m_reviewPulse = 0.0;
+    QPointer<QQuickItem> m_pulsedBtn;
+    quint64 m_revealTween = 0;
+    quint64 m_ackTween = 0;
+    quint64 m_stepTween = 0;
 };

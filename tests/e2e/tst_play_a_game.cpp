@@ -4,6 +4,7 @@
 // which reaches the content server).
 #include "GameData.h"
 #include "GameHarness.h"
+#include "ContentPanelManager.h"
 #include "GameplayManager.h"
 #include "LevelElementInGame.h"
 #include "ServicesProcess.h"
@@ -140,6 +141,7 @@ private slots:
                 QVERIFY(h->press(QStringLiteral("Like")));
                 const QByteArray path = "/api/zib/review/" + QByteArray::number(challenge->id) + "/Velmo/great";
                 QVERIFY(h->runUntil([&] { return services->log().contains(path); }, 10.0));
+                h->step(ContentPanelManager::AcknowledgeSeconds);  // the like shows before the next turn
             } else {
                 QVERIFY(h->press(QStringLiteral("Done")));
             }

@@ -71,7 +71,8 @@ class TestGameplayScreen : public QObject {
         h->step(0.2);
         QVERIFY(content()->thisGroup->interactive());
         QVERIFY2(h->press(close), qPrintable(close));
-        h->step(0.2);
+        // A like or dislike shows before the next turn.
+        h->step(close == QLatin1String("Done") ? 0.2 : ContentPanelManager::AcknowledgeSeconds + 0.2);
     }
 
     // Every text the screen shows, with the contrast it reaches against what
@@ -419,6 +420,105 @@ private slots:
         QVERIFY(!GameHarness::shown(content()->rateBtn));
     }
 
+    // The card comes in from below as the challenge appears and rests in its
+    // place; once everything has settled nothing animates any more.
+    void challengeCardComesIn()
+    {
+        startHarness();
+        only({challenge(11, true, "Tell us a secret", false, {}, {}, 5, 3)});
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->stepFrames(1);
+        auto *card = ui::findChildItem(content(), QStringLiteral("challengeCard"));
+        QVERIFY(card);
+        const double early = card->mapToScene(QPointF(0, 0)).y();
+        QVERIFY(content()->cardReveal() < 0.5);
+        QVERIFY(card->opacity() < 0.7);
+        h->step(ContentPanelManager::RevealSeconds / 2);
+        const double halfway = card->mapToScene(QPointF(0, 0)).y();
+        QVERIFY2(halfway < early, qPrintable(QStringLiteral("%1 then %2").arg(early).arg(halfway)));
+        QVERIFY(content()->cardReveal() > 0.5 && content()->cardReveal() < 1.0);
+        // On its way the card's texts are told where they are drawn.
+        h->screenshot(QStringLiteral("Gameplay-screen-card-coming-in.png"));
+        const QStringList extents = layoutcheck::problems(h->window()).filter(QStringLiteral("but is drawn at"));
+        QVERIFY2(extents.isEmpty(), qPrintable(extents.join(QLatin1Char('\n'))));
+        h->step(ContentPanelManager::RevealSeconds);
+        QCOMPARE(content()->cardReveal(), 1.0);
+        QCOMPARE(card->opacity(), 1.0);
+        const double rest = card->mapToScene(QPointF(0, 0)).y();
+        QVERIFY(rest < halfway);
+        h->step(0.5);
+        QCOMPARE(card->mapToScene(QPointF(0, 0)).y(), rest);
+        h->step(2.0);  // the counts have run up too
+        QCOMPARE(h->platform().tweens().activeCount(), 0);
+    }
+
+    // A like or dislike shows before the panel closes: the pressed count
+    // steps up by one vote at the scale it is shown at, the button pulses,
+    // and a second press meanwhile counts nothing. A challenge without
+    // counts gets the pulse alone.
+    void reviewShowsBeforeTheNextTurn_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("like");
+        QTest::addColumn<int>("dislike");
+        QTest::addColumn<double>("pressAfter");  // seconds after the panel opened
+        QTest::addColumn<QString>("likeText");
+        QTest::addColumn<QString>("dislikeText");
+        QTest::newRow("like") << "Like" << 5 << 3 << 2.5 << "600" << "300";
+        QTest::newRow("dislike") << "Dislike" << 5 << 3 << 2.5 << "500" << "400";
+        QTest::newRow("like while the counts run") << "Like" << 5 << 3 << 0.8 << "600" << "300";
+        QTest::newRow("like at scale ten") << "Like" << 150 << 20 << 2.5 << "1.5k" << "200";
+        QTest::newRow("dislike at scale one") << "Dislike" << 1200 << 999 << 2.5 << "1.2k" << "1.0k";
+        QTest::newRow("no counts") << "Like" << 0 << 9 << 2.5 << "" << "";
+    }
+    void reviewShowsBeforeTheNextTurn()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, like);
+        QFETCH(int, dislike);
+        QFETCH(double, pressAfter);
+        QFETCH(QString, likeText);
+        QFETCH(QString, dislikeText);
+        startHarness();
+        only({challenge(11, true, "Tell us a secret", false, {}, {}, like, dislike)});
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(pressAfter);
+        auto &prefs = h->platform().preferences();
+        const QString counter = button == QLatin1String("Like") ? QStringLiteral("ChallengeLiked")
+                                                                 : QStringLiteral("ChallengeDislike");
+        QQuickItem *pressed = button == QLatin1String("Like") ? content()->likeBtn : content()->dislikeBtn;
+
+        const auto players = *GameData::PlayerList();
+        const PlayerPtr next = players.at((players.indexOf(GameData::CurrentPlayer()) + 1) % players.size());
+        QVERIFY(h->press(button));
+        QCOMPARE(prefs.getInt(counter), 1);
+        QVERIFY(content()->acknowledging());
+        QCOMPARE(content()->pulsedBtn(), pressed);
+        QVERIFY(h->press(button));  // a second tap while it shows
+        QVERIFY(h->press(QStringLiteral("Done")));
+        h->step(ContentPanelManager::AcknowledgeSeconds / 2);
+        QCOMPARE(prefs.getInt(counter), 1);
+        QVERIFY(content()->reviewPulse() > 0.3 && content()->reviewPulse() < 0.7);
+        h->screenshot(QStringLiteral("Gameplay-screen-review-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QCOMPARE(content()->likeCount(), likeText);
+        QCOMPARE(content()->dislikeCount(), dislikeText);
+        QVERIFY(!choosing());
+        QVERIFY(GameHarness::shown(content()->thisGroup));
+
+        h->step(ContentPanelManager::AcknowledgeSeconds / 2 + 0.05);
+        QVERIFY(choosing());
+        QVERIFY(!content()->acknowledging());
+        QCOMPARE(content()->reviewPulse(), 0.0);
+        QCOMPARE(content()->pulsedBtn(), nullptr);
+        QCOMPARE(GameData::CurrentPlayer(), next);  // one turn on, none skipped
+        h->step(0.5);
+        QCOMPARE(h->platform().tweens().activeCount(), 0);
+    }
+
     // A quick turn's running counts never overwrite the next turn's empty ones.
     void quickTurnKeepsCountsOfItsOwn()
     {
@@ -440,8 +540,8 @@ private slots:
     }
 
     // Every turn rebinds the panel's buttons: each keeps exactly one handler,
-    // a like counts once per press and the next turn starts without waiting
-    // for the (unreachable) content server.
+    // a like counts once per press and the next turn starts once the like has
+    // shown, without waiting for the (unreachable) content server.
     void handlersNeverBoundTwice()
     {
         startHarness();
@@ -455,7 +555,7 @@ private slots:
             h->step(0.2);
             const QString before = GameData::CurrentPlayer()->strname;
             QVERIFY(h->press(QStringLiteral("Like")));
-            // One frame: the next turn is already up.
+            h->step(ContentPanelManager::AcknowledgeSeconds);
             QVERIFY(choosing());
             QVERIFY(GameData::CurrentPlayer()->strname != before);
             QCOMPARE(prefs.getInt(QStringLiteral("ChallengeLiked")), turn);

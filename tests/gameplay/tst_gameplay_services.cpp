@@ -131,7 +131,9 @@ private slots:
         QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(0.2);
         QVERIFY(h->press(button));
-        // The next turn is up before any answer could come.
+        // The next turn comes once the review has shown, on the clock, whether
+        // or not an answer came.
+        h->step(ContentPanelManager::AcknowledgeSeconds);
         QVERIFY(GameplayManager::Instance->zibPanelManager->thisGroup->interactive());
         QVERIFY(h->runUntil([&] { return h->platform().web().inFlight() == 0; }, 10.0));
         const auto after = loadedCounts(services->baseUrl(), id);

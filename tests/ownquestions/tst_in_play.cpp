@@ -171,7 +171,7 @@ private slots:
         // Like counts as a like but sends no review.
         const int liked = h->platform().preferences().getInt(QStringLiteral("ChallengeLiked"));
         QVERIFY(h->press(QStringLiteral("Like")));
-        h->step(0.3);
+        h->step(ContentPanelManager::AcknowledgeSeconds + 0.1);
         QCOMPARE(h->platform().preferences().getInt(QStringLiteral("ChallengeLiked")), liked + 1);
         QVERIFY(h->runUntil([this] { return h->platform().web().inFlight() == 0; }, 5.0));
         QVERIFY(!services->log().contains("/api/zib/review/"));
