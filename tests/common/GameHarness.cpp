@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QTest>
 #include <QThread>
 
@@ -207,6 +208,11 @@ bool GameHarness::pressItem(QQuickItem *item)
 {
     if (!item || !window())
         return false;
+    // Positioners place their children when the window polishes, which the
+    // render loop does on its own time: a press before it would land where
+    // the rows were before (a deleted row's neighbour moving up, say).
+    if (QQuickTest::qIsPolishScheduled(window()) && !QQuickTest::qWaitForPolish(window(), 2000))
+        qWarning("the window did not polish before a press");
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     stepFrames(1);
