@@ -34,11 +34,14 @@ class TestGameplayScreen : public QObject {
     ZibPanelManager *zib() const { return game()->zibPanelManager; }
     ContentPanelManager *content() const { return game()->contentPanelManager; }
 
-    void startHarness(const QString &language = QStringLiteral("English"), quint32 seed = 7)
+    void startHarness(const QString &language = QStringLiteral("English"), quint32 seed = 7,
+                      QSize size = QSize(432, 936), bool tablet = false)
     {
         GameHarness::Options o;
         o.language = language;
         o.seed = seed;
+        o.windowSize = size;
+        o.device = tablet ? DeviceInfo::tablet() : DeviceInfo::phone();
         h = std::make_unique<GameHarness>(o);
         GameData::resetForTests();
         installAvatars();
@@ -665,6 +668,59 @@ private slots:
 
     // Tints follow the language name, actions "Settings/server left", labels
     // "left zib" and "right zib".
+    // Every category name of every language shows whole wherever the game
+    // shows it (the choice panel's header, the card, the strip) at every
+    // window shape, and each strip tile is spoken with the language's term.
+    void categoryNamesWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tablet");
+        const QList<std::tuple<const char *, QSize, bool>> shapes = {
+            {"small phone", QSize(360, 640), false}, {"phone", QSize(432, 936), false},
+            {"tablet", QSize(768, 1000), true},      {"landscape", QSize(1024, 768), true},
+            {"large landscape", QSize(1920, 1200), true},
+        };
+        for (const char *language : {"English", "French", "Italian", "Spanish", "German"})
+            for (const auto &[shape, size, tablet] : shapes)
+                QTest::addRow("%s, %s", language, shape) << QString::fromLatin1(language) << size << tablet;
+    }
+    void categoryNamesWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(bool, tablet);
+        startHarness(language, 7, size, tablet);
+        const auto levels = shippedContent(language);
+        QCOMPARE(levels->size(), 8);
+        setCategories(*levels, *levels);
+        setPlayers(threePlayers());
+        openGame();
+        const auto &loc = h->platform().localisation();
+        auto cut = [this] { return layoutcheck::problems(h->window()).filter(QStringLiteral("is cut")); };
+        const auto tiles = zib()->levelElementList;
+        QCOMPARE(tiles.size(), levels->size());
+        for (const auto &tile : tiles) {
+            const QString name = tile->Category->name;
+            tile->SelectCatInGame();  // what a tap on the tile runs
+            h->step(0.5);
+            QCOMPARE(game()->currentCategoryName(), name);
+            QCOMPARE(tile->accessibleName(), loc.term(QStringLiteral("Gameplay/tile current")).arg(name));
+            QVERIFY(h->find(loc.term(QStringLiteral("Gameplay/category")) + QLatin1Char(' ') + name));
+            QStringList problems = cut();
+            QVERIFY2(problems.isEmpty(), qPrintable(name + ", choosing: " + problems.join(QStringLiteral("; "))));
+            QVERIFY(h->pressItem(zib()->leftBtn));
+            h->step(0.5);
+            problems = cut();
+            QVERIFY2(problems.isEmpty(), qPrintable(name + ", challenge: " + problems.join(QStringLiteral("; "))));
+            QVERIFY(h->pressItem(content()->doneBtn));
+            h->step(0.3);
+        }
+        for (const auto &tile : tiles)
+            if (!tile->isCurrentCat())
+                QCOMPARE(tile->accessibleName(), loc.term(QStringLiteral("Gameplay/tile")).arg(tile->Category->name));
+    }
+
     void choiceButtonsByLanguage_data()
     {
         QTest::addColumn<QString>("language");
