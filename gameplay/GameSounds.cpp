@@ -1,0 +1,22 @@
+#include "GameSounds.h"
+
+void GameSounds::play(AudioSource *source)
+{
+    if (source)
+        source->play();
+}
+
+void GameSounds::created()
+{
+    if (!game)
+        return;
+    connect(game, &GameplayManager::challengeDrawn, this, [this](bool truth) {
+        play(truth ? truthSound : dareSound);
+    });
+    connect(game, &GameplayManager::turnStarted, this, [this] { play(turnSound); });
+}
+
+void GameSounds::CountdownEnded()
+{
+    play(countdownSound);
+}
