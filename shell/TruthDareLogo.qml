@@ -27,14 +27,17 @@ LogoManager {
         color: root.leftColor
         border.width: Math.max(1, Math.round(root.height * 0.07))
         border.color: root.rimColor
-        GameText {
+        // Plain texts: the logo as a whole is what a screen reader reads.
+        Text {
             id: leftWord
             objectName: "leftText"
             anchors.centerIn: parent
             text: root.leftText
             font.pixelSize: root.fontSize
             font.bold: true
-            Accessible.ignored: true
+            font.family: Theme.fontFamily
+            color: Theme.text
+            textFormat: Text.PlainText
         }
     }
     Rectangle {
@@ -47,14 +50,16 @@ LogoManager {
         color: root.rightColor
         border.width: Math.max(1, Math.round(root.height * 0.07))
         border.color: root.rimColor
-        GameText {
+        Text {
             id: rightWord
             objectName: "rightText"
             anchors.centerIn: parent
             text: root.rightText
             font.pixelSize: root.fontSize
             font.bold: true
-            Accessible.ignored: true
+            font.family: Theme.fontFamily
+            color: Theme.text
+            textFormat: Text.PlainText
         }
     }
 }
