@@ -4,6 +4,7 @@
 // line and the settings; tests build it with a temporary data folder, a
 // virtual clock, a seeded random source, a fixed device and a fixed time.
 #include "AppControl.h"
+#include "BackgroundWork.h"
 #include "Browsers.h"
 #include "Clock.h"
 #include "DataFolder.h"
@@ -67,6 +68,7 @@ public:
     AppControl &app() { return *m_app; }
     Sound &sound() { return *m_sound; }
     WindowMetrics &metrics() { return *m_metrics; }
+    BackgroundWork &background() { return *m_background; }
 
 private:
     std::unique_ptr<Clock> m_clock;
@@ -86,4 +88,5 @@ private:
     std::unique_ptr<AppControl> m_app;
     std::unique_ptr<Sound> m_sound;
     std::unique_ptr<WindowMetrics> m_metrics;
+    std::unique_ptr<BackgroundWork> m_background;
 };
