@@ -173,7 +173,8 @@ ContentPanelManager {
                     // Beside the control while it counts, alone in the middle once over.
                     x: (parent.width - countdownRow.buttonWidth - width) / 2
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, parent.width - countdownRow.buttonWidth)
+                    // Room for the pulse at the end: at its peak it still stays on the card.
+                    width: Math.min(implicitWidth, (parent.width - countdownRow.buttonWidth) / root.countdown.pulsePeak)
                     horizontalAlignment: Text.AlignHCenter
                     text: root.countdown.text
                     font.pixelSize: Theme.fontPx(root.wide ? 104 : 96)

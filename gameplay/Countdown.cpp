@@ -121,7 +121,7 @@ void Countdown::finish()
     m_pulseTween = tweens.number(
         this, 0.0, PulseCount, PulseCount * PulseSeconds,
         [this](double beats) {
-            m_pulse = 1.0 + 0.18 * std::sin(M_PI * (beats - std::floor(beats)));
+            m_pulse = 1.0 + (PulsePeak - 1.0) * std::sin(M_PI * (beats - std::floor(beats)));
             emit pulseChanged();
         },
         [this] {

@@ -26,8 +26,10 @@ class Countdown : public QObject {
     Q_PROPERTY(bool actionShown READ actionShown NOTIFY changed)
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY changed)
     Q_PROPERTY(QString actionName READ actionName NOTIFY changed)
-    // The scale of the time while it pulses at the end; 1 at rest.
+    // The scale of the time while it pulses at the end; 1 at rest, at most
+    // pulsePeak (the layout leaves room for it).
     Q_PROPERTY(double pulse READ pulse NOTIFY pulseChanged)
+    Q_PROPERTY(double pulsePeak READ pulsePeak CONSTANT)
 public:
     enum class State { Off, Ready, Running, Paused, Over };
     Q_ENUM(State)
@@ -35,6 +37,7 @@ public:
     // Pulses of the end sign and their length in seconds.
     static constexpr int PulseCount = 3;
     static constexpr double PulseSeconds = 0.4;
+    static constexpr double PulsePeak = 1.15;
 
     explicit Countdown(QObject *parent = nullptr);
     ~Countdown() override;
@@ -60,6 +63,7 @@ public:
     QString actionLabel() const;
     QString actionName() const;
     double pulse() const { return m_pulse; }
+    double pulsePeak() const { return PulsePeak; }
 
 signals:
     void changed();

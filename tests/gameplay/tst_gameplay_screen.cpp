@@ -371,12 +371,18 @@ private slots:
         if (state == QLatin1String("Gone")) {
             QCOMPARE(h->screenName(), QStringLiteral("Level"));
             QVERIFY(!countdown);  // went with its panel, and its ticks with it
+            QVERIFY(!h->platform().clock().hasPending());
             return;
         }
         const auto key = QMetaEnum::fromType<Countdown::State>().valueToKey(int(countdown->state()));
         QCOMPARE(QString::fromLatin1(key), state);
-        if (state == QLatin1String("Off"))
+        // Only a running countdown (or its pulse) wakes the clock: at rest
+        // the screen costs nothing.
+        const auto atRest = [&] { return !h->platform().clock().hasPending(); };
+        if (state == QLatin1String("Off")) {
+            QVERIFY(atRest());
             return;
+        }
         QCOMPARE(countdown->remaining(), remaining);
         // What the card shows and says.
         QQuickItem *time = h->find(countdown->spokenText());
@@ -394,6 +400,7 @@ private slots:
             QCOMPARE(countdown->pulse(), 1.0);
             QCOMPARE(h->platform().tweens().activeCount(), 0);
         }
+        QCOMPARE(atRest(), state != QLatin1String("Running"));
     }
 
     // The time's-up sign pulses a few beats after the end, then rests.
@@ -411,6 +418,7 @@ private slots:
         h->step(10.0 + Countdown::PulseSeconds / 2);
         QCOMPARE(content()->countdown()->state(), Countdown::State::Over);
         QVERIFY(content()->countdown()->pulse() > 1.1);
+        QVERIFY(content()->countdown()->pulse() <= Countdown::PulsePeak);
         h->screenshot(QStringLiteral("Gameplay-screen-time-up.png"));
         h->step(Countdown::PulseCount * Countdown::PulseSeconds);
         QCOMPARE(content()->countdown()->pulse(), 1.0);
