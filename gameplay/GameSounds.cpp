@@ -8,6 +8,8 @@ void GameSounds::play(AudioSource *source)
 
 void GameSounds::created()
 {
+    if (content)
+        connect(content, &ContentPanelManager::countdownFinished, this, &GameSounds::CountdownEnded);
     if (!game)
         return;
     connect(game, &GameplayManager::challengeDrawn, this, [this](bool truth) {

@@ -4,6 +4,7 @@
 // screen layout, which the screen's sound switch mutes and unmutes. Taps,
 // likes and dislikes are sounded by ClickSound on their buttons.
 #include "AudioSource.h"
+#include "ContentPanelManager.h"
 #include "GameplayManager.h"
 #include "ScreenComponent.h"
 
@@ -14,6 +15,7 @@ class GameSounds : public ScreenComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(GameplayManager *game MEMBER game NOTIFY referencesChanged)
+    Q_PROPERTY(ContentPanelManager *content MEMBER content NOTIFY referencesChanged)
     Q_PROPERTY(AudioSource *truthSound MEMBER truthSound NOTIFY referencesChanged)
     Q_PROPERTY(AudioSource *dareSound MEMBER dareSound NOTIFY referencesChanged)
     Q_PROPERTY(AudioSource *turnSound MEMBER turnSound NOTIFY referencesChanged)
@@ -22,12 +24,13 @@ public:
     explicit GameSounds(QQuickItem *parent = nullptr) : ScreenComponent(parent) {}
 
     QPointer<GameplayManager> game;
+    QPointer<ContentPanelManager> content;
     QPointer<AudioSource> truthSound;
     QPointer<AudioSource> dareSound;
     QPointer<AudioSource> turnSound;
     QPointer<AudioSource> countdownSound;
 
-    // The end of the challenge panel's countdown.
+    // The end of the challenge panel's countdown (its countdownFinished()).
     Q_INVOKABLE void CountdownEnded();
 
 signals:

@@ -135,7 +135,7 @@ Screen {
     AudioSource { id: countdownSound; sound: "countdown" }
     ClickSound {
         source: tapSound
-        controls: [backButton, ownQuestionButton, addPlayerButton, rateButton, content.doneBtn]
+        controls: [backButton, ownQuestionButton, addPlayerButton, rateButton, content.doneBtn, content.countdownBtn]
     }
     ClickSound {
         source: likeSound
@@ -147,6 +147,7 @@ Screen {
     }
     GameSounds {
         game: game
+        content: content
         truthSound: truthSound
         dareSound: dareSound
         turnSound: turnSound

@@ -139,6 +139,35 @@ private slots:
         QVERIFY2(sound.played().startsWith(QStringLiteral("tap")), qPrintable(sound.played().join(u',')));
     }
 
+    // The end of a timed dare's countdown sounds while the switch is on.
+    void countdownEndSounds_data()
+    {
+        QTest::addColumn<bool>("soundOn");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void countdownEndSounds()
+    {
+        QFETCH(bool, soundOn);
+        auto h = harness();
+        auto plank = fixture::challenge(21, false, QStringLiteral("Hold a plank for 10 seconds"));
+        plank->timer = 10;
+        auto cat = fixture::category(1, 1, QStringLiteral("Warm-up"), QStringLiteral("4FC3F7"), {plank});
+        fixture::setCategories({cat}, {cat});
+        h->platform().preferences().setInt(managesound::SoundKey, soundOn ? 1 : 0);
+        QVERIFY(h->open(kGameplay));
+        h->step(0.3);
+        QVERIFY(h->press(term(*h, "right zib")));
+        h->step(0.3);
+        auto &sound = h->platform().sound();
+        sound.clearPlayed();
+        QVERIFY(h->press(term(*h, "Gameplay/countdown start name")));
+        h->step(9.5);
+        QCOMPARE(sound.played(), soundOn ? QStringList{"tap"} : QStringList{});
+        h->step(1.0);
+        QCOMPARE(sound.played(), soundOn ? (QStringList{"tap", "countdown"}) : QStringList{});
+    }
+
     // A press on one of two switches on one screen (the game's and the one of
     // the player canvas over it) turns both, and all their sources, off.
     void switchesOnOneScreenAgree()
