@@ -6,8 +6,10 @@
 // and show that they were taken (the count steps up, the button pulses) for
 // half a second before the next turn.
 // What the panel shows is bound to the properties below; the layout hands
-// over the panel group and the buttons.
+// over the panel group and the buttons. A dare with a time carries a
+// countdown on its card, which stops with the turn.
 #include "Category.h"
+#include "Countdown.h"
 #include "PanelGroup.h"
 #include "ScreenComponent.h"
 
@@ -25,6 +27,7 @@ class ContentPanelManager : public ScreenComponent {
     Q_PROPERTY(QQuickItem *dislikeBtn MEMBER dislikeBtn NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *doneBtn MEMBER doneBtn NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *rateBtn MEMBER rateBtn NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *countdownBtn MEMBER countdownBtn NOTIFY referencesChanged)
     // The colours the category colour is made readable with (see ZibPanelManager).
     Q_PROPERTY(QColor shadeColor MEMBER shadeColor NOTIFY referencesChanged)
     Q_PROPERTY(QColor textColor MEMBER textColor NOTIFY referencesChanged)
@@ -56,6 +59,8 @@ class ContentPanelManager : public ScreenComponent {
     Q_PROPERTY(double cardReveal READ cardReveal NOTIFY cardRevealChanged)
     Q_PROPERTY(double reviewPulse READ reviewPulse NOTIFY reviewPulseChanged)
     Q_PROPERTY(QQuickItem *pulsedBtn READ pulsedBtn NOTIFY reviewPulseChanged)
+    // The countdown of the challenge's time (off for a challenge without one).
+    Q_PROPERTY(Countdown *countdown READ countdown CONSTANT)
 public:
     static constexpr double RevealSeconds = 0.35;
     // How long a like or dislike shows before the next turn starts; the
@@ -70,6 +75,7 @@ public:
     QPointer<QQuickItem> dislikeBtn;
     QPointer<QQuickItem> doneBtn;
     QPointer<QQuickItem> rateBtn;
+    QPointer<QQuickItem> countdownBtn;
     QColor shadeColor = QColor(0x1B, 0x15, 0x30);
     QColor textColor = Qt::white;
 
@@ -109,6 +115,7 @@ public:
     QQuickItem *pulsedBtn() const { return m_pulsedBtn; }
     // Whether a like or dislike is being shown before the panel closes.
     bool acknowledging() const { return m_ackTween != 0; }
+    Countdown *countdown() const { return m_countdown; }
 signals:
     void referencesChanged();
     void playerChanged();
@@ -117,6 +124,8 @@ signals:
     void countsChanged();
     void cardRevealChanged();
     void reviewPulseChanged();
+    // The challenge's time ran out.
+    void countdownFinished();
 
 private:
     void setCounts(const QString &like, const QString &dislike);
@@ -149,4 +158,5 @@ private:
     quint64 m_revealTween = 0;
     quint64 m_ackTween = 0;
     quint64 m_stepTween = 0;
+    Countdown *m_countdown = nullptr;
 };
