@@ -4,6 +4,7 @@
 // screen agreeing, taps on the transparent corners of its badge passing, and
 // a device output without any audio device staying silent.
 #include "AudioSource.h"
+#include "ContentPanelManager.h"
 #include "GameplayManager.h"
 #include "SoundFixture.h"
 
@@ -111,11 +112,11 @@ private slots:
         QVERIFY(h->press(term(*h, "left zib")));  // truth, in English
         h->step(0.3);
         QVERIFY(h->press(term(*h, "Gameplay/like")));
-        h->step(0.3);
+        h->step(ContentPanelManager::AcknowledgeSeconds + 0.1);  // the vote shows first
         QVERIFY(h->press(term(*h, "right zib")));  // dare
         h->step(0.3);
         QVERIFY(h->press(term(*h, "Gameplay/dislike")));
-        h->step(0.3);
+        h->step(ContentPanelManager::AcknowledgeSeconds + 0.1);  // the vote shows first
         QVERIFY(h->press(term(*h, "left zib")));
         h->step(0.3);
         QVERIFY(h->press(term(*h, "Gameplay/done")));
@@ -127,7 +128,7 @@ private slots:
         QVERIFY(h->press(term(*h, "right zib")));
         h->step(0.3);
         QVERIFY(h->press(term(*h, "Gameplay/like")));
-        h->step(0.3);
+        h->step(ContentPanelManager::AcknowledgeSeconds + 0.1);  // the vote shows first
         QVERIFY(h->press(term(*h, "Gameplay/add players")));
         h->step(0.3);
         QCOMPARE(sound.played(), QStringList{});
