@@ -142,7 +142,7 @@ void scrollTo(GameHarness &h, QQuickItem *item)
     const QPointF centre = item->mapToItem(content, QPointF(item->width() / 2, item->height() / 2));
     const double maxY = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
     const double y = std::clamp(centre.y() - flick->height() / 2, 0.0, maxY);
-    flick->setProperty("contentY", y);
+    ui::setProperty(flick, "contentY", y);
     h.stepFrames(1);
 }
 

@@ -169,11 +169,11 @@ class TestLayouts : public QObject {
                        .arg(sceneRect(viewport).x()).arg(sceneRect(viewport).y())
                        .arg(sceneRect(viewport).width()).arg(sceneRect(viewport).height());
         const double end = std::max(0.0, viewport->property("contentHeight").toDouble() - viewport->height());
-        viewport->setProperty("contentY", end);
+        ui::setProperty(viewport, "contentY", end);
         h.stepFrames(1);
         if (!seen(rows.last()))
             out << QStringLiteral("the last row \"%1\" cannot be scrolled into view").arg(rows.last()->playerName());
-        viewport->setProperty("contentY", 0.0);
+        ui::setProperty(viewport, "contentY", 0.0);
         h.stepFrames(1);
         return out;
     }
@@ -215,7 +215,7 @@ class TestLayouts : public QObject {
             return;
         const double centre = item->mapToItem(content, QPointF(0, item->height() / 2)).y();
         const double maxY = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
-        flick->setProperty("contentY", std::clamp(centre - flick->height() / 2, 0.0, maxY));
+        ui::setProperty(flick, "contentY", std::clamp(centre - flick->height() / 2, 0.0, maxY));
         h.stepFrames(1);
     }
     static QRectF sceneRect(const QQuickItem *item)
@@ -252,7 +252,7 @@ class TestLayouts : public QObject {
         auto *play = m->playButtonGroup;
         if (play && GameHarness::shown(play) && sceneRect(play).intersected(last).height() > 0.5)
             note(state, QStringLiteral("the play control covers the last tile"));
-        flick->setProperty("contentY", 0.0);
+        ui::setProperty(flick, "contentY", 0.0);
         h.stepFrames(1);
     }
 

@@ -697,7 +697,7 @@ private slots:
         QQuickItem left(contentItem);
         left.setPosition(QPointF(-50, 0));
         left.setSize(QSizeF(10, 10));
-        flick->setProperty("contentX", 0.0);
+        ui::setProperty(flick, "contentX", 0.0);
         strip->SnapTo(&left);
         QCOMPARE(strip->lastAnchoredPosition().x(), 50.0);
     }
