@@ -127,6 +127,7 @@ ContentPanelManager {
             // question is styled text whose names alone are bold.
             GameText {
                 id: challengeText
+                objectName: "challengeText"
                 textFormat: root.styledContent ? Text.StyledText : Text.PlainText
                 Accessible.name: root.spokenContent
                 anchors.top: cardCategory.bottom

@@ -218,10 +218,6 @@ class TestLayouts : public QObject {
         ui::setProperty(flick, "contentY", std::clamp(centre - flick->height() / 2, 0.0, maxY));
         h.stepFrames(1);
     }
-    static QRectF sceneRect(const QQuickItem *item)
-    {
-        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    }
 
     // The category screen as it opens shows the first block's title and first
     // tile whole; at the end of the list the last tile is whole too, clear of

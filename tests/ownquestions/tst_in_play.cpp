@@ -114,7 +114,7 @@ class TestInPlay : public QObject {
     }
     QString shownText(GameplayManager *game) const
     {
-        return game->contentPanelManager->contentText->property("text").toString();
+        return game->contentPanelManager->challengeText();
     }
 
 private slots:
@@ -147,7 +147,7 @@ private slots:
         h->step(0.3);
         h->screenshot(QStringLiteral("Gameplay-our-questions-tile.png"));
         QCOMPARE(game->currentCat, game->ownCategory);
-        QCOMPARE(game->zibPanelManager->backgroundColor->property("color").value<QColor>(),
+        QCOMPARE(game->zibPanelManager->backgroundColor(),
                  game->ownCategory->color.toQColor());
         QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(2.0);
@@ -161,10 +161,11 @@ private slots:
                                       .arg(escaped(current), escaped(second)));
         QVERIFY(game->contentPanelManager->styledContent());
         QVERIFY(h->find(QStringLiteral("Would %1 trade phones with %2?").arg(current, second)));
-        QObject *text = game->contentPanelManager->contentText;
+        QObject *text = ui::findChildItem(game->contentPanelManager, QStringLiteral("challengeText"));
+        QVERIFY(text);
         const QMetaEnum formats = text->metaObject()->enumerator(text->metaObject()->indexOfEnumerator("TextFormat"));
         QCOMPARE(text->property("textFormat").toInt(), formats.keyToValue("StyledText"));
-        QVERIFY(game->contentPanelManager->likeCountText->property("text").toString().isEmpty());
+        QVERIFY(game->contentPanelManager->likeCount().isEmpty());
         h->screenshot(QStringLiteral("Gameplay-own-question.png"));
 
         // Like counts as a like but sends no review.
@@ -193,7 +194,7 @@ private slots:
         h->step(2.0);
         QVERIFY(!game->isOwnChallenge());
         QVERIFY(!game->contentPanelManager->styledContent());
-        QVERIFY(!game->contentPanelManager->likeCountText->property("text").toString().isEmpty());
+        QVERIFY(!game->contentPanelManager->likeCount().isEmpty());
     }
 
     // The turn draw takes "Our questions" like a selected category.

@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Ann"));
         QVERIFY(h->press(QStringLiteral("Dare")));
         h->step(0.5);
-        QCOMPARE(game->contentPanelManager->contentText->property("text").toString(),
+        QCOMPARE(game->contentPanelManager->challengeText(),
                  QStringLiteral("<b>Ann</b> dares <b>Bob</b> to a dance-off"));
         QVERIFY(h->find(QStringLiteral("Ann dares Bob to a dance-off")));
         h->screenshot(QStringLiteral("OwnQuestion-in-play.png"));
