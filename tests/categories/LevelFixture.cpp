@@ -1,4 +1,5 @@
 #include "LevelFixture.h"
+#include "CategoriesKeys.h"
 #include "GameData.h"
 #include "JsonHelper.h"
 #include "LevelElement.h"
@@ -158,7 +159,7 @@ bool pressTile(GameHarness &h, int oldId)
 QString savedSelection(GameHarness &h)
 {
     auto &prefs = h.platform().preferences();
-    return prefs.hasKey(LevelManager::SelectionKey) ? prefs.getString(LevelManager::SelectionKey)
+    return prefs.hasKey(CategoriesKeys::Selection) ? prefs.getString(CategoriesKeys::Selection)
                                                     : QStringLiteral("<absent>");
 }
 

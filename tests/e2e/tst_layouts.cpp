@@ -5,6 +5,7 @@
 // what is drawn). Screenshots are saved as <State>-<width>x<height>.png.
 #include "GameData.h"
 #include "GameHarness.h"
+#include "GameplayKeys.h"
 #include "GameplayManager.h"
 #include "JsonHelper.h"
 #include "LayoutCheck.h"
@@ -411,7 +412,7 @@ private slots:
         }
         // The rate-the-app dare: the eleventh challenge, a dare, when the
         // daily prompt has asked for it.
-        h.platform().preferences().setInt(QStringLiteral("showratedare"), 1);
+        h.platform().preferences().setInt(GameplayKeys::ShowRateDare, 1);
         if (auto *game = GameplayManager::Instance.data())
             GameData::setTotalQuestion(game->rateUsAt - 1);
         if (pressOrNote(h, QStringLiteral("Gameplay-rate-dare"), term(h, "right zib"))) {

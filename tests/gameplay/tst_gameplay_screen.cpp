@@ -4,11 +4,13 @@
 #include "ContentPanelManager.h"
 #include "GameHarness.h"
 #include "GameplayFixture.h"
+#include "GameplayKeys.h"
 #include "GameplayManager.h"
 #include "LevelElementInGame.h"
 #include "LevelPanelInGameManager.h"
 #include "PlayerScreenManager.h"
 #include "LayoutCheck.h"
+#include "ShellKeys.h"
 #include "Ui.h"
 #include "ZibPanelManager.h"
 
@@ -203,7 +205,7 @@ private slots:
         setCategories({warmUp, party}, {warmUp, party});
         setPlayers({player("Ann", "W", 0), player("Bob", "M", 1)});
         if (action == QLatin1String("choose the rate dare"))
-            h->platform().preferences().setInt(QStringLiteral("showratedare"), 1);
+            h->platform().preferences().setInt(GameplayKeys::ShowRateDare, 1);
         openGame();
         // Party must be a change: the turn starts on Warm-up.
         if (game()->currentCat == party) {
@@ -458,7 +460,7 @@ private slots:
             // One frame: the next turn is already up.
             QVERIFY(choosing());
             QVERIFY(GameData::CurrentPlayer()->strname != before);
-            QCOMPARE(prefs.getInt(QStringLiteral("ChallengeLiked")), turn);
+            QCOMPARE(prefs.getInt(GameplayKeys::ChallengeLiked), turn);
             for (QObject *b : {content()->likeBtn.data(), content()->dislikeBtn.data(), content()->doneBtn.data(),
                                zib()->leftBtn.data(), zib()->rightBtn.data(), game()->backBtn.data(),
                                game()->addPlayerButton.data()})
@@ -469,8 +471,8 @@ private slots:
         QVERIFY(h->press(QStringLiteral("Dare")));
         h->step(0.2);
         QVERIFY(h->press(QStringLiteral("Dislike")));
-        QCOMPARE(prefs.getInt(QStringLiteral("ChallengeDislike")), 1);
-        QCOMPARE(prefs.getInt(QStringLiteral("ChallengeLiked")), 4);
+        QCOMPARE(prefs.getInt(GameplayKeys::ChallengeDislike), 1);
+        QCOMPARE(prefs.getInt(GameplayKeys::ChallengeLiked), 4);
     }
 
     // The rate and add-player buttons are offered while choosing only.
@@ -506,7 +508,7 @@ private slots:
         startHarness();
         only(plainChallenges(0, 5, 30));
         setPlayers(threePlayers());
-        h->platform().preferences().setInt(QStringLiteral("showratedare"), 1);
+        h->platform().preferences().setInt(GameplayKeys::ShowRateDare, 1);
         openGame();
         for (int i = 1; i <= 10; ++i) {
             playTurn(QStringLiteral("Dare"));
@@ -520,14 +522,14 @@ private slots:
         QVERIFY(h->find(QStringLiteral("Rate Velmo now")));
         QVERIFY(!h->find(QStringLiteral("Like")));
         QVERIFY(!h->find(QStringLiteral("Dislike")));
-        QCOMPARE(h->platform().preferences().getInt(QStringLiteral("showratedare")), 0);
+        QCOMPARE(h->platform().preferences().getInt(GameplayKeys::ShowRateDare), 0);
         QVERIFY(!game()->showratedare);
         h->screenshot(QStringLiteral("Gameplay-screen-rate-dare.png"));
 
         const QString player = GameData::CurrentPlayer()->strname;
         QVERIFY(h->press(QStringLiteral("Rate Velmo now")));
         QCOMPARE(h->platform().browsers().opened().size(), 1);
-        QCOMPARE(h->platform().preferences().getInt(QStringLiteral("RateClicked")), 1);
+        QCOMPARE(h->platform().preferences().getInt(ShellKeys::RateClicked), 1);
         QVERIFY(choosing());
         QVERIFY(GameData::CurrentPlayer()->strname != player);
         h->step(0.2);
