@@ -83,11 +83,11 @@ Screen {
         TruthDareLogo {
             id: ribbon
             objectName: "logoWords"
-            fontSize: Math.max(12, Math.round(logo.width * 40 / 900))
+            fontSize: Math.max(12, Math.round(logo.width * 34 / 900))
             width: implicitWidth
             height: implicitHeight
             x: (logo.width * 908 / 900 - width) / 2
-            y: logo.height * 352 / 560 - height / 2
+            y: logo.height * 362 / 560 - height / 2
             HideAndroid {}
         }
         ActivatorScript {
