@@ -208,11 +208,11 @@ bool GameHarness::pressItem(QQuickItem *item)
 {
     if (!item || !window())
         return false;
-    // Positioners place their children when the window polishes, which the
-    // render loop does on its own time: a press before it would land where
-    // the rows were before (a deleted row's neighbour moving up, say).
-    if (QQuickTest::qIsPolishScheduled(window()) && !QQuickTest::qWaitForPolish(window(), 2000))
-        qWarning("the window did not polish before a press");
+    // The layout must be settled before the centre is read: a positioner
+    // that polishes between here and the click's delivery (a loaded machine
+    // renders late) would move another control under the click.
+    if (QQuickTest::qIsPolishScheduled(window()) && !QQuickTest::qWaitForPolish(window(), 10000))
+        qWarning() << "the window did not finish its layout before a press";
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     stepFrames(1);
