@@ -2,7 +2,7 @@ import QtQuick
 import Velmo.Platform
 
 // A player's large avatar on a round disc in the avatar's colour, with a ring
-// around it. The game sets `source` and `discColor`.
+// around it; the picture is cut to the disc. The game sets `source` and `discColor`.
 Item {
     id: root
 
@@ -25,17 +25,11 @@ Item {
         anchors.margins: root.ringWidth
         radius: width / 2
         color: root.discColor
-        clip: true
 
-        Image {
-            anchors.centerIn: parent
-            width: parent.width * 0.86
-            height: width
+        // The bust fills the disc and meets its round edge.
+        RoundPicture {
+            anchors.fill: parent
             source: root.source
-            fillMode: Image.PreserveAspectFit
-            sourceSize.width: 512
-            sourceSize.height: 512
-            smooth: true
         }
     }
 }
