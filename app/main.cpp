@@ -1,4 +1,5 @@
 // velmo: the game. `velmo --data-dir DIR --settings FILE`
+#include "BenchProbe.h"
 #include "GameWindow.h"
 #include "Logging.h"
 #include "Platform.h"
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
     const int height = platform.settings().value("window/height", "936").toInt();
     if (!window.create(width, height))
         return 1;
+    const auto benchProbe = BenchProbe::fromEnvironment(window.window(), platform.screens());
     platform.screens().openNow(QStringLiteral("Loader"));
 
     // The push client keeps these until the game has set it up.

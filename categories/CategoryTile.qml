@@ -4,21 +4,30 @@ import Velmo.Platform
 import Velmo.Shell
 import Velmo.Categories
 
-// One category tile: the category colour with a light gradient, its picture,
-// name and description, a dimming cover while it is not selected and a tap
-// area on top (the cover never takes the tap). The code fills it in.
+// One category tile: the category colour with a light sheen behind its
+// picture, the name and description in the ink that reads on that colour, a
+// dark cover while it is not selected and a tap area on top (the cover never
+// takes the tap). Everything shown is bound to the LevelElement.
 LevelElement {
     id: root
 
-    // 0: picture above left-aligned text; 1: picture left of the text (wide
-    // rows); 2: everything centred (tall tiles).
+    // 0: picture above left-aligned text (tiles of a pair); 1: picture left of
+    // the text (rows of one); 2: everything centred (tall tiles).
     property int tileStyle: 0
     readonly property bool wide: root.tileStyle === 1
     readonly property bool centred: root.tileStyle === 2
-    readonly property real pad: Theme.px(34)
+    readonly property real pad: Theme.px(root.wide ? 40 : 30)
+    readonly property real markSize: Theme.px(80)
+    // The texts sit on the category colour while the tile is on and on the
+    // dark cover while it is off; they change ink as the cover passes half.
+    readonly property color textColor: cover.opacity < 0.5 ? root.inkColor : Theme.text
+
+    lightInk: Theme.text
+    darkInk: Theme.background
+    baseColor: Theme.background
 
     bg: bgRect
-    gradient: tint
+    gradient: sheen
     icon: picture
     title: nameText
     description: descriptionText
@@ -30,42 +39,52 @@ LevelElement {
         anchors.fill: parent
         scale: tap.down ? 0.97 : 1.0
 
+        // A translucent category colour is drawn over the theme's background,
+        // the colour its ink was chosen on.
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: root.baseColor
+            antialiasing: true
+        }
         Rectangle {
             id: bgRect
             anchors.fill: parent
             radius: Theme.radius
-            color: Theme.surfaceHigh
+            color: root.categoryColor
             antialiasing: true
         }
+        // The sheen lightens the picture's side of the tile and runs out in
+        // the category colour where the texts begin, so they sit on the
+        // colour alone. It covers the whole tile so that its rounded corners
+        // are the tile's own.
         GradientEffect {
-            id: tint
+            id: sheen
+            anchors.fill: parent
+            reach: root.wide ? texts.x / Math.max(1, width) : texts.y / Math.max(1, height)
+            radius: Theme.radius
+            horizontal: root.wide
+            baseColor: root.baseColor
+            firstColor: Qt.tint(root.categoryColor, Qt.rgba(1, 1, 1, 0.3))
+            secondColor: root.categoryColor
+        }
+        Rectangle {
             anchors.fill: parent
             radius: Theme.radius
-            firstColor: Qt.rgba(1, 1, 1, 0.38)
-            secondColor: "transparent"
-        }
-        // A soft shade at the bottom keeps white text readable on light colours.
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: parent.height * 0.55
-            radius: Theme.radius
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: "transparent" }
-                GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.28) }
-            }
+            color: root.shadeColor
+            visible: root.shadeColor.a > 0
         }
 
         Rectangle {
             id: disc
-            width: root.wide ? Math.min(root.height - 2 * root.pad, Theme.px(250)) : Theme.px(root.centred ? 190 : 140)
+            width: root.wide ? Math.min(root.height - 2 * root.pad, Theme.px(240))
+                             : Theme.px(root.centred ? 160 : 112)
             height: width
             radius: width / 2
             color: Qt.rgba(0, 0, 0, 0.16)
             border.width: Theme.px(4)
-            border.color: Qt.rgba(1, 1, 1, 0.35)
-            x: root.wide ? root.pad + Theme.px(10) : (root.centred ? (root.width - width) / 2 : root.pad)
+            border.color: Qt.rgba(1, 1, 1, 0.4)
+            x: root.wide ? root.pad : (root.centred ? (root.width - width) / 2 : root.pad)
             y: root.wide ? (root.height - height) / 2 : root.pad
 
             Image {
@@ -73,6 +92,7 @@ LevelElement {
                 anchors.centerIn: parent
                 width: parent.width * 0.66
                 height: width
+                source: root.categoryPicture
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: 256
                 sourceSize.height: 256
@@ -81,37 +101,8 @@ LevelElement {
             }
         }
 
-        Column {
-            id: texts
-            spacing: Theme.px(8)
-            x: root.wide ? disc.x + disc.width + Theme.px(40) : root.pad
-            width: root.wide ? root.width - x - root.pad : root.width - 2 * root.pad
-            y: root.wide ? (root.height - height) / 2 : disc.y + disc.height + Theme.px(root.centred ? 26 : 22)
-
-            GameText {
-                id: nameText
-                width: parent.width
-                font.pixelSize: Theme.fontPx(root.wide ? 64 : 50)
-                font.bold: true
-                elide: Text.ElideRight
-                horizontalAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
-                style: Text.Raised
-                styleColor: Qt.rgba(0, 0, 0, 0.25)
-            }
-            GameText {
-                id: descriptionText
-                width: parent.width
-                color: Qt.rgba(1, 1, 1, 0.9)
-                font.pixelSize: Theme.fontPx(root.wide ? 40 : 35)
-                wrapMode: Text.Wrap
-                maximumLineCount: root.wide ? 3 : 2
-                elide: Text.ElideRight
-                lineHeight: 1.05
-                horizontalAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
-            }
-        }
-
-        // The dimming cover; its opacity is tweened by the code (1: not selected).
+        // The dimming cover (opacity tweened by the code; 1: not selected),
+        // edged in the category colour so an off tile still shows which it is.
         PanelGroup {
             id: cover
             anchors.fill: parent
@@ -122,27 +113,30 @@ LevelElement {
             Rectangle {
                 anchors.fill: parent
                 radius: Theme.radius
-                color: Qt.rgba(0.07, 0.05, 0.14, 0.68)
-                border.width: Theme.px(4)
-                border.color: Qt.rgba(1, 1, 1, 0.12)
+                color: Qt.rgba(0.07, 0.05, 0.14, 0.74)
+                border.width: Theme.px(5)
+                border.color: root.categoryColor
+                antialiasing: true
             }
             // The "off" mark, where a selected tile shows its tick.
             Rectangle {
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: Theme.px(26)
-                width: Theme.px(84)
-                height: Theme.px(84)
-                radius: Theme.px(42)
+                anchors.margins: Theme.px(24)
+                width: root.markSize
+                height: root.markSize
+                radius: width / 2
                 color: "transparent"
                 border.width: Theme.px(5)
-                border.color: Qt.rgba(1, 1, 1, 0.55)
-                GameText {
+                border.color: Qt.rgba(1, 1, 1, 0.7)
+                Image {
                     anchors.centerIn: parent
-                    text: "+"
-                    color: Qt.rgba(1, 1, 1, 0.8)
-                    font.pixelSize: Theme.fontPx(56)
-                    font.bold: true
+                    width: parent.width * 0.6
+                    height: width
+                    source: "marks/plus.svg"
+                    sourceSize.width: 96
+                    sourceSize.height: 96
+                    smooth: true
                 }
             }
         }
@@ -152,17 +146,68 @@ LevelElement {
             visible: root.isSelect
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: Theme.px(26)
-            width: Theme.px(84)
-            height: Theme.px(84)
-            radius: Theme.px(42)
+            anchors.margins: Theme.px(24)
+            width: root.markSize
+            height: root.markSize
+            radius: width / 2
             color: Theme.text
-            GameText {
+            border.width: Theme.px(3)
+            border.color: Qt.rgba(0, 0, 0, 0.12)
+            Image {
                 anchors.centerIn: parent
-                text: "\u2713"
-                color: Theme.background
-                font.pixelSize: Theme.fontPx(50)
+                width: parent.width * 0.66
+                height: width
+                source: "marks/tick.svg"
+                sourceSize.width: 96
+                sourceSize.height: 96
+                smooth: true
+            }
+        }
+
+        // Name and description. Long names shrink a little to stay on one
+        // line; descriptions wrap, and shrink only if their box is full.
+        Item {
+            id: texts
+            x: root.wide ? disc.x + disc.width + Theme.px(36) : root.pad
+            y: root.wide ? (root.height - height) / 2 : disc.y + disc.height + Theme.px(root.centred ? 20 : 16)
+            width: root.wide ? root.width - x - root.pad : root.width - 2 * root.pad
+            // A wide tile centres name and description beside the picture; the
+            // others give the description all the room below the name.
+            height: root.wide ? descriptionText.y + descriptionText.height
+                              : root.height - y - Theme.px(root.centred ? 28 : 24)
+
+            GameText {
+                id: nameText
+                width: parent.width
+                // Clear of the mark in the top corner of a wide tile.
+                rightPadding: root.wide ? root.markSize + Theme.px(24 + 16) - root.pad : 0
+                text: root.categoryName
+                color: root.textColor
+                font.pixelSize: Theme.fontPx(root.wide ? 62 : 46)
                 font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.max(10, Math.round(font.pixelSize * 0.7))
+                horizontalAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
+                // The tap area carries the name for a screen reader.
+                Accessible.ignored: true
+            }
+            GameText {
+                id: descriptionText
+                y: nameText.height + Theme.px(root.wide ? 8 : 4)
+                height: root.wide ? implicitHeight : parent.height - y
+                width: parent.width
+                text: root.categoryDescription
+                color: root.textColor
+                font.pixelSize: Math.max(12, Theme.fontPx(root.wide ? 40 : 34))
+                wrapMode: Text.Wrap
+                lineHeight: 1.05
+                // A wide tile has room for a description at its own size; the
+                // smaller boxes shrink a text that would overflow them.
+                fontSizeMode: root.wide ? Text.FixedSize : Text.Fit
+                minimumPixelSize: 10
+                horizontalAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
+                verticalAlignment: Text.AlignTop
+                Accessible.ignored: true
             }
         }
     }
@@ -177,6 +222,7 @@ LevelElement {
         contentItem: Item {}
         Accessible.role: Accessible.Button
         Accessible.name: root.accessibleLabel
+        Accessible.description: root.categoryDescription
         Accessible.checkable: true
         Accessible.checked: root.isSelect
         Accessible.onPressAction: tap.clicked()

@@ -2,11 +2,15 @@
 // One category tile: shows the category's colour, picture, name and
 // description, dims itself while the category is not selected, and switches
 // the selection on a tap (or opens the content warning, through the screen).
+// What the tile shows is bound in QML to the properties below; the layout's
+// references (bg, title, ...) name the items that show it.
 #include "Category.h"
 #include "ScreenComponent.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include "PanelGroup.h"
@@ -21,8 +25,23 @@ class LevelElement : public ScreenComponent {
     Q_PROPERTY(QQuickItem *description MEMBER description NOTIFY referencesChanged)
     Q_PROPERTY(PanelGroup *notSelectedGroup MEMBER notSelectedGroup NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *selectedArea MEMBER selectedArea NOTIFY referencesChanged)
+    // The inks the layout offers for text on the category colour, and the
+    // opaque colour that a translucent category colour is drawn over.
+    Q_PROPERTY(QColor lightInk READ lightInk WRITE setLightInk NOTIFY inkChanged)
+    Q_PROPERTY(QColor darkInk READ darkInk WRITE setDarkInk NOTIFY inkChanged)
+    Q_PROPERTY(QColor baseColor READ baseColor WRITE setBaseColor NOTIFY inkChanged)
+
+    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY categoryChanged)
+    Q_PROPERTY(QString categoryName READ categoryName NOTIFY categoryChanged)
+    Q_PROPERTY(QString categoryDescription READ categoryDescription NOTIFY categoryChanged)
+    Q_PROPERTY(QColor categoryColor READ categoryColor NOTIFY categoryChanged)
+    Q_PROPERTY(QUrl categoryPicture READ categoryPicture NOTIFY categoryChanged)
+    // Text colour on the category colour, and the black laid over the colour
+    // when neither ink would read on it (transparent otherwise).
+    Q_PROPERTY(QColor inkColor READ inkColor NOTIFY inkChanged)
+    Q_PROPERTY(QColor shadeColor READ shadeColor NOTIFY inkChanged)
+
     Q_PROPERTY(bool isSelect READ isSelect NOTIFY selectionChanged)
-    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY selectionChanged)
     // What a screen reader says for the tile: its name and whether it is on.
     Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY selectionChanged)
 public:
@@ -41,7 +60,20 @@ public:
 
     bool isSelect() const { return m_isSelect; }
     bool hasCategory() const { return Cat != nullptr; }
+    QString categoryName() const;
+    QString categoryDescription() const;
+    QColor categoryColor() const;
+    QUrl categoryPicture() const;
+    QColor inkColor() const { return m_ink; }
+    QColor shadeColor() const { return m_shade; }
     QString accessibleLabel() const;
+
+    QColor lightInk() const { return m_lightInk; }
+    void setLightInk(const QColor &colour);
+    QColor darkInk() const { return m_darkInk; }
+    void setDarkInk(const QColor &colour);
+    QColor baseColor() const { return m_baseColor; }
+    void setBaseColor(const QColor &colour);
 
     void Init(const CategoryPtr &cat);
     void ClickOnCat();
@@ -50,11 +82,19 @@ public:
 
 signals:
     void referencesChanged();
+    void categoryChanged();
+    void inkChanged();
     void selectionChanged();
 
 private:
     void setSelect(bool select);
     void tweenCover();
+    void chooseInk();
 
     bool m_isSelect = false;
+    QColor m_lightInk = Qt::white;
+    QColor m_darkInk = Qt::black;
+    QColor m_baseColor = Qt::black;
+    QColor m_ink = Qt::white;
+    QColor m_shade = QColor(0, 0, 0, 0);
 };

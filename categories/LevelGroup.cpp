@@ -16,18 +16,17 @@ void LevelGroup::InitLevelInsideGroup(const QString &group, const QList<Category
 {
     categoriesInGroup = list;
 
-    // The decoration is drawn for phones only; tablets show the bare tiles.
-    const bool tablet = GameData::IsTablet();
-    if (bookMockupGroup)
-        bookMockupGroup->setOpacity(tablet ? 0.0 : 1.0);
-    if (gradientObj)
-        gradientObj->setEnabled(!tablet);
-
-    if (!group.isEmpty() && titleText)
-        titleText->setProperty("text", Special::GetLocText(QStringLiteral("LevelSelection/") + group));
+    // The decoration (bookMockupGroup's opacity, gradientObj's switch) is
+    // drawn for phones only; tablets show the bare tiles.
+    m_decorated = !GameData::IsTablet();
+    // Without a group name the template's title (empty) stays.
+    if (!group.isEmpty())
+        m_title = Special::GetLocText(QStringLiteral("LevelSelection/") + group);
+    // The object of selectAllButton is shown through this.
+    m_canSelectAll = canSelectAll;
+    emit groupChanged();
 
     if (selectAllButton) {
-        selectAllButton->setVisible(canSelectAll);
         QPointer<LevelGroup> self(this);
         ui::onClick(selectAllButton, [self] {
             if (self && self->isLive())
@@ -163,20 +162,11 @@ void LevelGroup::placeRows()
 
 void LevelGroup::setBlockHeight(int units)
 {
+    // groupRect's height follows this (and the window's unit) through its binding.
+    if (units == m_blockHeight)
+        return;
     m_blockHeight = units;
-    if (!m_followsUnit) {
-        // The rows follow the window's unit through their bindings; the block
-        // height is set here, so it follows the unit here.
-        m_followsUnit = connect(&Platform::current().metrics(), &WindowMetrics::changed, this,
-                                &LevelGroup::applyBlockHeight);
-    }
-    applyBlockHeight();
-}
-
-void LevelGroup::applyBlockHeight()
-{
-    if (groupRect)
-        groupRect->setHeight(Platform::current().metrics().px(m_blockHeight));
+    emit groupChanged();
 }
 
 LevelStorageManager *LevelGroup::copyRow(QQmlComponent *tmpl, const QList<CategoryPtr> &cats, int y)

@@ -32,6 +32,13 @@ class LevelGroup : public ScreenComponent {
     Q_PROPERTY(QQmlComponent *bottomSingle MEMBER bottomSingle NOTIFY referencesChanged)
     Q_PROPERTY(QQmlComponent *bottomPair MEMBER bottomPair NOTIFY referencesChanged)
     Q_PROPERTY(QQmlComponent *singleStorage MEMBER singleStorage NOTIFY referencesChanged)
+    // What the block shows, bound in QML: its title, whether it offers
+    // select-all, whether the decoration is drawn (phones only) and the height
+    // of its row area in reference units.
+    Q_PROPERTY(QString groupTitle READ groupTitle NOTIFY groupChanged)
+    Q_PROPERTY(bool canSelectAll READ canSelectAll NOTIFY groupChanged)
+    Q_PROPERTY(bool decorated READ decorated NOTIFY groupChanged)
+    Q_PROPERTY(int blockHeight READ blockHeight NOTIFY groupChanged)
 public:
     explicit LevelGroup(QQuickItem *parent = nullptr);
 
@@ -53,12 +60,17 @@ public:
     QList<LevelStorege> _levelStoreges;
     QList<QPointer<LevelStorageManager>> LevelStorageManagers;
 
+    QString groupTitle() const { return m_title; }
+    bool canSelectAll() const { return m_canSelectAll; }
+    bool decorated() const { return m_decorated; }
+    int blockHeight() const { return m_blockHeight; }
+
     void InitLevelInsideGroup(const QString &group, const QList<CategoryPtr> &list, bool canSelectAll);
     void InitLevelForGroupContainJustOneCat();
     void SelectAll();
 
-    // Layout numbers, in reference units (Theme.px() and WindowMetrics::px()
-    // turn them into window pixels).
+    // Layout numbers, in reference units (Theme.px() turns them into window
+    // pixels).
     static constexpr int RowHeight = 507;
     static constexpr int HeightMargin = 120;
     static constexpr int FirstRowY = -450;
@@ -76,16 +88,16 @@ public:
 
 signals:
     void referencesChanged();
+    void groupChanged();
 
 private:
     QQmlComponent *templateFor(const LevelStorege &entry) const;
     void placeRows();
-    // Sets the height of groupRect to `units` reference units, now and
-    // whenever the window's unit changes.
     void setBlockHeight(int units);
-    void applyBlockHeight();
     LevelStorageManager *copyRow(QQmlComponent *tmpl, const QList<CategoryPtr> &cats, int y);
 
+    QString m_title;
+    bool m_canSelectAll = false;
+    bool m_decorated = true;
     int m_blockHeight = 0;
-    QMetaObject::Connection m_followsUnit;
 };

@@ -12,7 +12,7 @@ import Velmo.Shell
 LevelGroup {
     id: root
 
-    readonly property real sideMargin: Theme.px(40)
+    readonly property real sideMargin: LevelLayout.sideMargin
     readonly property real gap: Theme.px(30)
     readonly property real rowOrigin: Theme.px(60)
     readonly property real pairWidth: (rect.width - root.gap) / 2
@@ -22,7 +22,7 @@ LevelGroup {
         return Theme.px(-layoutY - 450) + root.rowOrigin
     }
 
-    width: parent ? parent.width : Theme.px(1080)
+    width: LevelLayout.blockWidth
     height: header.height + rect.height
 
     titleText: title
@@ -43,9 +43,12 @@ LevelGroup {
             anchors.right: selectAll.visible ? selectAll.left : parent.right
             anchors.rightMargin: Theme.px(24)
             anchors.verticalCenter: parent.verticalCenter
+            text: root.groupTitle
             font.pixelSize: Theme.fontTitle
             font.bold: true
-            elide: Text.ElideRight
+            // A long localised title shrinks rather than being cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(Theme.fontTitle * 0.6)
             Accessible.role: Accessible.Heading
         }
 
@@ -58,6 +61,7 @@ LevelGroup {
             fontSize: Theme.fontSmall
             accentColor: Theme.surfaceHigh
             labelColor: Theme.accent2
+            visible: root.canSelectAll
             text: Velmo.term("Level/select all")
             accessibleName: Velmo.term("Level/select all group").arg(title.text)
         }
@@ -66,6 +70,7 @@ LevelGroup {
     // The decoration behind the rows (phones only).
     GradientEffect {
         id: glow
+        enabled: root.decorated
         x: rect.x - Theme.px(20)
         y: rect.y - Theme.px(30)
         width: rect.width + Theme.px(40)
@@ -76,6 +81,7 @@ LevelGroup {
     }
     BookMockup {
         id: mockup
+        opacity: root.decorated ? 1 : 0
         x: rect.x - Theme.px(14)
         y: rect.y + root.rowOrigin - Theme.px(34)
         width: rect.width + Theme.px(28)
@@ -87,7 +93,7 @@ LevelGroup {
         x: root.sideMargin
         y: header.height
         width: root.width - 2 * root.sideMargin
-        height: 0
+        height: Theme.px(root.blockHeight)
     }
 
     topSingle: Component {

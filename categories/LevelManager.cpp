@@ -38,7 +38,7 @@ void LevelManager::created()
 
 void LevelManager::firstRun()
 {
-    Special::IncreaseAmountForPushTrigger(QStringLiteral("Scene_Level_Opened"));
+    Special::IncreaseAmountForPushTrigger(OpenedTrigger);
     if (warningGroup)
         warningGroup->hideAtOnce();
     LoadLevelSelected();
@@ -120,8 +120,12 @@ void LevelManager::SaveLevelSelected()
 
 void LevelManager::CheckSelectedCat()
 {
-    if (playButtonGroup)
-        playButtonGroup->setVisible(!listPreselected.isEmpty());
+    // The object of playButtonGroup is shown through canPlay.
+    const bool can = !listPreselected.isEmpty();
+    if (can == m_canPlay)
+        return;
+    m_canPlay = can;
+    emit canPlayChanged();
 }
 
 void LevelManager::SelectThisCat(const CategoryPtr &cat, bool select)
@@ -160,19 +164,19 @@ void LevelManager::ShowWarning(LevelElement *lvlElement)
     const CategoryPtr category = lvlElement ? lvlElement->Cat : nullptr;
     if (!category)
         return;
-    QQuickItem *image = nullptr;
+    QUrl *picture = nullptr;
     PanelGroup *panel = nullptr;
     QQuickItem *ok = nullptr;
     QQuickItem *close = nullptr;
     if (category->old_id == OutdoorOldId) {
         outdoorWarningHasBeenShown = true;
-        image = outdoorImage;
+        picture = &m_outdoorPicture;
         panel = outdoorWarningGroup;
         ok = okOutdoor;
         close = closeOutdoorWarning;
     } else if (category->old_id == CoupleOldId) {
         coupleWarningHasBeenShown = true;
-        image = coupleImage;
+        picture = &m_couplePicture;
         panel = coupleWarningGroup;
         ok = okCouple;
         close = closeCoupleWarning;
@@ -180,8 +184,9 @@ void LevelManager::ShowWarning(LevelElement *lvlElement)
         // Any other category: the overlay stays open with neither warning.
         return;
     }
-    if (image)
-        image->setProperty("source", category->sprite.source);
+    // outdoorImage / coupleImage show it through their bindings.
+    *picture = category->sprite.isNull() ? QUrl() : QUrl(category->sprite.source);
+    emit warningChanged();
     if (panel)
         panel->showAtOnce();
     ui::onClick(ok, [self, category] {
@@ -213,7 +218,7 @@ void LevelManager::GoGame()
     if (selected->isEmpty())
         return;
     const auto players = GameData::PlayerList();
-    Platform::current().push().sendTag(QStringLiteral("PlayerNumber"), QString::number(players ? players->size() : 0));
+    Platform::current().push().sendTag(PlayerNumberTag, QString::number(players ? players->size() : 0));
     Platform::current().screens().open(QStringLiteral("Gameplay"));
 }
 
@@ -225,7 +230,7 @@ void LevelManager::Back()
 void LevelManager::OpenCustomChallenge()
 {
     if (!canvasOwnQuestion) {
-        qCInfo(lcGame) << "the own-question editor is not built yet; nothing opens";
+        qCInfo(lcGame) << "the layout gives no own-question editor template; nothing opens";
         return;
     }
     ui::instantiate(canvasOwnQuestion, parentItem() ? parentItem() : this);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class LevelElement;
@@ -35,12 +36,23 @@ class LevelManager : public ScreenComponent {
     Q_PROPERTY(QQuickItem *closeCoupleWarning MEMBER closeCoupleWarning NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *closeOutdoorWarning MEMBER closeOutdoorWarning NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *closeWarning MEMBER closeWarning NOTIFY referencesChanged)
+    // Bound in QML: whether the object of playButtonGroup is shown (the
+    // layout shows it until the first change of the selection), and the
+    // picture each warning shows.
+    Q_PROPERTY(bool canPlay READ canPlay NOTIFY canPlayChanged)
+    Q_PROPERTY(QUrl couplePicture READ couplePicture NOTIFY warningChanged)
+    Q_PROPERTY(QUrl outdoorPicture READ outdoorPicture NOTIFY warningChanged)
 public:
     explicit LevelManager(QQuickItem *parent = nullptr);
 
     static inline QPointer<LevelManager> Instance;
 
+    // The saved selection (preference key), the usage counter raised at every
+    // opening and the push tag sent on play.
     static inline const QString SelectionKey = QStringLiteral("CategoriesSelected");
+    static inline const QString OpenedTrigger = QStringLiteral("Scene_Level_Opened");
+    static inline const QString PlayerNumberTag = QStringLiteral("PlayerNumber");
+    // The categories that warn before they are first switched on in a visit.
     static constexpr int CoupleOldId = 3;
     static constexpr int OutdoorOldId = 6;
 
@@ -81,14 +93,25 @@ public:
     void Back();
     void OpenCustomChallenge();
 
+    bool canPlay() const { return m_canPlay; }
+    QUrl couplePicture() const { return m_couplePicture; }
+    QUrl outdoorPicture() const { return m_outdoorPicture; }
+
     // Every tile of the screen in screen order: groups top to bottom, rows in
     // build order, tiles left to right.
     QList<LevelElement *> allTiles() const;
 
 signals:
     void referencesChanged();
+    void canPlayChanged();
+    void warningChanged();
 
 protected:
     void created() override;
     void firstRun() override;
+
+private:
+    bool m_canPlay = true;
+    QUrl m_couplePicture;
+    QUrl m_outdoorPicture;
 };

@@ -2,15 +2,22 @@ import QtQuick
 import Velmo.Platform
 import Velmo.Categories
 import Velmo.Shell
+import Velmo.OwnQuestions
 
-// The category selection screen: one block per category group, a play
-// control that appears while something is selected, and the warning overlay
-// for the couple and outdoor categories. LevelManager does the work.
+// The category selection screen: one block per category group (side by side
+// where the window is wide), a play control that appears while something is
+// selected (a bar at the foot, or in the header in landscape), and the warning
+// overlay for the couple and outdoor categories. LevelManager does the work.
 Screen {
     id: root
 
     name: "Level"
     anchors.fill: parent
+
+    // In landscape the play control joins the header, which leaves the whole
+    // height below it to the list.
+    readonly property bool playInHeader: Theme.landscape
+    readonly property real edge: Theme.px(36)
 
     Rectangle {
         anchors.fill: parent
@@ -27,7 +34,7 @@ Screen {
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: playGroup.visible && !root.playInHeader ? playGroup.top : parent.bottom
         contentWidth: width
         contentHeight: content.height
         boundsBehavior: Flickable.StopAtBounds
@@ -45,13 +52,13 @@ Screen {
                 text: Velmo.term("Level/subtitle")
                 color: Theme.textDim
             }
-            Column {
+            Grid {
                 id: groupColumn
                 objectName: "groupParent"
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: LevelLayout.columns
             }
-            // Room under the last block for the play control.
-            Item { width: 1; height: playGroup.height + Theme.px(20) }
+            Item { width: 1; height: Theme.px(48) }
         }
     }
 
@@ -60,32 +67,36 @@ Screen {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: Theme.px(230)
+        height: Theme.px(root.playInHeader ? 210 : 230)
 
         IconButton {
             id: backBtn
             anchors.left: parent.left
-            anchors.leftMargin: Theme.px(36)
+            anchors.leftMargin: root.edge
             anchors.verticalCenter: parent.verticalCenter
             glyph: "\u2190"
             accessibleName: Velmo.term("Level/back")
+            BackKey.enabled: true
         }
         GameText {
             anchors.left: backBtn.right
             anchors.right: ownBtn.left
-            anchors.margins: Theme.px(24)
+            anchors.leftMargin: Theme.px(24)
+            // Clear of the play button when it sits in the header.
+            anchors.rightMargin: Theme.px(24) + (root.playInHeader && playGroup.visible ? ownBtn.x - playGroup.x : 0)
             anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignHCenter
+            horizontalAlignment: root.playInHeader ? Text.AlignLeft : Text.AlignHCenter
             text: Velmo.term("Level/title")
             font.pixelSize: Theme.fontTitle
             font.bold: true
-            elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(Theme.fontTitle * 0.6)
             Accessible.role: Accessible.Heading
         }
         IconButton {
             id: ownBtn
             anchors.right: parent.right
-            anchors.rightMargin: Theme.px(36)
+            anchors.rightMargin: root.edge
             anchors.verticalCenter: parent.verticalCenter
             glyph: "\u270E"
             discColor: Theme.accent2
@@ -94,30 +105,35 @@ Screen {
         }
     }
 
+    // The play control: a bar across the foot of the screen, or a button in
+    // the header beside the own-question button.
     PanelGroup {
         id: playGroup
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        height: Theme.px(300)
-        swallowsTouches: false
+        visible: manager.canPlay
+        x: root.playInHeader ? ownBtn.x - root.edge - width : 0
+        y: root.playInHeader ? header.y + (header.height - height) / 2 : root.height - height
+        width: root.playInHeader ? playBtn.width : root.width
+        height: root.playInHeader ? playBtn.height : playBtn.height + Theme.px(44 + 56)
 
         Rectangle {
             anchors.fill: parent
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Qt.rgba(0.07, 0.05, 0.13, 0.0) }
-                GradientStop { position: 0.55; color: Qt.rgba(0.07, 0.05, 0.13, 0.92) }
-                GradientStop { position: 1.0; color: "#120E22" }
+            visible: !root.playInHeader
+            color: "#120E22"
+            Rectangle {
+                anchors.top: parent.top
+                width: parent.width
+                height: Math.max(1, Theme.px(3))
+                color: Qt.rgba(1, 1, 1, 0.06)
             }
         }
         ActionButton {
             id: playBtn
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.px(60)
-            width: Theme.px(720)
-            height: Theme.px(170)
-            fontSize: Theme.fontPx(64)
+            y: root.playInHeader ? 0 : Theme.px(44)
+            width: root.playInHeader ? Theme.px(560) : Math.min(Theme.px(720), root.width - 2 * root.edge)
+            height: root.playInHeader ? Theme.px(150) : Theme.px(160)
+            fontSize: Theme.fontPx(root.playInHeader ? 56 : 62)
+            accentColor: Theme.accentStrong
             text: Velmo.term("Level/play")
         }
     }
@@ -137,8 +153,11 @@ Screen {
         Rectangle {
             id: card
             anchors.centerIn: parent
-            width: parent.width - Theme.px(100)
-            height: Math.min(parent.height - Theme.px(200), Theme.px(1500))
+            width: Math.min(parent.width - Theme.px(100), Theme.px(1100))
+            // As tall as the open warning needs, scrolling within the window.
+            height: Math.min(parent.height - Theme.px(120),
+                             Math.max(Theme.px(400), coupleWarning.opacity > 0 ? coupleWarning.neededHeight : 0,
+                                      outdoorWarning.opacity > 0 ? outdoorWarning.neededHeight : 0))
             radius: Theme.radius + Theme.px(12)
             color: Theme.surface
             border.width: Theme.px(3)
@@ -147,14 +166,16 @@ Screen {
             ContentWarning {
                 id: coupleWarning
                 anchors.fill: parent
-                tint: "#EC407A"
+                tint: "#C2185B"
+                picture: manager.couplePicture
                 heading: Velmo.term("Level/couple warning title")
                 body: Velmo.term("Level/couple warning text")
             }
             ContentWarning {
                 id: outdoorWarning
                 anchors.fill: parent
-                tint: "#26A69A"
+                tint: "#00796B"
+                picture: manager.outdoorPicture
                 heading: Velmo.term("Level/outdoor warning title")
                 body: Velmo.term("Level/outdoor warning text")
             }
@@ -165,6 +186,7 @@ Screen {
                 anchors.margins: Theme.px(30)
                 glyph: "\u2715"
                 accessibleName: Velmo.term("Level/close warning")
+                BackKey.enabled: true
             }
         }
     }
@@ -177,6 +199,7 @@ Screen {
         playButton: playBtn
         backButton: backBtn
         customChallengeBtn: ownBtn
+        canvasOwnQuestion: Component { OwnQuestionPanel {} }
         warningGroup: warningOverlay
         coupleWarningGroup: coupleWarning
         outdoorWarningGroup: outdoorWarning
@@ -188,4 +211,7 @@ Screen {
         closeOutdoorWarning: outdoorWarning.closeButton
         closeWarning: closeWarningBtn
     }
+
+    // The daily warning: everyone plays by choice (at each opening until its OK, then not that day).
+    WarningPrompt {}
 }

@@ -1,8 +1,11 @@
 #include "ContentPanelManager.h"
 #include "GameData.h"
+#include "GameplayKeys.h"
 #include "GameplayManager.h"
+#include "OwnQuestionsInPlay.h"
 #include "PlayerAvatar.h"
 #include "Platform.h"
+#include "ReadableShade.h"
 #include "SpecialText.h"
 #include "Ui.h"
 #include "UsageCounters.h"
@@ -72,6 +75,15 @@ void ContentPanelManager::ShowResultPanel()
     thisGroup->openInteractive(0.1);
 }
 
+void ContentPanelManager::setCounts(const QString &like, const QString &dislike)
+{
+    if (like == m_likeCount && dislike == m_dislikeCount)
+        return;
+    m_likeCount = like;
+    m_dislikeCount = dislike;
+    emit countsChanged();
+}
+
 void ContentPanelManager::SetupScreen()
 {
     auto *game = GameplayManager::Instance.data();
@@ -85,14 +97,12 @@ void ContentPanelManager::SetupScreen()
 
     const PlayerPtr current = GameData::CurrentPlayer();
     const PlayerPtr second = GameData::SecondPlayer();
-    if (nameText)
-        nameText->setProperty("text", current ? current->strname : QString());
-    if (avatarImage) {
-        const AvatarPtr avatar = avatarOf(current);
-        avatarImage->setProperty("source", avatar ? QUrl(avatar->fullSizeAvatarSprite.source) : QUrl());
-        if (avatar)
-            avatarImage->setProperty("discColor", avatar->avatarBgColor.toQColor());
-    }
+    m_playerName = current ? current->strname : QString();
+    const AvatarPtr avatar = avatarOf(current);
+    m_avatarSource = avatar ? QUrl(avatar->fullSizeAvatarSprite.source) : QUrl();
+    if (avatar)
+        m_avatarColor = avatar->avatarBgColor.toQColor();
+    emit playerChanged();
     if (game)
         ChangeBackgroundColorFromCat(game->currentCat);
 
@@ -107,68 +117,50 @@ void ContentPanelManager::SetupScreen()
         const int like = challenge ? challenge->like : 0;
         const int dislike = challenge ? challenge->dislike : 0;
         if (like == 0 || dislike == 0) {
-            if (likeCountText)
-                likeCountText->setProperty("text", QString());
-            if (dislikeCountText)
-                dislikeCountText->setProperty("text", QString());
+            setCounts(QString(), QString());
         } else {
             const QString zero = FormatCount(0);
-            if (likeCountText)
-                likeCountText->setProperty("text", zero);
-            if (dislikeCountText)
-                dislikeCountText->setProperty("text", zero);
+            setCounts(zero, zero);
             const auto shown = DisplayedCounts(like, dislike);
-            QPointer<QQuickItem> likeLabel(likeCountText), dislikeLabel(dislikeCountText);
             m_likeTween = platform.tweens().number(
-                this, 0.0, shown.first, 1.5,
-                [likeLabel](double v) {
-                    if (likeLabel)
-                        likeLabel->setProperty("text", FormatCount(v));
-                },
-                {}, 0.3);
+                this, 0.0, shown.first, 1.5, [this](double v) { setCounts(FormatCount(v), m_dislikeCount); }, {},
+                0.3);
             m_dislikeTween = platform.tweens().number(
-                this, 0.0, shown.second, 1.5,
-                [dislikeLabel](double v) {
-                    if (dislikeLabel)
-                        dislikeLabel->setProperty("text", FormatCount(v));
-                },
-                {}, 0.3);
+                this, 0.0, shown.second, 1.5, [this](double v) { setCounts(m_likeCount, FormatCount(v)); }, {},
+                0.3);
         }
     }
 
     if (rateDare) {
-        if (rateObject)
-            rateObject->setVisible(true);
+        m_rateDareShown = true;
         ui::onClick(rateBtn, [] { Special::RateUs(); });
         ui::onClick(rateBtn, [this] { HideResultPanel(); });
-        platform.preferences().setInt(QStringLiteral("showratedare"), 0);
+        platform.preferences().setInt(GameplayKeys::ShowRateDare, 0);
         game->showratedare = false;
-        if (likeDislikeObject)
-            likeDislikeObject->setVisible(false);
     } else {
-        if (likeDislikeObject)
-            likeDislikeObject->setVisible(true);
-        if (rateObject)
-            rateObject->setVisible(false);
+        m_rateDareShown = false;
     }
 
     if (game)
         game->HideShowRateAndAddPlayerBtn(false);
 
-    if (kindText)
-        kindText->setProperty("text", Special::GetLocText(challenge && challenge->truth ? QStringLiteral("Gameplay/truth")
-                                                                                       : QStringLiteral("Gameplay/dare")));
-    if (contentText)
-        contentText->setProperty("text", FillNames(challenge ? challenge->text : QString(),
-                                                   current ? current->strname : QString(),
-                                                   second ? second->strname : QString()));
+    m_kindLabel = Special::GetLocText(challenge && challenge->truth ? QStringLiteral("Gameplay/truth")
+                                                                    : QStringLiteral("Gameplay/dare"));
+    const QString text = challenge ? challenge->text : QString();
+    const QString name1 = current ? current->strname : QString();
+    const QString name2 = second ? second->strname : QString();
+    m_styledContent = game && game->isOwnChallenge();
+    m_spokenContent = m_styledContent ? OwnQuestionsInPlay::SpokenText(text, name1, name2) : FillNames(text, name1, name2);
+    m_challengeText = m_styledContent ? OwnQuestionsInPlay::StyledText(text, name1, name2) : FillNames(text, name1, name2);
+    emit challengeChanged();
 }
 
 void ContentPanelManager::LikeDislike(bool isLike)
 {
-    Special::IncreaseAmountForPushTrigger(isLike ? QStringLiteral("ChallengeLiked") : QStringLiteral("ChallengeDislike"));
+    Special::IncreaseAmountForPushTrigger(isLike ? GameplayKeys::ChallengeLiked : GameplayKeys::ChallengeDislike);
     auto *game = GameplayManager::Instance.data();
-    if (game && game->currentChallenge) {
+    // Own questions are not the content server's: they get no review.
+    if (game && game->currentChallenge && !game->isOwnChallenge()) {
         auto &platform = Platform::current();
         platform.web().getAndForget(ReviewUrl(platform.settings().contentBase(), game->currentChallenge->id, isLike),
                                     {{"Accept", "application/json"}, {"X-HTTP-Method-Override", "POST"}});
@@ -193,9 +185,7 @@ void ContentPanelManager::ChangeBackgroundColorFromCat(const CategoryPtr &cat)
 {
     if (!cat)
         return;
-    const QColor colour = cat->color.toQColor();
-    if (avatarBg)
-        avatarBg->setProperty("color", colour);
-    if (contentBg)
-        contentBg->setProperty("color", colour);
+    m_backgroundColor = cat->color.toQColor();
+    m_backdropColor = readable::backdrop(m_backgroundColor, shadeColor, textColor);
+    emit backgroundChanged();
 }

@@ -3,10 +3,13 @@
 // in, the current player's name and large avatar, the like and dislike counts
 // running up from zero, and like, dislike and done (or, for the rate-the-app
 // dare, the rate control). Like and dislike send a review without waiting.
+// What the panel shows is bound to the properties below; the layout hands
+// over the panel group and the buttons.
 #include "Category.h"
 #include "PanelGroup.h"
 #include "ScreenComponent.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
@@ -16,39 +19,44 @@ class ContentPanelManager : public ScreenComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(PanelGroup *thisGroup MEMBER thisGroup NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *contentText MEMBER contentText NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *nameText MEMBER nameText NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *avatarImage MEMBER avatarImage NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *avatarBg MEMBER avatarBg NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *contentBg MEMBER contentBg NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *likeDislikeObject MEMBER likeDislikeObject NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *likeBtn MEMBER likeBtn NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *dislikeBtn MEMBER dislikeBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *likeCountText MEMBER likeCountText NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *dislikeCountText MEMBER dislikeCountText NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *doneBtn MEMBER doneBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *rateObject MEMBER rateObject NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *rateBtn MEMBER rateBtn NOTIFY referencesChanged)
-    // Optional: the label that says whether the challenge is a truth or a dare.
-    Q_PROPERTY(QQuickItem *kindText MEMBER kindText NOTIFY referencesChanged)
+    // The colours the category colour is made readable with (see ZibPanelManager).
+    Q_PROPERTY(QColor shadeColor MEMBER shadeColor NOTIFY referencesChanged)
+    Q_PROPERTY(QColor textColor MEMBER textColor NOTIFY referencesChanged)
+
+    // What the panel shows.
+    Q_PROPERTY(QString playerName READ playerName NOTIFY playerChanged)
+    Q_PROPERTY(QUrl avatarSource READ avatarSource NOTIFY playerChanged)
+    Q_PROPERTY(QColor avatarColor READ avatarColor NOTIFY playerChanged)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY backgroundChanged)
+    // The category colour as the panel draws it behind its texts: under as
+    // much of the shade as white text needs.
+    Q_PROPERTY(QColor backdropColor READ backdropColor NOTIFY backgroundChanged)
+    Q_PROPERTY(QString challengeText READ challengeText NOTIFY challengeChanged)
+    // "Truth" or "Dare" in the current language.
+    Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY challengeChanged)
+    // The rate control stands in for like and dislike.
+    Q_PROPERTY(bool rateDareShown READ rateDareShown NOTIFY challengeChanged)
+    Q_PROPERTY(QString likeCount READ likeCount NOTIFY countsChanged)
+    Q_PROPERTY(QString dislikeCount READ dislikeCount NOTIFY countsChanged)
+    // An own question's text is styled text (its placeholders in bold); every
+    // other challenge shows as plain text. The layout binds the text format
+    // and the spoken text to these.
+    Q_PROPERTY(bool styledContent READ styledContent NOTIFY challengeChanged)
+    Q_PROPERTY(QString spokenContent READ spokenContent NOTIFY challengeChanged)
 public:
     explicit ContentPanelManager(QQuickItem *parent = nullptr);
 
     QPointer<PanelGroup> thisGroup;
-    QPointer<QQuickItem> contentText;
-    QPointer<QQuickItem> nameText;
-    QPointer<QQuickItem> avatarImage;
-    QPointer<QQuickItem> avatarBg;
-    QPointer<QQuickItem> contentBg;
-    QPointer<QQuickItem> likeDislikeObject;
     QPointer<QQuickItem> likeBtn;
     QPointer<QQuickItem> dislikeBtn;
-    QPointer<QQuickItem> likeCountText;
-    QPointer<QQuickItem> dislikeCountText;
     QPointer<QQuickItem> doneBtn;
-    QPointer<QQuickItem> rateObject;
     QPointer<QQuickItem> rateBtn;
-    QPointer<QQuickItem> kindText;
+    QColor shadeColor = QColor(0x1B, 0x15, 0x30);
+    QColor textColor = Qt::white;
 
     void ShowResultPanel();
     void SetupScreen();
@@ -68,10 +76,41 @@ public:
     // The review address of a challenge on the content server.
     static QUrl ReviewUrl(const QString &contentBase, int challengeId, bool isLike);
 
+    QString playerName() const { return m_playerName; }
+    QUrl avatarSource() const { return m_avatarSource; }
+    QColor avatarColor() const { return m_avatarColor; }
+    QColor backgroundColor() const { return m_backgroundColor; }
+    QColor backdropColor() const { return m_backdropColor; }
+    QString challengeText() const { return m_challengeText; }
+    QString kindLabel() const { return m_kindLabel; }
+    bool rateDareShown() const { return m_rateDareShown; }
+    QString likeCount() const { return m_likeCount; }
+    QString dislikeCount() const { return m_dislikeCount; }
+
+    bool styledContent() const { return m_styledContent; }
+    QString spokenContent() const { return m_spokenContent; }
 signals:
     void referencesChanged();
+    void playerChanged();
+    void backgroundChanged();
+    void challengeChanged();
+    void countsChanged();
 
 private:
+    void setCounts(const QString &like, const QString &dislike);
+
+    QString m_playerName;
+    QUrl m_avatarSource;
+    QColor m_avatarColor;
+    QColor m_backgroundColor;
+    QColor m_backdropColor;
+    QString m_challengeText;
+    QString m_kindLabel;
+    bool m_rateDareShown = false;
+    QString m_likeCount;
+    QString m_dislikeCount;
+    bool m_styledContent = false;
+    QString m_spokenContent;
     quint64 m_likeTween = 0;
     quint64 m_dislikeTween = 0;
 };

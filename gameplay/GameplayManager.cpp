@@ -1,7 +1,10 @@
 #include "GameplayManager.h"
 #include "GameData.h"
+#include "GameLink.h"
+#include "GameplayKeys.h"
 #include "JsonHelper.h"
 #include "Logging.h"
+#include "OwnQuestionsInPlay.h"
 #include "Platform.h"
 #include "QuestionServer.h"
 #include "SpecialText.h"
@@ -16,8 +19,6 @@
 #include <limits>
 
 namespace {
-const QString kShowRateDare = QStringLiteral("showratedare");
-
 bool hasChallenges(const CategoryPtr &cat)
 {
     return cat && !cat->challenges.isEmpty();
@@ -39,6 +40,8 @@ void GameplayManager::MakeSingleton()
         return;
     }
     Instance = this;
+    // The own-question editor reloads the game's own questions when it closes.
+    OwnQuestionGameLink::registerGame(this, [this] { RefreshOwnQuestion(); });
 }
 
 void GameplayManager::created()
@@ -50,8 +53,9 @@ void GameplayManager::created()
     previousCat.reset();
     GameData::setTotalQuestion(0);
     rateUsAt = 11;
-    Special::IncreaseAmountForPushTrigger(QStringLiteral("Scene_Game_Opened"));
-    Special::ResetAmountForPushTrigger(QStringLiteral("ChallengeProgressInGame"));
+    ownCategory = OwnQuestionsInPlay::MakeCategory();
+    Special::IncreaseAmountForPushTrigger(GameplayKeys::SceneGameOpened);
+    Special::ResetAmountForPushTrigger(GameplayKeys::ChallengeProgressInGame);
     routine::launch(ieLoadOwnChallenge());
     ui::onClick(rateBtn, [this] { Rate(); });
     ui::onClick(customChallengeBtn, [this] { OpenCustomChallengePanel(); });
@@ -78,15 +82,20 @@ CategoryPtr GameplayManager::RandomPlayableCategory()
     if (!selected || selected->isEmpty())
         return nullptr;
     auto &random = Platform::current().random();
-    // The usual case draws one index among all selected categories; only a
-    // category without challenges makes it draw again among those that have some.
-    const CategoryPtr first = selected->at(random.range(0, int(selected->size())));
+    // The usual case draws one index among all selected categories (and "Our
+    // questions" after them while it holds any); only a category without
+    // challenges makes it draw again among those that have some.
+    const bool ownPlayable = hasChallenges(ownCategory);
+    const int index = random.range(0, int(selected->size()) + (ownPlayable ? 1 : 0));
+    const CategoryPtr first = index < selected->size() ? selected->at(index) : ownCategory;
     if (hasChallenges(first))
         return first;
     QList<CategoryPtr> playable;
     for (const auto &c : std::as_const(*selected))
         if (hasChallenges(c))
             playable << c;
+    if (ownPlayable)
+        playable << ownCategory;
     if (playable.isEmpty())
         return nullptr;
     return playable.at(random.range(0, int(playable.size())));
@@ -172,8 +181,9 @@ void GameplayManager::ClickZib(bool isleft)
         ChangePanelBgColor(currentCat);
     }
     currentChallenge = GETNextChallenge(currentCat, isleft);
+    m_ownChallenge = currentCat == ownCategory;
     if (GameData::TotalQuestion() == rateUsAt
-        && Platform::current().preferences().getInt(kShowRateDare) == 1 && !isleft) {
+        && Platform::current().preferences().getInt(GameplayKeys::ShowRateDare) == 1 && !isleft) {
         showratedare = true;
         auto rate = std::make_shared<ZibClass::Chalenge>();
         rate->truth = false;
@@ -182,6 +192,7 @@ void GameplayManager::ClickZib(bool isleft)
         rate->id = 0;
         rate->text = rateDareString;
         currentChallenge = rate;
+        m_ownChallenge = false;
     }
     emit turnChanged();
     if (zibPanelManager)
@@ -190,7 +201,7 @@ void GameplayManager::ClickZib(bool isleft)
 
 QString GameplayManager::SeenKey(int categoryId)
 {
-    return QStringLiteral("Ids_Seen_") + QString::number(categoryId);
+    return GameplayKeys::SeenListPrefix + QString::number(categoryId);
 }
 
 namespace {
@@ -212,11 +223,13 @@ ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool islef
     auto &prefs = platform.preferences();
     auto &random = platform.random();
 
-    const bool soft = Special::GetLocText(QStringLiteral("Settings/language support")) == QLatin1String("English")
+    // Own questions belong to no soft set and keep a seen list of their own.
+    const bool own = cat == ownCategory;
+    const bool soft = !own && Special::GetLocText(QStringLiteral("Settings/language support")) == QLatin1String("English")
                           ? GameData::Soft()
                           : false;
 
-    const QString key = SeenKey(cat->id);
+    const QString key = own ? OwnQuestionsInPlay::SeenKey : SeenKey(cat->id);
     std::vector<int> seen;
     if (prefs.hasKey(key)) {
         if (auto stored = JsonHelper::readBackList<int>(prefs.getString(key)))
@@ -286,8 +299,8 @@ ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool islef
     prefs.setString(key, JsonHelper::ToJson(seen));
 
     GameData::setTotalQuestion(GameData::TotalQuestion() + 1);
-    Special::IncreaseAmountForPushTrigger(QStringLiteral("ChallengeProgressInGame"));
-    Special::IncreaseAmountForPushTrigger(QStringLiteral("TotalChallengeCount"));
+    Special::IncreaseAmountForPushTrigger(GameplayKeys::ChallengeProgressInGame);
+    Special::IncreaseAmountForPushTrigger(GameplayKeys::TotalChallengeCount);
     return found;
 }
 
@@ -346,10 +359,10 @@ void GameplayManager::ChangePanelBgColor(const CategoryPtr &cat)
 
 void GameplayManager::HideShowRateAndAddPlayerBtn(bool isShow)
 {
-    if (rateBtn)
-        rateBtn->setVisible(isShow);
-    if (addPlayerButton)
-        addPlayerButton->setVisible(isShow);
+    if (m_rateAndAddPlayerShown == isShow)
+        return;
+    m_rateAndAddPlayerShown = isShow;
+    emit rateAndAddPlayerShownChanged();
 }
 
 void GameplayManager::RefreshOwnQuestion()
@@ -372,18 +385,24 @@ routine::Task GameplayManager::ieLoadOwnChallenge()
     FormFields form;
     form.append({QString::fromLatin1("query"), query});
     const WebResult result = co_await platform.web().post(this, url, form, 10.0);
+    bool givenUp = false;
     if (!result.ok()) {
         qCInfo(lcGame) << "own questions not loaded from" << url.toString() << ":" << result.error;
+    } else if (const auto list = Special::ReadOwnQuestions(result.text())) {
+        listOwnChalenges = *list;
     } else {
         // Only a bare array of records is an answer; anything else ([1,2]
         // too) is given up without the tag.
-        const auto list = Special::ReadOwnQuestions(result.text());
-        if (!list)
-            co_return;
-        listOwnChalenges = *list;
+        givenUp = true;
     }
+    // "Our questions" follows the list: a tile while it holds any.
+    OwnQuestionsInPlay::Fill(ownCategory, listOwnChalenges, platform.localisation().currentLanguage());
+    if (zibPanelManager)
+        zibPanelManager->ShowOwnCategory(ownCategory);
+    if (givenUp)
+        co_return;
     emit ownQuestionsLoaded();
-    platform.push().sendTag(QString::fromLatin1("OwnQuestionAmount"), QString::number(listOwnChalenges.size()));
+    platform.push().sendTag(GameplayKeys::OwnQuestionAmount, QString::number(listOwnChalenges.size()));
 }
 
 void GameplayManager::Back()
@@ -399,7 +418,7 @@ void GameplayManager::Rate()
 void GameplayManager::OpenCustomChallengePanel()
 {
     if (!canvasOwnQuestion) {
-        qCInfo(lcGame) << "own-question editor is not built yet";
+        qCInfo(lcGame) << "the layout gives no own-question editor template";
         return;
     }
     ui::instantiate(canvasOwnQuestion, parentItem() ? parentItem() : this);

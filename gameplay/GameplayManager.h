@@ -5,7 +5,8 @@
 // is chosen (the picker keeps a seen list per category across games) and
 // hands it to the challenge panel. Also owns the screen's back, rate,
 // own-question and add-player buttons, and loads the group's own questions to
-// report how many are switched on.
+// report how many are switched on. While any is switched on they are one more
+// category of the game, "Our questions" (ownCategory), drawn like the others.
 #include "Category.h"
 #include "Chalenge.h"
 #include "ContentPanelManager.h"
@@ -37,6 +38,8 @@ class GameplayManager : public ScreenComponent {
     // Readable state for the layout (the category badge) and for tests.
     Q_PROPERTY(QString currentCategoryName READ currentCategoryName NOTIFY turnChanged)
     Q_PROPERTY(int ownQuestionCount READ ownQuestionCount NOTIFY ownQuestionsLoaded)
+    // The rate and add-player buttons are offered while the choice panel is up.
+    Q_PROPERTY(bool rateAndAddPlayerShown READ rateAndAddPlayerShown NOTIFY rateAndAddPlayerShownChanged)
 public:
     explicit GameplayManager(QQuickItem *parent = nullptr);
 
@@ -62,6 +65,9 @@ public:
     bool showratedare = false;
     int rateUsAt = 11;
     QString rateDareString;
+    // "Our questions": the switched-on own questions of the current language
+    // as challenges; in the draw and on the strip only while it holds any.
+    CategoryPtr ownCategory;
 
     void MakeSingleton();
     void BackToSelectZib();
@@ -89,13 +95,17 @@ public:
 
     QString currentCategoryName() const { return currentCat ? currentCat->name : QString(); }
     int ownQuestionCount() const { return int(listOwnChalenges.size()); }
+    // True while the turn's challenge is one of the group's own questions.
+    bool isOwnChallenge() const { return m_ownChallenge; }
     // True while a turn waits for the player canvas to list two players.
     bool waitingForPlayers() const { return m_waitingForPlayers; }
+    bool rateAndAddPlayerShown() const { return m_rateAndAddPlayerShown; }
 
 signals:
     void referencesChanged();
     void turnChanged();
     void ownQuestionsLoaded();
+    void rateAndAddPlayerShownChanged();
 
 protected:
     void created() override;
@@ -104,7 +114,10 @@ protected:
 private:
     routine::Task ieLoadOwnChallenge();
     routine::Task ieWaitForPlayers();
-    // A selected category that holds challenges, uniformly at random; null when none does.
+    // A selected category (or "Our questions") that holds challenges, uniformly
+    // at random; null when none does.
     CategoryPtr RandomPlayableCategory();
     bool m_waitingForPlayers = false;
+    bool m_ownChallenge = false;
+    bool m_rateAndAddPlayerShown = true;
 };

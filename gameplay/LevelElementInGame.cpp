@@ -1,28 +1,41 @@
 #include "LevelElementInGame.h"
 #include "GameplayManager.h"
 #include "Platform.h"
+#include "ReadableShade.h"
 #include "Ui.h"
-
-#include <QUrl>
 
 LevelElementInGame::LevelElementInGame(QQuickItem *parent) : ScreenComponent(parent) {}
 
 void LevelElementInGame::Init(const CategoryPtr &cat)
 {
     Category = cat;
+    if (cat) {
+        m_bandColor = readable::backdrop(cat->color.toQColor(), shadeColor, textColor, BandContrast);
+        m_iconDrop = cat->old_id == 6 ? Platform::current().metrics().px(OutdoorIconDrop) : 0.0;
+    }
     emit categoryChanged();
+    emit accessibleNameChanged();
     if (!cat)
         return;
-    if (LevelName)
-        LevelName->setProperty("text", cat->name);
-    if (Icon)
-        Icon->setProperty("source", QUrl(cat->sprite.source));
-    if (background)
-        background->setProperty("color", cat->color.toQColor());
     ui::onClick(btnArea, [this] { SelectCatInGame(); });
-    if (cat->old_id == 6 && Icon)
-        Icon->setY(Icon->y() + Platform::current().metrics().px(OutdoorIconDrop));
-    setRotation(-TiltDegrees);
+    (picture ? picture.data() : this)->setRotation(-TiltDegrees);
+}
+
+QUrl LevelElementInGame::iconSource() const
+{
+    return Category ? QUrl(Category->sprite.source) : QUrl();
+}
+
+QColor LevelElementInGame::categoryColor() const
+{
+    return Category ? Category->color.toQColor() : QColor();
+}
+
+QString LevelElementInGame::accessibleName() const
+{
+    const auto &loc = Platform::current().localisation();
+    return loc.term(IsCurrentCat ? QStringLiteral("Gameplay/tile current") : QStringLiteral("Gameplay/tile"))
+        .arg(categoryName());
 }
 
 void LevelElementInGame::setIsCurrentCat(bool on)
@@ -31,16 +44,15 @@ void LevelElementInGame::setIsCurrentCat(bool on)
         return;
     IsCurrentCat = on;
     emit isCurrentCatChanged();
+    emit accessibleNameChanged();
 }
 
 void LevelElementInGame::SetTransparency()
 {
-    if (highLight)
-        highLight->setVisible(IsCurrentCat);
-    if (thisGroup)
-        thisGroup->setOpacity(IsCurrentCat ? 1.0 : 0.75);
-    if (grayBlock)
-        grayBlock->setOpacity(IsCurrentCat ? 0.0 : 1.0);
+    m_glowOn = IsCurrentCat;
+    m_tileOpacity = IsCurrentCat ? 1.0 : 0.75;
+    m_veilOpacity = IsCurrentCat ? 0.0 : 1.0;
+    emit transparencyChanged();
 }
 
 void LevelElementInGame::SelectCatInGame()

@@ -2,6 +2,7 @@
 #include "GameplayManager.h"
 #include "LevelElementInGame.h"
 #include "Platform.h"
+#include "Ui.h"
 #include "ZibPanelManager.h"
 
 #include <QMetaObject>
@@ -63,6 +64,6 @@ void LevelPanelInGameManager::SnapTo(QQuickItem *target)
     const double contentWidth = scrollRect->property("contentWidth").toDouble();
     const double maxX = std::max(0.0, contentWidth - scrollRect->width());
     const double contentX = std::clamp(-anchored.x(), 0.0, maxX);
-    scrollRect->setProperty("contentX", contentX);
-    scrollRect->setProperty("contentY", 0.0);
+    ui::setProperty(scrollRect, "contentX", contentX);
+    ui::setProperty(scrollRect, "contentY", 0.0);
 }

@@ -2,25 +2,23 @@
 #include "ContentPanelManager.h"
 #include "GameData.h"
 #include "GameplayManager.h"
-#include "PlayerAvatar.h"
 #include "Logging.h"
 #include "Platform.h"
+#include "PlayerAvatar.h"
+#include "ReadableShade.h"
 #include "SpecialText.h"
 #include "Ui.h"
 
-#include <QMetaObject>
-#include <QUrl>
-
 ZibPanelManager::ZibPanelManager(QQuickItem *parent) : ScreenComponent(parent) {}
+
+bool ZibPanelManager::DareOnLeft(const QString &language)
+{
+    return language == QLatin1String("French") || language == QLatin1String("Italian");
+}
 
 void ZibPanelManager::created()
 {
-    const QString language = Platform::current().localisation().currentLanguage();
-    const bool dareOnLeft = language == QLatin1String("French") || language == QLatin1String("Italian");
-    if (leftBtn)
-        leftBtn->setProperty("accentColor", dareOnLeft ? dareColor : truthColor);
-    if (rightBtn)
-        rightBtn->setProperty("accentColor", dareOnLeft ? truthColor : dareColor);
+    m_dareOnLeft = DareOnLeft(Platform::current().localisation().currentLanguage());
 
     // The actions follow the term, the tints the language name: the table
     // keeps the two in step.
@@ -34,10 +32,9 @@ void ZibPanelManager::created()
             GameplayManager::Instance->ClickZib(!truthOnLeft);
     });
 
-    if (leftText)
-        leftText->setProperty("text", Special::GetLocText(QStringLiteral("left zib")));
-    if (rightText)
-        rightText->setProperty("text", Special::GetLocText(QStringLiteral("right zib")));
+    m_leftLabel = Special::GetLocText(QStringLiteral("left zib"));
+    m_rightLabel = Special::GetLocText(QStringLiteral("right zib"));
+    emit sidesChanged();
 }
 
 void ZibPanelManager::firstRun()
@@ -73,29 +70,40 @@ void ZibPanelManager::InitCategoryListUI()
             if (cat && levels->contains(cat))
                 InstantCat(cat);
     }
+    m_stripBuilt = true;
+    if (m_ownCategory && !m_ownCategory->challenges.isEmpty())
+        InstantCat(m_ownCategory);
+    FitStrip();
+}
+
+void ZibPanelManager::FitStrip()
+{
     if (!lvlContainerParent)
         return;
+    const auto selected = GameData::selectedCategories();
 
     QQuickItem *holder = tileHolder();
     const double w = levelElementList.isEmpty() || !levelElementList.first() ? 0.0 : levelElementList.first()->width();
-    const int n = selected ? int(selected->size()) : 0;
+    // The tiles of the selected categories and of "Our questions".
+    const int n = (selected ? int(selected->size()) : 0)
+                  + (m_ownCategory && !m_ownCategory->challenges.isEmpty() ? 1 : 0);
     const double s = lvlContainerParent->property("spacing").toDouble();
     const double W = lvlContainerParent->width();
     // The widths are window pixels; the strip's own margins are reference units.
     const auto &metrics = Platform::current().metrics();
     if (W < w * n + s * (n - 1) + metrics.px(200)) {
-        lvlContainerParent->setProperty("fitToContent", true);
+        ui::setProperty(lvlContainerParent, "fitToContent", true);
     } else {
-        lvlContainerParent->setProperty("fitToContent", false);
+        ui::setProperty(lvlContainerParent, "fitToContent", false);
         // Counting the template as a child of the container, c - 1 is the
         // number of tiles and w0 the width of one.
         const int tiles = holder ? int(holder->childItems().size()) : 0;
         const double w0 = w;
         if (W > w0 * tiles + s * tiles) {
-            lvlContainerParent->setProperty("spacing", 0);
-            lvlContainerParent->setProperty("leftPadding", 0);
-            lvlContainerParent->setProperty("rightPadding", 0);
-            lvlContainerParent->setProperty("spacing", metrics.px(30));
+            ui::setProperty(lvlContainerParent, "spacing", 0);
+            ui::setProperty(lvlContainerParent, "leftPadding", 0);
+            ui::setProperty(lvlContainerParent, "rightPadding", 0);
+            ui::setProperty(lvlContainerParent, "spacing", metrics.px(30));
         }
     }
 }
@@ -114,6 +122,33 @@ void ZibPanelManager::InstantCat(const CategoryPtr &cat)
     levelElementList.append(tile);
 }
 
+void ZibPanelManager::ShowOwnCategory(const CategoryPtr &cat)
+{
+    m_ownCategory = cat;
+    if (!m_stripBuilt)
+        return;  // the strip puts it at its end when it is built
+    LevelElementInGame *tile = nullptr;
+    for (const auto &t : std::as_const(levelElementList))
+        if (t && t->Category == cat)
+            tile = t;
+    const bool playable = cat && !cat->challenges.isEmpty();
+    if (playable && !tile) {
+        InstantCat(cat);
+        if (!levelElementList.isEmpty() && levelElementList.last()) {
+            auto *game = GameplayManager::Instance.data();
+            levelElementList.last()->setIsCurrentCat(game && game->currentCat == cat);
+            if (levelElementList.size() >= 2)
+                levelElementList.last()->SetTransparency();
+        }
+    } else if (!playable && tile) {
+        levelElementList.removeAll(tile);
+        ui::removeObject(tile);
+    } else {
+        return;
+    }
+    FitStrip();
+}
+
 void ZibPanelManager::ShowZibPanel()
 {
     SetupScreen();
@@ -126,13 +161,11 @@ void ZibPanelManager::SetupScreen()
 {
     const PlayerPtr player = GameData::CurrentPlayer();
     const AvatarPtr avatar = avatarOf(player);
-    if (avatarImage) {
-        avatarImage->setProperty("source", avatar ? QUrl(avatar->fullSizeAvatarSprite.source) : QUrl());
-        if (avatar)
-            avatarImage->setProperty("discColor", avatar->avatarBgColor.toQColor());
-    }
-    if (tmpPlayerName)
-        tmpPlayerName->setProperty("text", player ? player->strname : QString());
+    m_avatarSource = avatar ? QUrl(avatar->fullSizeAvatarSprite.source) : QUrl();
+    if (avatar)
+        m_avatarColor = avatar->avatarBgColor.toQColor();
+    m_playerName = player ? player->strname : QString();
+    emit playerChanged();
     if (GameplayManager::Instance)
         ChangeBackgroundColorFromCat(GameplayManager::Instance->currentCat);
     routine::launch(DelayShowZib());
@@ -174,6 +207,9 @@ void ZibPanelManager::HighlightCat(const CategoryPtr &cat)
 
 void ZibPanelManager::ChangeBackgroundColorFromCat(const CategoryPtr &cat)
 {
-    if (backgroundColor && cat)
-        backgroundColor->setProperty("color", cat->color.toQColor());
+    if (!cat)
+        return;
+    m_backgroundColor = cat->color.toQColor();
+    m_backdropColor = readable::backdrop(m_backgroundColor, shadeColor, textColor);
+    emit backgroundChanged();
 }

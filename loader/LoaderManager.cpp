@@ -153,6 +153,27 @@ float LoaderManager::CategoryFill(int i, int n)
     return part / float(n) + four;
 }
 
+int LoaderManager::PausingCategories(int n)
+{
+    int pausing = 0;
+    for (int i = 0; i < n; ++i)
+        if (CategoryFill(i, n) > 0.7f)
+            ++pausing;
+    return pausing;
+}
+
+double LoaderManager::CategoryPause(int n)
+{
+    // Up to ten categories (at most five pauses) every pause is the full half
+    // second. A larger content would make the bar crawl for n / 4 seconds (20 s
+    // at 80 categories) without loading anything more, so the second half's
+    // pauses then share MostPausing between them: 0.0625 s each at 80.
+    const int pausing = PausingCategories(n);
+    if (pausing == 0 || pausing * PauseEach <= MostPausing)
+        return PauseEach;
+    return MostPausing / pausing;
+}
+
 QString LoaderManager::StripAnswer(const QString &answer, const QString &strToRemove)
 {
     QString text = answer;
@@ -406,6 +427,7 @@ routine::Task LoaderManager::_loading()
     // does not pull it away under the loop.
     const CategoryListPtr levels = GameData::levels();
     const int n = int(levels->size());
+    const double pause = CategoryPause(n);
     int i = 0;
     for (const CategoryPtr &cat : *levels) {
         cat->color = Special::GetColorFromString(cat->color_code);
@@ -420,7 +442,7 @@ routine::Task LoaderManager::_loading()
         co_await LoadIcon(cat);
         i = i + 1;
         if (fill > 0.7f)
-            co_await routine::wait(this, 0.5);
+            co_await routine::wait(this, pause);
         co_await routine::nextFrame(this);
     }
 

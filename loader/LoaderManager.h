@@ -99,6 +99,13 @@ public:
     static bool IsSoftAnswer(const QString &answer);
     // The fill shown while category i of n loads, in 32-bit floats.
     static float CategoryFill(int i, int n);
+    // How many of n categories pause after their icon (those whose fill is above 0.7).
+    static int PausingCategories(int n);
+    // The pause after each of those: half a second, shortened beyond ten
+    // categories so that all of them together wait at most MostPausing seconds.
+    static double CategoryPause(int n);
+    static constexpr double PauseEach = 0.5;
+    static constexpr double MostPausing = 2.5;
     // The content answer with every strToRemove removed and the last character
     // dropped: the bare category array text.
     static QString StripAnswer(const QString &answer, const QString &strToRemove);

@@ -3,8 +3,11 @@
 #include "JsonMapper.h"
 #include "Logging.h"
 #include "Platform.h"
+#include "WebClient.h"
 
+#include <QPointer>
 #include <QRegularExpression>
+#include <utility>
 
 namespace Special {
 namespace {
@@ -19,6 +22,38 @@ QString writerCondition(int id, const QString &writerId)
 {
     return QStringLiteral(" WHERE id = ") + QString::number(id) + QStringLiteral(" AND user='")
            + EscapeValue(writerId) + QLatin1Char('\'');
+}
+
+// The statements of SendEventDiv still out, and what waits for them, for the
+// current web client (a new platform starts with none out).
+struct SentEvents {
+    QPointer<WebClient> client;
+    int out = 0;
+    QList<std::function<void()>> waiting;
+};
+SentEvents &sentEvents()
+{
+    static SentEvents events;
+    WebClient *web = &Platform::current().web();
+    if (events.client != web)
+        events = SentEvents{web, 0, {}};
+    return events;
+}
+
+// No QStringLiteral in routines: GCC 12 cannot build its static data inside a coroutine.
+routine::Task sendEvent(QString str)
+{
+    WebClient &web = Platform::current().web();
+    FormFields form;
+    form.append(qMakePair(QString::fromLatin1("query"), str));
+    ++sentEvents().out;
+    co_await web.post(&web, QueryEndpoint(), form);
+    SentEvents &events = sentEvents();
+    if (events.out > 0 && --events.out == 0) {
+        const auto calls = std::exchange(events.waiting, {});
+        for (const auto &call : calls)
+            call();
+    }
 }
 
 }  // namespace
@@ -81,7 +116,16 @@ QUrl SelectEndpoint() { return endpoint("/Zib/jsonselect.php"); }
 
 void SendEventDiv(const QString &str)
 {
-    Platform::current().web().postAndForget(QueryEndpoint(), {{QStringLiteral("query"), str}});
+    routine::launch(sendEvent(str));
+}
+
+void AfterSentEvents(std::function<void()> call)
+{
+    SentEvents &events = sentEvents();
+    if (events.out == 0)
+        call();
+    else
+        events.waiting << std::move(call);
 }
 
 std::optional<int> ReadInsertedId(const QString &answer)

@@ -52,6 +52,10 @@ QUrl SelectEndpoint();       // the two SELECTs; answers a bare JSON array
 // Posts `str` as the field "query" to the query endpoint and returns at once:
 // neither the answer nor a failure is looked at.
 void SendEventDiv(const QString &str);
+// Calls `call` once every statement sent by SendEventDiv so far has had its
+// answer (or failed); at once when none is out. The server may run requests
+// in parallel, so a read sent while a switch is still out could miss it.
+void AfterSentEvents(std::function<void()> call);
 
 // The routine that posts `query` to the plain insert endpoint and hands the
 // new id to `action` (0 when the answer is no whole number). After a failed

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 Localisation::Localisation(QString storeFile, QString fallback) : m_storeFile(std::move(storeFile))
 {
@@ -82,6 +83,20 @@ bool Localisation::setCurrentLanguage(const QString &name)
 bool Localisation::hasTerm(const QString &key) const
 {
     return !term(key).isEmpty();
+}
+
+QString Localisation::term(const QString &key, int n) const
+{
+    const auto it = m_tables.constFind(m_current);
+    if (it == m_tables.constEnd())
+        return QString(QLatin1String(""));
+    const QByteArray id = key.toUtf8();
+    for (const auto &tr : *it) {
+        QString text = tr->translate(nullptr, id.constData(), nullptr, n);
+        if (!text.isEmpty())
+            return text.replace(QLatin1String("%n"), QLocale(tr->language()).toString(n));
+    }
+    return QString(QLatin1String(""));
 }
 
 QString Localisation::term(const QString &key) const

@@ -25,6 +25,9 @@ public:
 
     // "" when the current language has no term `key`.
     QString term(const QString &key) const;
+    // A term with plural forms, in the form the current language uses for `n`,
+    // with %n replaced by n in that language's digits ("" when missing).
+    QString term(const QString &key, int n) const;
     bool hasTerm(const QString &key) const;
 
 private:

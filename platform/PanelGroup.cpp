@@ -10,12 +10,23 @@
 
 namespace {
 
+// Whether the item's layout set `Accessible.ignored`. Qt Quick's own tree
+// skips such an item, but an interface made for it before the flag was set
+// stays in the accessibility cache, so the flag is read from the item.
+bool ignoredByAccessibility(const QQuickItem *item)
+{
+    for (const QObject *c : item->children())
+        if (c->inherits("QQuickAccessibleAttached"))
+            return c->property("ignored").toBool();
+    return false;
+}
+
 // Accessible items below `item`, the way Qt Quick finds them: an item that
 // has an accessible interface ends the search on its branch.
 void accessibleChildren(QQuickItem *item, QList<QQuickItem *> &out)
 {
     for (QQuickItem *child : item->childItems()) {
-        if (QAccessible::queryAccessibleInterface(child))
+        if (!ignoredByAccessibility(child) && QAccessible::queryAccessibleInterface(child))
             out.append(child);
         else
             accessibleChildren(child, out);

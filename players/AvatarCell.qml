@@ -9,8 +9,8 @@ import Velmo.Players
 SelectAvatarEntry {
     id: root
 
-    width: Theme.px(200)
-    height: Theme.px(200)
+    width: Math.max(Theme.touch, Theme.px(200))
+    height: width
     button: tap
     checkSymbol: check
     block: cover
@@ -57,8 +57,8 @@ SelectAvatarEntry {
 
     PanelGroup {
         id: check
-        width: Theme.px(76)
-        height: Theme.px(76)
+        width: Math.round(root.width * 0.38)
+        height: width
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         catchesTouches: false
@@ -72,8 +72,10 @@ SelectAvatarEntry {
                 anchors.centerIn: parent
                 text: "✓"
                 color: Theme.background
-                font.pixelSize: Theme.fontPx(48)
+                font.pixelSize: Math.round(root.width * 0.24)
                 font.bold: true
+                // The cell's name says it is the selected one.
+                Accessible.ignored: true
             }
         }
     }

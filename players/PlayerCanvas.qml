@@ -3,13 +3,23 @@ import QtQuick.Controls.Basic
 import Velmo.Platform
 import Velmo.Shell
 import Velmo.Players
+import Velmo.OwnQuestions
 
 // The player canvas: the list of players with its rows, the add and play
 // buttons, the warning panel, the avatar picker, the language panel and the
 // contact, rate and own-question buttons. The "Player_New" screen shows it;
 // the game screen holds it as its in-game player canvas.
+//
+// Tall windows stack the header, the list and the buttons; windows wider than
+// tall put the header and the buttons in a column on the left and the list on
+// the right, so the list keeps the whole height. The top bar's button row and
+// the title column take more items (a sound switch, a logo) and the rest of
+// the screen makes room for them.
 PlayerScreenManager {
     id: root
+
+    // A line under the play button (the list screen's offline note); none when empty.
+    property string note: ""
 
     thisCanvas: canvas
     addNewPlayerBtn: addButton
@@ -20,24 +30,38 @@ PlayerScreenManager {
     playerParent: listHolder
     playerEntry: rowTemplate
     selectAvatarCanvas: avatarCanvas
-    selectAvatarManager: avatarManager
+    selectAvatarManager: avatarPicker
     languageSelectionBtn: languageButton
     languageSelectionPanel: languagePanel.panel
-    closeWarningButton: warningClose
+    closeWarningButton: warningPanel.closeButton
     warningPanelGroup: warningPanel
-    warningTitle: warningTitleText
-    warningDesc: warningDescText
+    warningTitle: warningPanel.title
+    warningDesc: warningPanel.messageText
     mailBtn: contactButton
     rateBtn: rateButton
+    canvasOwnQuestion: ownQuestionTemplate
 
     Component {
         id: rowTemplate
         PlayerRow {}
     }
+    Component {
+        id: ownQuestionTemplate
+        OwnQuestionPanel {}
+    }
 
     PanelGroup {
         id: canvas
         anchors.fill: parent
+
+        readonly property bool wide: canvas.width > canvas.height
+        readonly property real margin: Math.max(8, Theme.px(48))
+        readonly property real gap: Math.max(6, Theme.px(32))
+        // The header and button column: the full width on tall windows, the
+        // left part on wide ones; never wider than a comfortable reading width.
+        readonly property real sideWidth: canvas.wide ? Math.min(canvas.width * 0.42, Theme.px(1300))
+                                                      : Math.min(canvas.width - 2 * canvas.margin, Theme.px(1500))
+        readonly property real sideX: canvas.wide ? canvas.margin : (canvas.width - canvas.sideWidth) / 2
 
         Rectangle {
             anchors.fill: parent
@@ -56,42 +80,34 @@ PlayerScreenManager {
             opacity: 0.16
         }
         Rectangle {
-            x: Theme.px(760); y: Theme.px(40)
+            x: canvas.sideX + canvas.sideWidth - Theme.px(320); y: Theme.px(40)
             width: Theme.px(460); height: Theme.px(460)
             radius: width / 2
             color: Theme.truth
             opacity: 0.12
         }
 
+        // The language flag on the left; contact and rate on the right.
         Item {
-            id: header
-
-            // Shapes squarer than a tall phone (tablets and landscape windows
-            // are 1920 units tall) put the title beside the top buttons,
-            // leaving the height to the list.
-            readonly property bool compact: canvas.height < Theme.px(2000)
-
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            height: Theme.px(header.compact ? 330 : 430)
+            id: topBar
+            x: canvas.sideX
+            y: canvas.margin
+            width: canvas.sideWidth
+            height: Math.max(languageButton.height, topButtons.height)
 
             IconButton {
                 id: languageButton
                 anchors.left: parent.left
-                anchors.leftMargin: Theme.px(48)
-                anchors.top: parent.top
-                anchors.topMargin: Theme.px(64)
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.offersEditorAndLanguage
+                iconSource: root.flagSource
                 discColor: Theme.surfaceHigh
                 accessibleName: Velmo.term("Player/language")
             }
-
             Row {
                 id: topButtons
                 anchors.right: parent.right
-                anchors.rightMargin: Theme.px(48)
-                anchors.top: parent.top
-                anchors.topMargin: Theme.px(64)
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.px(28)
 
                 IconButton {
@@ -106,29 +122,31 @@ PlayerScreenManager {
                     accessibleName: Velmo.term("Player/rate")
                 }
             }
+        }
+
+        // On wide windows the title stands in the middle of the left column.
+        Column {
+            id: titleBlock
+            x: canvas.sideX
+            y: canvas.wide ? Math.max(topBar.y + topBar.height + canvas.gap,
+                                      (topBar.y + topBar.height + footer.y - titleBlock.height) / 2)
+                           : topBar.y + topBar.height + canvas.gap
+            width: canvas.sideWidth
+            spacing: Theme.px(16)
 
             GameText {
                 id: title
-                // Beside the top buttons when compact, below them otherwise.
-                x: header.compact ? languageButton.x + languageButton.width + Theme.px(24) : Theme.px(48)
-                width: header.compact ? topButtons.x - Theme.px(24) - title.x : parent.width - Theme.px(96)
-                height: header.compact ? Theme.touch + Theme.px(24) : Theme.px(110)
-                verticalAlignment: Text.AlignVCenter
-                anchors.top: parent.top
-                anchors.topMargin: Theme.px(header.compact ? 64 : 240)
+                width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Velmo.term("Player/title")
-                font.pixelSize: Theme.fontTitle + Theme.fontPx(12)
+                font.pixelSize: Math.max(Theme.fontBody + 6, Theme.fontTitle + Theme.fontPx(12))
                 font.bold: true
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.fontPx(48)
+                minimumPixelSize: Theme.fontBody
                 Accessible.role: Accessible.Heading
             }
             GameText {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.top: title.bottom
-                anchors.topMargin: Theme.px(header.compact ? 24 : 12)
-                width: parent.width - Theme.px(96)
+                width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: Velmo.term("Player/subtitle")
                 color: Theme.textDim
@@ -141,13 +159,10 @@ PlayerScreenManager {
         // as tall as the rows until they outgrow it, then it scrolls.
         Item {
             id: listContainer
-            anchors.top: header.bottom
-            anchors.bottom: footer.top
-            anchors.bottomMargin: Theme.px(32)
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: Theme.px(40)
-            anchors.rightMargin: Theme.px(40)
+            x: canvas.wide ? canvas.sideX + canvas.sideWidth + 2 * canvas.gap : canvas.sideX
+            y: canvas.wide ? canvas.margin : titleBlock.y + titleBlock.height + 1.5 * canvas.gap
+            width: canvas.wide ? canvas.width - listContainer.x - canvas.margin : canvas.sideWidth
+            height: Math.max(0, (canvas.wide ? canvas.height - canvas.margin : footer.y - canvas.gap) - listContainer.y)
 
             Flickable {
                 id: listView
@@ -166,6 +181,18 @@ PlayerScreenManager {
                     spacing: Theme.px(28)
                 }
             }
+            // A soft edge where more rows wait below.
+            Rectangle {
+                anchors.left: listView.left
+                anchors.right: listView.right
+                anchors.bottom: listView.bottom
+                height: Theme.px(90)
+                visible: listView.contentY + listView.height < listView.contentHeight - 1
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "transparent" }
+                    GradientStop { position: 1.0; color: Theme.background }
+                }
+            }
 
             GameText {
                 anchors.centerIn: parent
@@ -180,13 +207,10 @@ PlayerScreenManager {
 
         Column {
             id: footer
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.px(72)
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: Theme.px(48)
-            anchors.rightMargin: Theme.px(48)
-            spacing: Theme.px(32)
+            x: canvas.sideX
+            y: canvas.height - canvas.margin - footer.height
+            width: canvas.sideWidth
+            spacing: canvas.gap
 
             Row {
                 width: parent.width
@@ -195,13 +219,15 @@ PlayerScreenManager {
                 ActionButton {
                     id: addButton
                     width: parent.width - (ownQuestionButton.visible ? ownQuestionButton.width + parent.spacing : 0)
+                    height: Math.max(Theme.touch, Theme.px(150))
                     text: "+  " + Velmo.term("Player/add")
                     accessibleName: Velmo.term("Player/add")
                     accentColor: Theme.surfaceHigh
                 }
                 IconButton {
                     id: ownQuestionButton
-                    size: Theme.px(150)
+                    visible: root.offersEditorAndLanguage
+                    size: Math.max(Theme.touch, Theme.px(150))
                     glyph: "✎"
                     glyphColor: Theme.accent2
                     accessibleName: Velmo.term("Player/own questions")
@@ -211,63 +237,28 @@ PlayerScreenManager {
             ActionButton {
                 id: playButton
                 width: parent.width
-                implicitHeight: Theme.px(170)
+                height: Math.max(Theme.touch, Theme.px(170))
                 text: Velmo.term("Player/play")
-                fontSize: Theme.fontTitle - Theme.fontPx(8)
+                fontSize: Math.max(Theme.fontBody + 4, Theme.fontTitle - Theme.fontPx(8))
                 accentColor: Theme.accentStrong
+            }
+
+            GameText {
+                objectName: "canvasNote"
+                width: parent.width
+                visible: root.note !== ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: root.note
+                color: Theme.textDim
+                font.pixelSize: Theme.fontSmall
             }
         }
 
-        // Warnings: too few players, or players without gender.
-        PanelGroup {
+        PlayerWarningPanel {
             id: warningPanel
             anchors.fill: parent
-
-            Rectangle {
-                anchors.fill: parent
-                color: Theme.shade
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                width: parent.width - Theme.px(120)
-                height: warningColumn.height + Theme.px(120)
-                radius: Theme.radius + Theme.px(12)
-                color: Theme.surface
-                border.color: Theme.accent2
-                border.width: Theme.px(4)
-
-                Column {
-                    id: warningColumn
-                    anchors.centerIn: parent
-                    width: parent.width - Theme.px(120)
-                    spacing: Theme.px(44)
-
-                    GameText {
-                        id: warningTitleText
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: Velmo.term("Player/warning title")
-                        color: Theme.accent2
-                        font.pixelSize: Theme.fontTitle
-                        font.bold: true
-                        wrapMode: Text.WordWrap
-                        Accessible.role: Accessible.Heading
-                    }
-                    GameText {
-                        id: warningDescText
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.WordWrap
-                        lineHeight: 1.15
-                    }
-                    ActionButton {
-                        id: warningClose
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: Velmo.term("Player/warning ok")
-                        accentColor: Theme.accentStrong
-                    }
-                }
-            }
+            message: root.warningText
         }
 
         // The avatar picker's canvas; the picker's own panel decides whether
@@ -277,88 +268,9 @@ PlayerScreenManager {
             anchors.fill: parent
             swallowsTouches: false
 
-            PlayerAvatarPanelManager {
-                id: avatarManager
+            AvatarPicker {
+                id: avatarPicker
                 anchors.fill: parent
-                thisGroup: avatarGroup
-                closeButton: avatarClose
-                submitButton: avatarSubmit
-                selectAvatarEntry: cellTemplate
-                avatarHolder: avatarGrid
-
-                Component {
-                    id: cellTemplate
-                    AvatarCell {}
-                }
-
-                PanelGroup {
-                    id: avatarGroup
-                    anchors.fill: parent
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: Theme.shade
-                    }
-                    Rectangle {
-                        id: avatarCard
-                        anchors.centerIn: parent
-                        width: parent.width - Theme.px(80)
-                        height: Math.min(parent.height - Theme.px(160), avatarCardColumn.height + Theme.px(110))
-                        radius: Theme.radius + Theme.px(12)
-                        color: Theme.surface
-
-                        IconButton {
-                            id: avatarClose
-                            focusPolicy: Qt.NoFocus
-                            anchors.top: parent.top
-                            anchors.right: parent.right
-                            anchors.margins: Theme.px(28)
-                            size: Theme.touch
-                            glyph: "✕"
-                            accessibleName: Velmo.term("Avatar/close")
-                        }
-
-                        Column {
-                            id: avatarCardColumn
-                            anchors.top: parent.top
-                            anchors.topMargin: Theme.px(56)
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: parent.width - Theme.px(96)
-                            spacing: Theme.px(44)
-
-                            GameText {
-                                width: parent.width - 2 * Theme.touch
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                horizontalAlignment: Text.AlignHCenter
-                                text: Velmo.term("Avatar/title")
-                                font.pixelSize: Theme.fontTitle - Theme.fontPx(10)
-                                font.bold: true
-                                wrapMode: Text.WordWrap
-                            }
-                            Flickable {
-                                width: parent.width
-                                height: Math.min(avatarGrid.height, avatarCard.parent.height - Theme.px(640))
-                                contentWidth: width
-                                contentHeight: avatarGrid.height
-                                clip: true
-                                boundsBehavior: Flickable.StopAtBounds
-                                Grid {
-                                    id: avatarGrid
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    columns: 4
-                                    spacing: Theme.px(24)
-                                }
-                            }
-                            ActionButton {
-                                id: avatarSubmit
-                                focusPolicy: Qt.NoFocus
-                                width: parent.width
-                                text: Velmo.term("Avatar/submit")
-                                accentColor: Theme.accentStrong
-                            }
-                        }
-                    }
-                }
             }
         }
 

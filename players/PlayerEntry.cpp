@@ -43,7 +43,8 @@ void PlayerEntry::InitNewPlayerEntry()
         screen->startSnap();
     bindRowButtons();
     auto player = std::make_shared<ZibClass::Player>();
-    player->iavatar = 0;
+    // A new player gets an avatar nobody wears yet, so new rows tell apart.
+    player->iavatar = PlayerScreenManager::instance ? PlayerScreenManager::instance->FirstFreeAvatar() : 0;
     player->gender = QString();
     player->strname = QStringLiteral("");
     thisPlayer = player;
@@ -60,7 +61,7 @@ void PlayerEntry::InitPlayerEntry(const PlayerPtr &player)
     bindRowButtons();
     thisPlayer = player;
     if (nameInputField)
-        nameInputField->setProperty("text", player->strname);
+        ui::setProperty(nameInputField, "text", player->strname);
     SetInputInteractableFalse();
     UpdateAvatar(player);
     SetupGenderSign(player);
@@ -94,24 +95,20 @@ void PlayerEntry::CheckNameLength(QQuickItem *field)
 
 void PlayerEntry::SetInputInteractableFalse()
 {
-    if (nameInputField) {
-        nameInputField->setProperty("readOnly", true);
-        nameInputField->setFocus(false);
-        nameInputField->setEnabled(false);
+    // The layout makes the field read-only and not interactive from this.
+    if (m_nameEditable) {
+        m_nameEditable = false;
+        emit nameEditableChanged();
     }
+    if (nameInputField)
+        nameInputField->setFocus(false);
     // The background and the shown text stay readable but take no touches.
     for (auto *item : {nameInputImg.data(), nameText.data()}) {
         if (!item)
             continue;
         item->setAcceptedMouseButtons(Qt::NoButton);
         item->setAcceptTouchEvents(false);
-        item->setProperty("touchesIgnored", true);
     }
-}
-
-bool PlayerEntry::nameEditable() const
-{
-    return nameInputField && nameInputField->isEnabled() && !nameInputField->property("readOnly").toBool();
 }
 
 void PlayerEntry::SelectGender()
@@ -131,7 +128,7 @@ void PlayerEntry::SelectGender()
 
 void PlayerEntry::SetupGenderSign(const PlayerPtr &player)
 {
-    if (!genderImg || !player)
+    if (!player)
         return;
     QUrl sign;
     if (player->gender.isEmpty())
@@ -140,7 +137,10 @@ void PlayerEntry::SetupGenderSign(const PlayerPtr &player)
         sign = maleSprite;
     else
         sign = femaleSprite;
-    genderImg->setProperty("source", sign);
+    if (sign != m_genderSource) {
+        m_genderSource = sign;
+        emit genderSourceChanged();
+    }
     emit playerChanged();
 }
 
@@ -162,10 +162,14 @@ void PlayerEntry::UpdateAvatar(const PlayerPtr &player)
     }
     player->avatar = count > 0 ? avatars->at(index) : AvatarPtr();
     const auto &avatar = player->avatar;
-    if (avatarImg)
-        avatarImg->setProperty("source", QUrl(avatar ? avatar->avatarSprite.source : QString()));
-    if (avatarBg && avatar)
-        avatarBg->setProperty("color", avatar->avatarBgColor.toQColor());
+    const QUrl source(avatar ? avatar->avatarSprite.source : QString());
+    // No avatar table: the layout keeps its own disc colour.
+    const QColor colour = avatar ? avatar->avatarBgColor.toQColor() : m_avatarColor;
+    if (source != m_avatarSource || colour != m_avatarColor) {
+        m_avatarSource = source;
+        m_avatarColor = colour;
+        emit avatarChanged();
+    }
 }
 
 void PlayerEntry::DeleteThisElement()

@@ -6,6 +6,7 @@
 #include "Player.h"
 #include "ScreenComponent.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
@@ -32,6 +33,13 @@ class PlayerEntry : public ScreenComponent {
     Q_PROPERTY(QString playerName READ playerName NOTIFY playerChanged)
     Q_PROPERTY(QString genderSign READ genderSign NOTIFY playerChanged)
     Q_PROPERTY(bool hasBeenDelete READ deleted NOTIFY playerChanged)
+    // What the row's pictures show and whether its name can still be typed,
+    // bound by the layout: the avatar's picture and disc colour, the gender
+    // sign's picture (one of the three sprites).
+    Q_PROPERTY(QUrl avatarSource READ avatarSource NOTIFY avatarChanged)
+    Q_PROPERTY(QColor avatarColor READ avatarColor NOTIFY avatarChanged)
+    Q_PROPERTY(QUrl genderSource READ genderSource NOTIFY genderSourceChanged)
+    Q_PROPERTY(bool nameEditable READ nameEditable NOTIFY nameEditableChanged)
 public:
     explicit PlayerEntry(QQuickItem *parent = nullptr);
 
@@ -68,15 +76,26 @@ public:
     QString genderSign() const;
     bool deleted() const { return hasBeenDelete; }
     // Whether the name can still be typed (a new row before its name was accepted).
-    bool nameEditable() const;
+    bool nameEditable() const { return m_nameEditable; }
+    QUrl avatarSource() const { return m_avatarSource; }
+    QColor avatarColor() const { return m_avatarColor; }
+    QUrl genderSource() const { return m_genderSource; }
 
 signals:
     void referencesChanged();
     void playerChanged();
+    void avatarChanged();
+    void genderSourceChanged();
+    void nameEditableChanged();
 
 protected:
     void created() override;
 
 private:
     void bindRowButtons();
+
+    bool m_nameEditable = true;
+    QUrl m_avatarSource;
+    QColor m_avatarColor;
+    QUrl m_genderSource;
 };

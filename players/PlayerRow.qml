@@ -16,7 +16,8 @@ PlayerEntry {
                                          : Velmo.term("Player/no gender")
 
     width: parent ? parent.width : 0
-    height: Theme.px(196)
+    // Tall enough for its buttons' 48 px on the smallest windows.
+    height: Math.max(Theme.px(196), Theme.touch + Theme.px(40))
 
     thisGroup: group
     nameInputField: nameInput
@@ -52,8 +53,8 @@ PlayerEntry {
             anchors.left: parent.left
             anchors.leftMargin: Theme.px(18)
             anchors.verticalCenter: parent.verticalCenter
-            width: Theme.px(160)
-            height: Theme.px(160)
+            width: Math.max(Theme.touch, Theme.px(160))
+            height: width
             padding: 0
             hoverEnabled: false
             // The disc and the picture are declared here and handed to the
@@ -64,7 +65,7 @@ PlayerEntry {
             Rectangle {
                 id: avatarDisc
                 radius: width / 2
-                color: Theme.surfaceHigh
+                color: root.avatarColor.valid ? root.avatarColor : Theme.surfaceHigh
                 border.color: Qt.lighter(avatarDisc.color, 1.35)
                 border.width: Theme.px(5)
                 scale: avatarButton.down ? 0.94 : 1
@@ -74,6 +75,7 @@ PlayerEntry {
                 Image {
                     id: avatarPicture
                     anchors.centerIn: parent
+                    source: root.avatarSource
                     width: parent.width * 0.8
                     height: width
                     fillMode: Image.PreserveAspectFit
@@ -94,7 +96,7 @@ PlayerEntry {
             anchors.right: genderButton.left
             anchors.rightMargin: Theme.px(20)
             anchors.verticalCenter: parent.verticalCenter
-            height: Theme.px(132)
+            height: Math.max(Theme.touch, Theme.px(132))
             radius: Theme.px(28)
             color: nameInput.enabled ? Theme.background : "transparent"
             border.color: nameInput.activeFocus ? Theme.accent2 : "transparent"
@@ -106,10 +108,12 @@ PlayerEntry {
                 anchors.leftMargin: Theme.px(28)
                 anchors.rightMargin: Theme.px(28)
                 verticalAlignment: TextInput.AlignVCenter
+                readOnly: !root.nameEditable
+                enabled: root.nameEditable
                 visible: nameInput.enabled
                 color: Theme.text
                 selectionColor: Theme.accent
-                font.pixelSize: Theme.fontPx(60)
+                font.pixelSize: Math.max(Theme.fontBody, Theme.fontPx(60))
                 font.family: Theme.fontFamily
                 font.bold: true
                 maximumLength: 20
@@ -124,7 +128,7 @@ PlayerEntry {
                 visible: nameInput.visible && nameInput.text === ""
                 text: Velmo.term("Player/name placeholder")
                 color: Theme.textDim
-                font.pixelSize: Theme.fontPx(56)
+                font.pixelSize: Math.max(Theme.fontBody, Theme.fontPx(56))
                 elide: Text.ElideRight
             }
             GameText {
@@ -135,10 +139,10 @@ PlayerEntry {
                 visible: !nameInput.visible
                 // The name exactly as typed: no markup is read from it.
                 text: root.playerName
-                font.pixelSize: Theme.fontPx(64)
+                font.pixelSize: Math.max(Theme.fontBody, Theme.fontPx(64))
                 font.bold: true
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.fontPx(40)
+                minimumPixelSize: Math.max(12, Theme.fontPx(40))
                 elide: Text.ElideRight
             }
         }
@@ -163,6 +167,7 @@ PlayerEntry {
                 Image {
                     id: genderPicture
                     anchors.centerIn: parent
+                    source: root.genderSource
                     width: parent.width * 0.66
                     height: width
                     sourceSize.width: 128

@@ -60,8 +60,11 @@ void PlayerScreenManager::LoadPlayerList()
     GameData::LoadPlayerList();
     // A copy: the rows may not change the list while it is walked.
     const QList<PlayerPtr> players = *GameData::PlayerList();
+    m_loadingList = true;
     for (const auto &p : players)
         InitPlayerElement(p);
+    m_loadingList = false;
+    ScrollToTop();
 }
 
 void PlayerScreenManager::InitPlayerElement(const PlayerPtr &player)
@@ -71,7 +74,10 @@ void PlayerScreenManager::InitPlayerElement(const PlayerPtr &player)
         qCWarning(lcGame) << "the player row template does not make a PlayerEntry";
         return;
     }
-    startSnap();
+    // A list that is being loaded opens at its first player: only a row
+    // added later scrolls the list to its bottom.
+    if (!m_loadingList)
+        startSnap();
     row->InitPlayerEntry(player);
     playerEntryList.append(row);
 }
@@ -130,7 +136,7 @@ void PlayerScreenManager::GoToLevel()
 {
     SavePlayerList();
     const auto players = GameData::PlayerList();
-    if (!players || players->size() < 2) {
+    if (!players || players->size() < MinimumPlayers) {
         ShowWarningPanel(QStringLiteral("player"));
         return;
     }
@@ -151,16 +157,18 @@ void PlayerScreenManager::ShowWarningPanel(const QString &type)
 {
     if (!warningPanelGroup)
         return;
-    QString term;
+    QString text;
     if (type == QLatin1String("gender")) {
-        term = QStringLiteral("Player/gender warning");
-        genderWarningHasBeenShown = true;
-        emit referencesChanged();
+        text = Special::GetLocText(QStringLiteral("Player/gender warning"));
+        if (!genderWarningHasBeenShown) {
+            genderWarningHasBeenShown = true;
+            emit genderWarningHasBeenShownChanged();
+        }
     } else if (type == QLatin1String("player")) {
-        term = QStringLiteral("Player/not enough player");
+        // The message names how many players are still missing.
+        text = Special::GetLocText(QStringLiteral("Player/not enough player"), std::max(1, PlayersStillNeeded()));
     }
-    if (warningDesc)
-        warningDesc->setProperty("text", term.isEmpty() ? QString() : Special::GetLocText(term));
+    setWarningText(text);
     warningPanelGroup->openInteractive(0.1);
 }
 
@@ -185,15 +193,53 @@ void PlayerScreenManager::OpenLanguageSelectionPanel()
 void PlayerScreenManager::SetupFlagImage()
 {
     const QString name = Special::GetLocText(QStringLiteral("Settings/flagname"));
-    const Picture flag = Platform::current().pictures().resource(QStringLiteral("Flags/") + name);
-    if (languageSelectionBtn)
-        languageSelectionBtn->setProperty("iconSource", QUrl(flag.source));
+    const QUrl flag(Platform::current().pictures().resource(QStringLiteral("Flags/") + name).source);
+    if (flag != m_flagSource) {
+        m_flagSource = flag;
+        emit flagSourceChanged();
+    }
+}
+
+void PlayerScreenManager::setWarningText(const QString &text)
+{
+    if (text == m_warningText)
+        return;
+    m_warningText = text;
+    emit warningTextChanged();
+}
+
+void PlayerScreenManager::setOffersEditorAndLanguage(bool on)
+{
+    if (on == m_offersEditorAndLanguage)
+        return;
+    m_offersEditorAndLanguage = on;
+    emit offersEditorAndLanguageChanged();
+}
+
+int PlayerScreenManager::PlayersStillNeeded() const
+{
+    const auto players = GameData::PlayerList();
+    return std::max(0, MinimumPlayers - int(players ? players->size() : 0));
+}
+
+int PlayerScreenManager::FirstFreeAvatar() const
+{
+    const auto avatars = GameData::AvatarList();
+    const int count = avatars ? int(avatars->size()) : 0;
+    if (count == 0)
+        return 0;
+    QList<int> worn(count, 0);
+    for (const auto &row : playerEntryList)
+        if (row && !row->hasBeenDelete && row->thisPlayer && row->thisPlayer->iavatar >= 0
+            && row->thisPlayer->iavatar < count)
+            ++worn[row->thisPlayer->iavatar];
+    return int(std::min_element(worn.cbegin(), worn.cend()) - worn.cbegin());
 }
 
 void PlayerScreenManager::OpenCustomChallenge()
 {
     if (!canvasOwnQuestion) {
-        qCInfo(lcGame) << "own-question editor is not built yet";
+        qCInfo(lcGame) << "the layout gives no own-question editor template";
         return;
     }
     ui::instantiate(canvasOwnQuestion, this);
@@ -211,10 +257,8 @@ void PlayerScreenManager::Contact()
 
 void PlayerScreenManager::OpenInGame()
 {
-    if (customChallengeBtn)
-        customChallengeBtn->setVisible(false);
-    if (languageSelectionBtn)
-        languageSelectionBtn->setVisible(false);
+    // The layout hides the own-question and language buttons on this.
+    setOffersEditorAndLanguage(false);
     playerEntryList = {};
     if (playerParent) {
         // Rows that were deleted and only hidden go too.
@@ -226,8 +270,11 @@ void PlayerScreenManager::OpenInGame()
     if (!players)
         return;
     const QList<PlayerPtr> copy = *players;
+    m_loadingList = true;
     for (const auto &p : copy)
         InitPlayerElement(p);
+    m_loadingList = false;
+    ScrollToTop();
 }
 
 void PlayerScreenManager::ShowCanvas()
@@ -291,7 +338,13 @@ void PlayerScreenManager::SnapToBottom()
     // The viewport scrolls its content; moving the content up by L - C shows
     // the bottom of the list.
     if (L > C)
-        scrollArea->setProperty("contentY", L - C);
+        ui::setProperty(scrollArea, "contentY", L - C);
+}
+
+void PlayerScreenManager::ScrollToTop()
+{
+    if (scrollArea)
+        ui::setProperty(scrollArea, "contentY", 0.0);
 }
 
 void PlayerScreenManager::UpdateScrollAreaHeight()
@@ -304,7 +357,7 @@ void PlayerScreenManager::UpdateScrollAreaHeight()
     // scrolled past its end.
     const double maxY = std::max(0.0, playerParent->height() - height);
     if (scrollArea->property("contentY").toDouble() > maxY)
-        scrollArea->setProperty("contentY", maxY);
+        ui::setProperty(scrollArea, "contentY", maxY);
 }
 
 void PlayerScreenManager::watchHeights()

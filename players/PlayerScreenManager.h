@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class PlayerEntry;
@@ -39,7 +40,13 @@ class PlayerScreenManager : public ScreenComponent {
     Q_PROPERTY(QQmlComponent *canvasOwnQuestion MEMBER canvasOwnQuestion NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *mailBtn MEMBER mailBtn NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *rateBtn MEMBER rateBtn NOTIFY referencesChanged)
-    Q_PROPERTY(bool genderWarningHasBeenShown READ genderWarningHasBeenShownValue NOTIFY referencesChanged)
+    Q_PROPERTY(bool genderWarningHasBeenShown READ genderWarningHasBeenShownValue NOTIFY genderWarningHasBeenShownChanged)
+    // What the layout shows, bound rather than written into its items: the
+    // warning panel's message, the language button's flag, and whether the
+    // own-question and language buttons are offered (not inside a game).
+    Q_PROPERTY(QString warningText READ warningText NOTIFY warningTextChanged)
+    Q_PROPERTY(QUrl flagSource READ flagSource NOTIFY flagSourceChanged)
+    Q_PROPERTY(bool offersEditorAndLanguage READ offersEditorAndLanguage NOTIFY offersEditorAndLanguageChanged)
     // The content of this start came from the backup of an earlier one (the
     // list screen then says that the game plays offline).
     Q_PROPERTY(bool contentOffline READ contentOffline CONSTANT)
@@ -75,6 +82,16 @@ public:
     bool genderWarningHasBeenShown = false;
     bool genderWarningHasBeenShownValue() const { return genderWarningHasBeenShown; }
     bool contentOffline() const;
+    QString warningText() const { return m_warningText; }
+    QUrl flagSource() const { return m_flagSource; }
+    bool offersEditorAndLanguage() const { return m_offersEditorAndLanguage; }
+
+    // How many players the list still needs before a game can start.
+    static constexpr int MinimumPlayers = 2;
+    int PlayersStillNeeded() const;
+    // The avatar a new player gets: the first of the table that no listed
+    // player wears, or, when every one is worn, the first of those worn least.
+    int FirstFreeAvatar() const;
 
     void LoadPlayerList();
     void InitPlayerElement(const PlayerPtr &player);
@@ -104,6 +121,10 @@ public:
 
 signals:
     void referencesChanged();
+    void genderWarningHasBeenShownChanged();
+    void warningTextChanged();
+    void flagSourceChanged();
+    void offersEditorAndLanguageChanged();
 
 protected:
     void created() override;
@@ -112,6 +133,14 @@ protected:
 private:
     routine::Task ieSnaping();
     void SnapToBottom();
+    void ScrollToTop();
     void watchHeights();
+    void setWarningText(const QString &text);
+    void setOffersEditorAndLanguage(bool on);
     QList<QMetaObject::Connection> m_heightWatch;
+    QString m_warningText;
+    QUrl m_flagSource;
+    bool m_offersEditorAndLanguage = true;
+    // Rows made from a list being loaded leave the list at its top.
+    bool m_loadingList = false;
 };

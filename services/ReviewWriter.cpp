@@ -50,8 +50,8 @@ void ReviewWriter::submit(qint64 challengeId, bool great, Done done)
 void ReviewWriter::run(const Opener &opener)
 {
     ServicesDatabase database;
-    bool opened = false;
-    QString openError;
+    // When the database cannot be opened now, each batch tries again.
+    bool opened = opener(database, nullptr) && database.leaveCheckpointsToOthers();
     for (;;) {
         std::vector<Pending> batch;
         {
@@ -66,12 +66,7 @@ void ReviewWriter::run(const Opener &opener)
             m_queue.erase(m_queue.begin(), m_queue.begin() + qsizetype(taken));
         }
         if (!opened)
-            opened = opener(database, &openError) && database.leaveCheckpointsToOthers();
-        if (!opened) {
-            for (const Pending &pending : batch)
-                pending.done(false, openError);
-            continue;
-        }
+            opened = opener(database, nullptr) && database.leaveCheckpointsToOthers();
         // Every review of a transaction is stored with the time it is written.
         const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
         QList<ReviewRecord> reviews;
@@ -88,15 +83,16 @@ void ReviewWriter::run(const Opener &opener)
                 m_checkpointDue.wakeOne();
         }
         const QString error = counts ? QString() : database.lastError();
+        const bool unavailable = !counts && database.lastErrorIsUnavailable();
         for (const Pending &pending : batch)
-            pending.done(counts.has_value(), error);
+            pending.done(counts.has_value(), unavailable, error);
     }
 }
 
 void ReviewWriter::runCheckpoints(const Opener &opener)
 {
     ServicesDatabase database;
-    bool opened = false;
+    bool opened = opener(database, nullptr);
     QMutexLocker lock(&m_mutex);
     for (;;) {
         while (m_commitsSinceCheckpoint < kCommitsPerCheckpoint && !m_stopping)
@@ -105,9 +101,8 @@ void ReviewWriter::runCheckpoints(const Opener &opener)
             return;
         m_commitsSinceCheckpoint = 0;
         lock.unlock();
-        QString error;
         if (!opened)
-            opened = opener(database, &error);
+            opened = opener(database, nullptr);
         // A checkpoint that fails is tried again after the next commits; the
         // log only grows meanwhile.
         if (opened)

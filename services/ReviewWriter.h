@@ -26,7 +26,8 @@ namespace VelmoServices {
 class ReviewWriter
 {
 public:
-    using Done = std::function<void(bool stored, const QString &error)>;
+    // unavailable: the database could not be reached.
+    using Done = std::function<void(bool stored, bool unavailable, const QString &error)>;
     // Opens the writer's own connection, in the writer's thread.
     using Opener = std::function<bool(ServicesDatabase &database, QString *error)>;
 

@@ -2,103 +2,48 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QFileInfo>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
+
+#include <atomic>
+#include <cstdio>
 
 namespace VelmoServices {
 
 namespace {
+
 QAtomicInt connectionCounter;
-}
 
-ServicesDatabase::ServicesDatabase()
-    : m_connection(QStringLiteral("velmo-services-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+// Qt's MySQL driver counts its instances in a plain int and ends the client
+// library when the count drops to zero, so drivers are made and removed one
+// at a time.
+QMutex driverMutex;
+
+// One line when the database is lost and one when it is back, for the whole
+// process, however many connections find out.
+std::atomic<bool> outageReported{false};
+std::atomic<bool> everConnected{false};
+
+void reportOutage(const StoreLocation &location, const QString &why)
 {
+    // Before the first connection, the caller says why the start failed.
+    if (everConnected && !outageReported.exchange(true))
+        std::fprintf(stderr,
+                     "velmo-services: database %s is unavailable (%s); requests that need it are answered 503 "
+                     "until it is back\n",
+                     qPrintable(location.describe()), qPrintable(why));
 }
 
-ServicesDatabase::~ServicesDatabase()
+void reportBack(const StoreLocation &location)
 {
-    m_prepared.clear();
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-        if (db.isValid())
-            db.close();
-    }
-    QSqlDatabase::removeDatabase(m_connection);
+    if (outageReported.exchange(false))
+        std::fprintf(stderr, "velmo-services: database %s is back\n", qPrintable(location.describe()));
 }
-
-bool ServicesDatabase::open(const QString &dataDir, QString *error)
-{
-    if (!QDir().mkpath(dataDir)) {
-        if (error)
-            *error = QStringLiteral("cannot create the data folder %1").arg(dataDir);
-        return false;
-    }
-    m_prepared.clear();
-    QSqlDatabase db = QSqlDatabase::contains(m_connection) ? QSqlDatabase::database(m_connection, false)
-                                                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(QDir(dataDir).filePath(QStringLiteral("velmo-services.sqlite")));
-    // The soft command and other threads may write while this one does.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open()) {
-        if (error)
-            *error = db.lastError().text();
-        return false;
-    }
-    // Write-ahead logging: readers never wait for a writer, and a commit is
-    // one append to the log. With synchronous=NORMAL a commit survives a
-    // crash of the program; only a power loss may take the last few.
-    QSqlQuery pragma(db);
-    for (const char *sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
-        if (!pragma.exec(QString::fromLatin1(sql))) {
-            if (error)
-                *error = pragma.lastError().text();
-            return false;
-        }
-    }
-    return true;
-}
-
-bool ServicesDatabase::prepareTables(QString *error)
-{
-    QSqlDatabase db = QSqlDatabase::database(m_connection);
-    const char *schema[] = {
-        "CREATE TABLE IF NOT EXISTS ZIBFromUser ("
-        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
-        " language TEXT NOT NULL, user TEXT NOT NULL, onn INTEGER NOT NULL,"
-        " content TEXT NOT NULL, type TEXT NOT NULL)",
-        "CREATE INDEX IF NOT EXISTS ZIBFromUser_by_writer ON ZIBFromUser (user, language)",
-        "CREATE TABLE IF NOT EXISTS Soft_manager ("
-        " app TEXT NOT NULL, version TEXT NOT NULL, platform INTEGER NOT NULL, soft INTEGER NOT NULL,"
-        " PRIMARY KEY (app, version, platform))",
-        // No AUTOINCREMENT: reviews are never deleted, and without it a
-        // commit writes one page less. (Older data folders keep theirs.)
-        "CREATE TABLE IF NOT EXISTS reviews ("
-        " id INTEGER PRIMARY KEY, challenge_id INTEGER NOT NULL,"
-        " verdict TEXT NOT NULL CHECK (verdict IN ('great', 'bad')), created_at TEXT NOT NULL)",
-        // One row per reviewed challenge, raised by every review: a content
-        // load reads these instead of counting the stored reviews.
-        "CREATE TABLE IF NOT EXISTS review_counts ("
-        " challenge_id INTEGER PRIMARY KEY, great INTEGER NOT NULL, bad INTEGER NOT NULL)",
-        // A data folder from before the counts were kept: count once what is stored.
-        "INSERT INTO review_counts (challenge_id, great, bad)"
-        " SELECT challenge_id, SUM(verdict = 'great'), SUM(verdict = 'bad') FROM reviews"
-        " WHERE NOT EXISTS (SELECT 1 FROM review_counts) GROUP BY challenge_id",
-    };
-    QSqlQuery q(db);
-    for (const char *sql : schema) {
-        if (!q.exec(QString::fromLatin1(sql))) {
-            if (error)
-                *error = q.lastError().text();
-            return false;
-        }
-    }
-    return true;
-}
-
-namespace {
 
 // "(?, ?, ?), (?, ?, ?), …" for rows rows of three values.
 QString threeValueRows(int rows)
@@ -109,37 +54,288 @@ QString threeValueRows(int rows)
     return list.join(QStringLiteral(", "));
 }
 
+// The MySQL client's error numbers for a connection that is gone or cannot
+// be made; the statement that met them did not run or its outcome is unknown.
+bool isConnectionErrorCode(const QString &code)
+{
+    static const QStringList codes{
+        QStringLiteral("2002"), // CR_CONNECTION_ERROR
+        QStringLiteral("2003"), // CR_CONN_HOST_ERROR
+        QStringLiteral("2006"), // CR_SERVER_GONE_ERROR
+        QStringLiteral("2013"), // CR_SERVER_LOST
+        QStringLiteral("2055"), // CR_SERVER_LOST_EXTENDED
+        QStringLiteral("1053"), // ER_SERVER_SHUTDOWN
+        QStringLiteral("1927"), // ER_CONNECTION_KILLED
+        QStringLiteral("4031"), // ER_CLIENT_INTERACTION_TIMEOUT
+    };
+    return codes.contains(code);
+}
+
 } // namespace
+
+ServicesDatabase::ServicesDatabase()
+    : m_connection(QStringLiteral("velmo-services-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+}
+
+ServicesDatabase::~ServicesDatabase()
+{
+    dropConnection();
+    QMutexLocker lock(&driverMutex);
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool ServicesDatabase::open(const StoreLocation &location, QString *error)
+{
+    m_location = location;
+    m_lastAttempt.invalidate();
+    if (ensureOpen())
+        return true;
+    if (error)
+        *error = m_lastError;
+    return false;
+}
+
+bool ServicesDatabase::connect(QString *error)
+{
+    m_prepared.clear();
+    m_open = false;
+    QSqlDatabase db;
+    if (QSqlDatabase::contains(m_connection)) {
+        db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    } else {
+        QMutexLocker lock(&driverMutex);
+        db = QSqlDatabase::addDatabase(isMariaDb() ? QStringLiteral("QMYSQL") : QStringLiteral("QSQLITE"), m_connection);
+    }
+    if (!db.isValid()) {
+        *error = isMariaDb() ? QStringLiteral("Qt SQL's MySQL driver is missing (Debian package libqt6sql6-mysql)")
+                             : QStringLiteral("Qt SQL's SQLite driver is missing (Debian package libqt6sql6-sqlite)");
+        return false;
+    }
+    QStringList setup;
+    if (isMariaDb()) {
+        db.setHostName(m_location.host);
+        db.setPort(m_location.port);
+        db.setUserName(m_location.user);
+        db.setPassword(m_location.password);
+        db.setDatabaseName(m_location.name);
+        // Time limits, so that a server that stops answering cannot hold a
+        // thread for long; UPDATE counts the rows it matched, as SQLite does.
+        db.setConnectOptions(QStringLiteral(
+            "MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30;CLIENT_FOUND_ROWS"));
+        setup << QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'");
+    } else {
+        const QString folder = QFileInfo(m_location.path).absolutePath();
+        if (!QDir().mkpath(folder)) {
+            *error = QStringLiteral("cannot create the data folder %1").arg(folder);
+            return false;
+        }
+        db.setDatabaseName(m_location.path);
+        // The soft command and other threads may write while this one does.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        // Write-ahead logging: readers never wait for a writer, and a commit
+        // is one append to the log. With synchronous=NORMAL a commit survives
+        // a crash of the program; only a power loss may take the last few.
+        setup << QStringLiteral("PRAGMA journal_mode=WAL") << QStringLiteral("PRAGMA synchronous=NORMAL");
+    }
+    if (!db.open()) {
+        *error = m_location.describe() + QStringLiteral(": ") + db.lastError().text();
+        return false;
+    }
+    QSqlQuery q(db);
+    for (const QString &sql : std::as_const(setup)) {
+        if (!q.exec(sql)) {
+            *error = q.lastError().text();
+            db.close();
+            return false;
+        }
+    }
+    m_open = true;
+    ++m_connections;
+    everConnected = true;
+    return true;
+}
+
+bool ServicesDatabase::ensureOpen()
+{
+    m_unavailable = false;
+    if (m_open)
+        return true;
+    // Each connection tries again at most every few hundred milliseconds;
+    // calls in between fail at once with the last reason.
+    if (m_lastAttempt.isValid() && m_lastAttempt.elapsed() < kReconnectIntervalMs) {
+        m_unavailable = true;
+        return false;
+    }
+    m_lastAttempt.start();
+    QString error;
+    if (!connect(&error)) {
+        m_lastError = error;
+        m_unavailable = true;
+        return false;
+    }
+    reportBack(m_location);
+    return true;
+}
+
+bool ServicesDatabase::isConnectionLost(const QSqlError &error) const
+{
+    if (!isMariaDb())
+        return false;
+    return error.type() == QSqlError::ConnectionError || isConnectionErrorCode(error.nativeErrorCode());
+}
+
+void ServicesDatabase::dropConnection()
+{
+    // Closed first: the statements of a closed connection are let go quietly.
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (db.isValid())
+        db.close();
+    m_prepared.clear();
+    if (m_open)
+        m_lostDuringCall = true;
+    m_open = false;
+}
+
+template<typename Op>
+auto ServicesDatabase::retried(bool repeatable, Op op) -> decltype(op())
+{
+    m_lostDuringCall = false;
+    auto result = op();
+    if (!result && repeatable && m_lostDuringCall) {
+        // The connection this call began on was lost: once more on a new one,
+        // at once, for calls that do nothing twice when run twice.
+        m_lastAttempt.invalidate();
+        m_lostDuringCall = false;
+        result = op();
+    }
+    if (!result && m_unavailable)
+        reportOutage(m_location, m_lastError);
+    return result;
+}
+
+bool ServicesDatabase::fail(const QSqlError &error)
+{
+    m_lastError = error.text();
+    m_unavailable = isConnectionLost(error);
+    if (m_unavailable)
+        dropConnection();
+    return false;
+}
+
+bool ServicesDatabase::execText(const QString &sql)
+{
+    if (!ensureOpen())
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (q.exec(sql))
+        return true;
+    const QSqlError error = q.lastError();
+    q.finish();
+    return fail(error);
+}
+
+bool ServicesDatabase::prepareTables(QString *error)
+{
+    const QStringList sqlite{
+        QStringLiteral("CREATE TABLE IF NOT EXISTS ZIBFromUser ("
+                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " language TEXT NOT NULL, user TEXT NOT NULL, onn INTEGER NOT NULL,"
+                       " content TEXT NOT NULL, type TEXT NOT NULL)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS ZIBFromUser_by_writer ON ZIBFromUser (user, language)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS Soft_manager ("
+                       " app TEXT NOT NULL, version TEXT NOT NULL, platform INTEGER NOT NULL, soft INTEGER NOT NULL,"
+                       " PRIMARY KEY (app, version, platform))"),
+        // No AUTOINCREMENT: reviews are never deleted, and without it a
+        // commit writes one page less. (Older data folders keep theirs.)
+        QStringLiteral("CREATE TABLE IF NOT EXISTS reviews ("
+                       " id INTEGER PRIMARY KEY, challenge_id INTEGER NOT NULL,"
+                       " verdict TEXT NOT NULL CHECK (verdict IN ('great', 'bad')), created_at TEXT NOT NULL)"),
+        // One row per reviewed challenge, raised by every review: a content
+        // load reads these instead of counting the stored reviews.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS review_counts ("
+                       " challenge_id INTEGER PRIMARY KEY, great INTEGER NOT NULL, bad INTEGER NOT NULL)"),
+        // A data folder from before the counts were kept: count once what is stored.
+        QStringLiteral("INSERT INTO review_counts (challenge_id, great, bad)"
+                       " SELECT challenge_id, SUM(verdict = 'great'), SUM(verdict = 'bad') FROM reviews"
+                       " WHERE NOT EXISTS (SELECT 1 FROM review_counts) GROUP BY challenge_id"),
+    };
+    // Binary comparison without trailing-blank padding, as SQLite compares
+    // text: a writer's id and a language match only when they are the same.
+    const QString table = QStringLiteral(" ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_nopad_bin");
+    const QStringList mariaDb{
+        QStringLiteral("CREATE TABLE IF NOT EXISTS ZIBFromUser ("
+                       " id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY,"
+                       " `language` TEXT NOT NULL, `user` TEXT NOT NULL, onn INT NOT NULL,"
+                       " content MEDIUMTEXT NOT NULL, `type` TEXT NOT NULL,"
+                       " KEY ZIBFromUser_by_writer (`user`(40), `language`(40)))")
+            + table,
+        QStringLiteral("CREATE TABLE IF NOT EXISTS Soft_manager ("
+                       " app VARCHAR(255) NOT NULL, version VARCHAR(255) NOT NULL, platform BIGINT NOT NULL,"
+                       " soft BIGINT NOT NULL, PRIMARY KEY (app, version, platform))")
+            + table,
+        QStringLiteral("CREATE TABLE IF NOT EXISTS reviews ("
+                       " id BIGINT NOT NULL AUTO_INCREMENT PRIMARY KEY, challenge_id BIGINT NOT NULL,"
+                       " verdict VARCHAR(5) NOT NULL CHECK (verdict IN ('great', 'bad')), created_at VARCHAR(32) NOT NULL)")
+            + table,
+        QStringLiteral("CREATE TABLE IF NOT EXISTS review_counts ("
+                       " challenge_id BIGINT NOT NULL PRIMARY KEY, great BIGINT NOT NULL, bad BIGINT NOT NULL)")
+            + table,
+    };
+    for (const QString &sql : isMariaDb() ? mariaDb : sqlite) {
+        if (!execText(sql)) {
+            if (error)
+                *error = m_lastError;
+            return false;
+        }
+    }
+    return true;
+}
 
 QString ServicesDatabase::sqlText(Sql sql, int rows) const
 {
+    // Backquoted names are read alike by SQLite and MariaDB.
     switch (sql) {
     case Sql::InsertQuestion:
-        return QStringLiteral("INSERT INTO ZIBFromUser (language, user, onn, content, type) VALUES (?, ?, ?, ?, ?)");
+        return QStringLiteral(
+            "INSERT INTO ZIBFromUser (`language`, `user`, onn, content, `type`) VALUES (?, ?, ?, ?, ?)");
     case Sql::UpdateType:
-        return QStringLiteral("UPDATE ZIBFromUser SET type = ? WHERE id = ? AND user = ?");
+        return QStringLiteral("UPDATE ZIBFromUser SET `type` = ? WHERE id = ? AND `user` = ?");
     case Sql::UpdateOnn:
-        return QStringLiteral("UPDATE ZIBFromUser SET onn = ? WHERE id = ? AND user = ?");
+        return QStringLiteral("UPDATE ZIBFromUser SET onn = ? WHERE id = ? AND `user` = ?");
     case Sql::DeleteQuestion:
-        return QStringLiteral("DELETE FROM ZIBFromUser WHERE id = ? AND user = ?");
+        return QStringLiteral("DELETE FROM ZIBFromUser WHERE id = ? AND `user` = ?");
     case Sql::SelectQuestions:
-        return QStringLiteral("SELECT id, content, type, user, language, onn FROM ZIBFromUser"
-                              " WHERE language = ? AND user = ? ORDER BY id");
+        return QStringLiteral("SELECT id, content, `type`, `user`, `language`, onn FROM ZIBFromUser"
+                              " WHERE `language` = ? AND `user` = ? ORDER BY id");
     case Sql::SelectSwitchedOn:
-        return QStringLiteral("SELECT id, content, type, user, language, onn FROM ZIBFromUser"
-                              " WHERE language = ? AND user = ? AND onn = 1 ORDER BY RANDOM()");
+        return QStringLiteral("SELECT id, content, `type`, `user`, `language`, onn FROM ZIBFromUser"
+                              " WHERE `language` = ? AND `user` = ? AND onn = 1 ORDER BY ")
+               + (isMariaDb() ? QStringLiteral("RAND()") : QStringLiteral("RANDOM()"));
     case Sql::SelectSoft:
         return QStringLiteral("SELECT soft FROM Soft_manager WHERE app = ? AND version = ? AND platform = ?");
     case Sql::UpsertSoft:
-        return QStringLiteral("INSERT INTO Soft_manager (app, version, platform, soft) VALUES (?, ?, ?, ?)"
-                              " ON CONFLICT (app, version, platform) DO UPDATE SET soft = excluded.soft");
+        return QStringLiteral("INSERT INTO Soft_manager (app, version, platform, soft) VALUES (?, ?, ?, ?)")
+               + (isMariaDb() ? QStringLiteral(" ON DUPLICATE KEY UPDATE soft = VALUES(soft)")
+                              : QStringLiteral(" ON CONFLICT (app, version, platform) DO UPDATE SET soft = excluded.soft"));
     case Sql::InsertReview:
         return QStringLiteral("INSERT INTO reviews (challenge_id, verdict, created_at) VALUES ") + threeValueRows(rows);
     case Sql::CountReview:
+        // SQLite answers the new counts at once; MariaDB's are read after.
         return QStringLiteral("INSERT INTO review_counts (challenge_id, great, bad) VALUES ") + threeValueRows(rows)
-               + QStringLiteral(" ON CONFLICT (challenge_id) DO UPDATE"
-                                " SET great = great + excluded.great, bad = bad + excluded.bad"
-                                " RETURNING challenge_id, great, bad");
+               + (isMariaDb() ? QStringLiteral(" ON DUPLICATE KEY UPDATE great = great + VALUES(great),"
+                                               " bad = bad + VALUES(bad)")
+                              : QStringLiteral(" ON CONFLICT (challenge_id) DO UPDATE"
+                                               " SET great = great + excluded.great, bad = bad + excluded.bad"
+                                               " RETURNING challenge_id, great, bad"));
+    case Sql::ReadCountsOf: {
+        QStringList marks;
+        for (int i = 0; i < rows; ++i)
+            marks.append(QStringLiteral("?"));
+        return QStringLiteral("SELECT challenge_id, great, bad FROM review_counts WHERE challenge_id IN (%1)")
+            .arg(marks.join(QStringLiteral(", ")));
+    }
     case Sql::ReadCounts:
         return QStringLiteral("SELECT challenge_id, great, bad FROM review_counts");
     }
@@ -148,16 +344,29 @@ QString ServicesDatabase::sqlText(Sql sql, int rows) const
 
 QSqlQuery *ServicesDatabase::prepared(Sql sql, int rows)
 {
+    if (!ensureOpen())
+        return nullptr;
     auto it = m_prepared.find({sql, rows});
     if (it != m_prepared.end())
         return &it->second;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    if (!query.prepare(sqlText(sql, rows))) {
-        m_lastError = query.lastError().text();
+    // A connection that was lost meanwhile fails here, before anything ran:
+    // connect again once and prepare anew.
+    for (int attempt = 0;; ++attempt) {
+        QSqlQuery query(QSqlDatabase::database(m_connection, false));
+        query.setForwardOnly(true);
+        if (query.prepare(sqlText(sql, rows)))
+            return &m_prepared.emplace(std::make_pair(sql, rows), std::move(query)).first->second;
+        const QSqlError error = query.lastError();
+        if (attempt == 0 && isConnectionLost(error)) {
+            dropConnection();
+            m_lastAttempt.invalidate();
+            if (ensureOpen())
+                continue;
+            return nullptr;
+        }
+        fail(error);
         return nullptr;
     }
-    return &m_prepared.emplace(std::make_pair(sql, rows), std::move(query)).first->second;
 }
 
 bool ServicesDatabase::exec(QSqlQuery *query)
@@ -166,113 +375,137 @@ bool ServicesDatabase::exec(QSqlQuery *query)
         return false;
     if (query->exec())
         return true;
-    m_lastError = query->lastError().text();
+    const QSqlError error = query->lastError();
     query->finish();
-    return false;
+    return fail(error);
 }
 
 std::optional<qint64> ServicesDatabase::insertQuestion(const InsertQuestion &insert)
 {
-    QSqlQuery *q = prepared(Sql::InsertQuestion);
-    if (!q)
-        return std::nullopt;
-    q->bindValue(0, insert.language);
-    q->bindValue(1, insert.user);
-    q->bindValue(2, insert.onn);
-    q->bindValue(3, insert.content);
-    q->bindValue(4, insert.type);
-    if (!exec(q))
-        return std::nullopt;
-    const qint64 id = q->lastInsertId().toLongLong();
-    q->finish();
-    return id;
+    return retried(false, [&]() -> std::optional<qint64> {
+        QSqlQuery *q = prepared(Sql::InsertQuestion);
+        if (!q)
+            return std::nullopt;
+        q->bindValue(0, insert.language);
+        q->bindValue(1, insert.user);
+        q->bindValue(2, insert.onn);
+        q->bindValue(3, insert.content);
+        q->bindValue(4, insert.type);
+        if (!exec(q))
+            return std::nullopt;
+        const qint64 id = q->lastInsertId().toLongLong();
+        q->finish();
+        return id;
+    });
 }
 
 std::optional<int> ServicesDatabase::updateQuestion(const UpdateQuestion &update)
 {
-    const bool type = update.column == UpdateQuestion::Column::Type;
-    QSqlQuery *q = prepared(type ? Sql::UpdateType : Sql::UpdateOnn);
-    if (!q)
-        return std::nullopt;
-    q->bindValue(0, type ? QVariant(update.value) : QVariant(update.value.toInt()));
-    q->bindValue(1, update.id);
-    q->bindValue(2, update.user);
-    if (!exec(q))
-        return std::nullopt;
-    const int rows = q->numRowsAffected();
-    q->finish();
-    return rows;
+    return retried(true, [&]() -> std::optional<int> {
+        const bool type = update.column == UpdateQuestion::Column::Type;
+        QSqlQuery *q = prepared(type ? Sql::UpdateType : Sql::UpdateOnn);
+        if (!q)
+            return std::nullopt;
+        q->bindValue(0, type ? QVariant(update.value) : QVariant(update.value.toInt()));
+        q->bindValue(1, update.id);
+        q->bindValue(2, update.user);
+        if (!exec(q))
+            return std::nullopt;
+        const int rows = q->numRowsAffected();
+        q->finish();
+        return rows;
+    });
 }
 
 std::optional<int> ServicesDatabase::deleteQuestion(const DeleteQuestion &del)
 {
-    QSqlQuery *q = prepared(Sql::DeleteQuestion);
-    if (!q)
-        return std::nullopt;
-    q->bindValue(0, del.id);
-    q->bindValue(1, del.user);
-    if (!exec(q))
-        return std::nullopt;
-    const int rows = q->numRowsAffected();
-    q->finish();
-    return rows;
+    return retried(false, [&]() -> std::optional<int> {
+        QSqlQuery *q = prepared(Sql::DeleteQuestion);
+        if (!q)
+            return std::nullopt;
+        q->bindValue(0, del.id);
+        q->bindValue(1, del.user);
+        if (!exec(q))
+            return std::nullopt;
+        const int rows = q->numRowsAffected();
+        q->finish();
+        return rows;
+    });
 }
 
 std::optional<QList<QuestionRow>> ServicesDatabase::selectQuestions(const SelectQuestions &select)
 {
-    QSqlQuery *q = prepared(select.onlySwitchedOnRandom ? Sql::SelectSwitchedOn : Sql::SelectQuestions);
-    if (!q)
-        return std::nullopt;
-    q->bindValue(0, select.language);
-    q->bindValue(1, select.user);
-    if (!exec(q))
-        return std::nullopt;
-    QList<QuestionRow> rows;
-    while (q->next()) {
-        QuestionRow row;
-        row.id = q->value(0).toLongLong();
-        row.content = q->value(1).toString();
-        row.type = q->value(2).toString();
-        row.user = q->value(3).toString();
-        row.language = q->value(4).toString();
-        row.onn = q->value(5).toInt();
-        rows.append(row);
-    }
-    q->finish();
-    return rows;
+    return retried(true, [&]() -> std::optional<QList<QuestionRow>> {
+        QSqlQuery *q = prepared(select.onlySwitchedOnRandom ? Sql::SelectSwitchedOn : Sql::SelectQuestions);
+        if (!q)
+            return std::nullopt;
+        q->bindValue(0, select.language);
+        q->bindValue(1, select.user);
+        if (!exec(q))
+            return std::nullopt;
+        QList<QuestionRow> rows;
+        while (q->next()) {
+            QuestionRow row;
+            row.id = q->value(0).toLongLong();
+            row.content = q->value(1).toString();
+            row.type = q->value(2).toString();
+            row.user = q->value(3).toString();
+            row.language = q->value(4).toString();
+            row.onn = q->value(5).toInt();
+            rows.append(row);
+        }
+        q->finish();
+        return rows;
+    });
 }
 
 std::optional<qint64> ServicesDatabase::softValue(const SelectSoft &select)
 {
-    QSqlQuery *q = prepared(Sql::SelectSoft);
-    if (!q)
-        return std::nullopt;
-    q->bindValue(0, select.app);
-    q->bindValue(1, select.version);
-    q->bindValue(2, select.platform);
-    if (!exec(q))
-        return std::nullopt;
-    const qint64 value = q->next() ? q->value(0).toLongLong() : 0;
-    q->finish();
-    return value;
+    return retried(true, [&]() -> std::optional<qint64> {
+        QSqlQuery *q = prepared(Sql::SelectSoft);
+        if (!q)
+            return std::nullopt;
+        q->bindValue(0, select.app);
+        q->bindValue(1, select.version);
+        q->bindValue(2, select.platform);
+        if (!exec(q))
+            return std::nullopt;
+        const qint64 value = q->next() ? q->value(0).toLongLong() : 0;
+        q->finish();
+        return value;
+    });
 }
 
 bool ServicesDatabase::setSoft(const QString &app, const QString &version, qint64 platform, qint64 value)
 {
-    QSqlQuery *q = prepared(Sql::UpsertSoft);
-    if (!q)
-        return false;
-    q->bindValue(0, app);
-    q->bindValue(1, version);
-    q->bindValue(2, platform);
-    q->bindValue(3, value);
-    if (!exec(q))
-        return false;
-    q->finish();
-    return true;
+    return retried(true, [&]() -> bool {
+        QSqlQuery *q = prepared(Sql::UpsertSoft);
+        if (!q)
+            return false;
+        q->bindValue(0, app);
+        q->bindValue(1, version);
+        q->bindValue(2, platform);
+        q->bindValue(3, value);
+        if (!exec(q))
+            return false;
+        q->finish();
+        return true;
+    });
 }
 
 std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::addReviews(const QList<ReviewRecord> &reviews)
+{
+    // A transaction whose connection was lost before its commit stored
+    // nothing and may run again; one lost at the commit may have been stored.
+    m_commitFailed = false;
+    return retried(true, [&]() -> std::optional<QHash<qint64, ReviewCounts>> {
+        if (m_commitFailed)
+            return std::nullopt;
+        return storeReviews(reviews);
+    });
+}
+
+std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::storeReviews(const QList<ReviewRecord> &reviews)
 {
     QHash<qint64, ReviewCounts> added;
     for (const ReviewRecord &review : reviews) {
@@ -280,21 +513,50 @@ std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::addReviews(const QL
         (review.great ? c.great : c.bad) += 1;
     }
     const QList<qint64> ids = added.keys();
+    // The statements of every chunk size: chunks of kRowsPerStatement and one smaller.
+    auto chunks = [](qsizetype total) {
+        QList<int> sizes;
+        for (qsizetype from = 0; from < total; from += kRowsPerStatement)
+            sizes.append(int(qMin<qsizetype>(kRowsPerStatement, total - from)));
+        return sizes;
+    };
+    const QList<int> reviewChunks = chunks(reviews.size());
+    const QList<int> idChunks = chunks(ids.size());
 
+    // Everything is prepared before the transaction begins: a connection made
+    // anew inside it would run the rest outside any transaction.
+    // (A reconnection while preparing forgets what was prepared: prepare again.)
+    for (int round = 0;; ++round) {
+        const quint64 connection = m_connections;
+        for (int rows : reviewChunks) {
+            if (!prepared(Sql::InsertReview, rows))
+                return std::nullopt;
+        }
+        for (int rows : idChunks) {
+            if (!prepared(Sql::CountReview, rows) || (isMariaDb() && !prepared(Sql::ReadCountsOf, rows)))
+                return std::nullopt;
+        }
+        if (connection == m_connections)
+            break;
+        if (round > 0) {
+            m_lastError = QStringLiteral("the connection to the database keeps being lost");
+            m_unavailable = true;
+            return std::nullopt;
+        }
+    }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (!db.transaction()) {
-        m_lastError = db.lastError().text();
+        fail(db.lastError());
         return std::nullopt;
     }
     auto failed = [&] {
-        db.rollback();
+        if (m_open)
+            db.rollback();
         return std::nullopt;
     };
-    for (qsizetype from = 0; from < reviews.size(); from += kRowsPerStatement) {
-        const int rows = int(qMin<qsizetype>(kRowsPerStatement, reviews.size() - from));
-        QSqlQuery *insert = prepared(Sql::InsertReview, rows);
-        if (!insert)
-            return failed();
+    qsizetype from = 0;
+    for (int rows : reviewChunks) {
+        QSqlQuery *insert = &m_prepared.at({Sql::InsertReview, rows});
         for (int i = 0; i < rows; ++i) {
             const ReviewRecord &review = reviews[from + i];
             insert->bindValue(3 * i, review.challengeId);
@@ -304,28 +566,43 @@ std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::addReviews(const QL
         if (!exec(insert))
             return failed();
         insert->finish();
+        from += rows;
     }
-    // Each count is raised by the database itself, which answers the new counts.
+    // Each count is raised by the database itself; the new counts are
+    // exact, as this transaction holds their rows until it commits.
     QHash<qint64, ReviewCounts> after;
-    for (qsizetype from = 0; from < ids.size(); from += kRowsPerStatement) {
-        const int rows = int(qMin<qsizetype>(kRowsPerStatement, ids.size() - from));
-        QSqlQuery *count = prepared(Sql::CountReview, rows);
-        if (!count)
-            return failed();
+    auto readCounts = [&after](QSqlQuery *query) {
+        while (query->next())
+            after.insert(query->value(0).toLongLong(), {query->value(1).toLongLong(), query->value(2).toLongLong()});
+        query->finish();
+    };
+    from = 0;
+    for (int rows : idChunks) {
+        QSqlQuery *count = &m_prepared.at({Sql::CountReview, rows});
+        QSqlQuery *read = isMariaDb() ? &m_prepared.at({Sql::ReadCountsOf, rows}) : nullptr;
         for (int i = 0; i < rows; ++i) {
             const qint64 id = ids[from + i];
             count->bindValue(3 * i, id);
             count->bindValue(3 * i + 1, added[id].great);
             count->bindValue(3 * i + 2, added[id].bad);
+            if (read)
+                read->bindValue(i, id);
         }
         if (!exec(count))
             return failed();
-        while (count->next())
-            after.insert(count->value(0).toLongLong(), {count->value(1).toLongLong(), count->value(2).toLongLong()});
-        count->finish();
+        if (read) {
+            count->finish();
+            if (!exec(read))
+                return failed();
+            readCounts(read);
+        } else {
+            readCounts(count);
+        }
+        from += rows;
     }
     if (!db.commit()) {
-        m_lastError = db.lastError().text();
+        m_commitFailed = true;
+        fail(db.lastError());
         return failed();
     }
     return after;
@@ -333,11 +610,7 @@ std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::addReviews(const QL
 
 bool ServicesDatabase::leaveCheckpointsToOthers()
 {
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0")))
-        return true;
-    m_lastError = q.lastError().text();
-    return false;
+    return isMariaDb() || execText(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
 }
 
 bool ServicesDatabase::checkpoint()
@@ -345,27 +618,23 @@ bool ServicesDatabase::checkpoint()
     // The first pass copies and syncs while reviews go on being written; the
     // second only copies what came meanwhile, holding writers back for that
     // moment, and lets the log start from its beginning again.
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    for (const char *sql : {"PRAGMA wal_checkpoint(PASSIVE)", "PRAGMA wal_checkpoint(RESTART)"}) {
-        if (!q.exec(QString::fromLatin1(sql))) {
-            m_lastError = q.lastError().text();
-            return false;
-        }
-        q.finish();
-    }
-    return true;
+    return isMariaDb()
+           || (execText(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"))
+               && execText(QStringLiteral("PRAGMA wal_checkpoint(RESTART)")));
 }
 
 std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::reviewCounts()
 {
-    QSqlQuery *q = prepared(Sql::ReadCounts);
-    if (!exec(q))
-        return std::nullopt;
-    QHash<qint64, ReviewCounts> counts;
-    while (q->next())
-        counts.insert(q->value(0).toLongLong(), {q->value(1).toLongLong(), q->value(2).toLongLong()});
-    q->finish();
-    return counts;
+    return retried(true, [&]() -> std::optional<QHash<qint64, ReviewCounts>> {
+        QSqlQuery *q = prepared(Sql::ReadCounts);
+        if (!exec(q))
+            return std::nullopt;
+        QHash<qint64, ReviewCounts> counts;
+        while (q->next())
+            counts.insert(q->value(0).toLongLong(), {q->value(1).toLongLong(), q->value(2).toLongLong()});
+        q->finish();
+        return counts;
+    });
 }
 
 } // namespace VelmoServices

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Statement.h"
+#include "StoreLocation.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -9,6 +11,7 @@
 #include <map>
 #include <optional>
 
+class QSqlError;
 class QSqlQuery;
 
 namespace VelmoServices {
@@ -40,29 +43,34 @@ struct ReviewRecord
 };
 
 // The services' store: own questions, the soft-mode switch and the reviews,
-// in the SQLite file of the data folder. Every statement is prepared once
-// per connection and takes its values only through bound parameters.
+// in an SQLite file or in a database on a MariaDB server. Every statement is
+// prepared once per connection and takes its values only through bound
+// parameters; on MariaDB they are prepared by the server itself.
 //
 // A ServicesDatabase is one connection and belongs to the thread that opened
-// it; each worker thread has its own.
+// it; each worker thread has its own. When a MariaDB server goes away, the
+// call that finds out fails as unavailable (and a line goes to stderr, once
+// for the whole process); the next call connects again, at most every
+// kReconnectIntervalMs.
 class ServicesDatabase
 {
 public:
     static constexpr int kRowsPerStatement = 32;
+    static constexpr int kReconnectIntervalMs = 250;
 
     ServicesDatabase();
     ~ServicesDatabase();
     ServicesDatabase(const ServicesDatabase &) = delete;
     ServicesDatabase &operator=(const ServicesDatabase &) = delete;
 
-    // Opens (and creates when needed) DIR/velmo-services.sqlite.
-    bool open(const QString &dataDir, QString *error);
+    // Connects (for SQLite: opens, creating the file and its folder when needed).
+    bool open(const StoreLocation &location, QString *error);
     // Creates the tables and indexes that are missing; once per process, before
     // the worker threads open their connections.
     bool prepareTables(QString *error);
 
     std::optional<qint64> insertQuestion(const InsertQuestion &insert);
-    std::optional<int> updateQuestion(const UpdateQuestion &update); // rows changed
+    std::optional<int> updateQuestion(const UpdateQuestion &update); // rows matched
     std::optional<int> deleteQuestion(const DeleteQuestion &del);    // rows removed
     std::optional<QList<QuestionRow>> selectQuestions(const SelectQuestions &select);
 
@@ -78,29 +86,48 @@ public:
     // many reviews are stored).
     std::optional<QHash<qint64, ReviewCounts>> reviewCounts();
 
-    // This connection leaves copying the log into the file to checkpoint(),
-    // run by another connection, so that its commits never wait for the
-    // disk syncs of a checkpoint.
+    // SQLite: this connection leaves copying the log into the file to
+    // checkpoint(), run by another connection, so that its commits never
+    // wait for the disk syncs of a checkpoint. Nothing to do on MariaDB.
     bool leaveCheckpointsToOthers();
-    // Copies what it can of the log into the file, without waiting for
-    // readers or writers.
+    // SQLite: copies the log into the file and lets it start again.
     bool checkpoint();
 
     QString lastError() const { return m_lastError; }
+    // Whether the last failure was that the database could not be reached.
+    bool lastErrorIsUnavailable() const { return m_unavailable; }
 
 private:
     enum class Sql {
         InsertQuestion, UpdateType, UpdateOnn, DeleteQuestion, SelectQuestions, SelectSwitchedOn,
-        SelectSoft, UpsertSoft, InsertReview, CountReview, ReadCounts,
+        SelectSoft, UpsertSoft, InsertReview, CountReview, ReadCountsOf, ReadCounts,
     };
-    // rows: how many rows a multi-row statement (InsertReview, CountReview) takes.
+    bool isMariaDb() const { return m_location.kind == StoreLocation::Kind::MariaDb; }
+    // rows: how many rows a multi-row statement takes.
     QString sqlText(Sql sql, int rows) const;
+    bool connect(QString *error);
+    // Connected, or connected again after a lost connection.
+    bool ensureOpen();
     // The prepared statement, made on first use of this connection.
     QSqlQuery *prepared(Sql sql, int rows = 1);
     bool exec(QSqlQuery *query);
+    bool execText(const QString &sql);
+    bool fail(const QSqlError &error);
+    bool isConnectionLost(const QSqlError &error) const;
+    void dropConnection();
+    template<typename Op>
+    auto retried(bool repeatable, Op op) -> decltype(op());
+    std::optional<QHash<qint64, ReviewCounts>> storeReviews(const QList<ReviewRecord> &reviews);
 
+    StoreLocation m_location;
     QString m_connection;
     QString m_lastError;
+    bool m_unavailable = false;
+    bool m_open = false;
+    quint64 m_connections = 0; // connections made so far
+    bool m_lostDuringCall = false;
+    bool m_commitFailed = false;
+    QElapsedTimer m_lastAttempt;
     std::map<std::pair<Sql, int>, QSqlQuery> m_prepared;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StoreLocation.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,6 +16,7 @@ struct ServicesOptions
 
     quint16 port = kDefaultPort;
     QString dataDir;
+    StoreLocation store; // the SQLite file in dataDir unless --database names another
     QString contentDir;
     int iconDelayMs = 0;
     QString geoKey = kDefaultGeoKey;

@@ -44,6 +44,19 @@ QString htmlPage(const QString &title, const QString &bodyHtml)
         .arg(title.toHtmlEscaped(), bodyHtml);
 }
 
+// The answer to a request the store could not serve: 503 while the database
+// cannot be reached (the client may try again), 500 for any other failure.
+Reply storeFailure(bool unavailable, const QString &error)
+{
+    return unavailable ? text(503, QStringLiteral("database unavailable: ") + error)
+                       : text(500, QStringLiteral("database error: ") + error);
+}
+
+Reply storeFailure(const ServicesDatabase &database)
+{
+    return storeFailure(database.lastErrorIsUnavailable(), database.lastError());
+}
+
 // The path split at "/" and each part percent-decoded; empty when an escape
 // is malformed.
 std::optional<QStringList> pathSegments(const QByteArray &path)
@@ -82,48 +95,41 @@ ServicesServer::ServicesServer(QObject *parent) : QObject(parent) {}
 
 ServicesServer::~ServicesServer()
 {
-    // The writer hands its last answers to the workers, so it stops first.
+    // The writer hands its last answers to the workers, so it stops first;
+    // the workers' connections go before the last one.
     m_writer.stop();
     m_listener.reset();
+    m_mainDatabase.reset();
 }
 
 bool ServicesServer::start(const ServicesOptions &options, QString *error)
 {
     m_options = options;
-    {
-        // Creates the tables before any worker opens its own connection, and
-        // reads the counts once; from here on they are kept in memory.
-        ServicesDatabase database;
-        if (!database.open(options.dataDir, error) || !database.prepareTables(error))
-            return false;
-        const auto counts = database.reviewCounts();
-        if (!counts) {
-            if (error)
-                *error = database.lastError();
-            return false;
-        }
-        m_tally.observe(*counts);
+    // Creates the tables before any worker opens its own connection, and
+    // reads the counts once; from here on they are kept in memory.
+    m_mainDatabase = std::make_unique<ServicesDatabase>();
+    if (!m_mainDatabase->open(options.store, error) || !m_mainDatabase->prepareTables(error))
+        return false;
+    const auto counts = m_mainDatabase->reviewCounts();
+    if (!counts) {
+        if (error)
+            *error = m_mainDatabase->lastError();
+        return false;
     }
+    m_tally.observe(*counts);
     m_clock.start();
-    m_writer.start([dataDir = options.dataDir](ServicesDatabase &database, QString *openError) {
-        return database.open(dataDir, openError);
+    m_writer.start([store = options.store](ServicesDatabase &database, QString *openError) {
+        return database.open(store, openError);
     });
     m_contentProblems.clear();
     m_content.load(options.contentDir, &m_contentProblems);
 
     auto factory = [this]() -> HttpConnection::Handler {
-        // Opened on the first request of the thread, and again after a failure.
+        // The thread's own connection; a request that needs it connects again
+        // when it could not be made or was lost.
         auto database = std::make_shared<ServicesDatabase>();
-        auto opened = std::make_shared<bool>(false);
-        return [this, database, opened](const HttpRequest &request) {
-            if (!*opened) {
-                QString openError;
-                *opened = database->open(m_options.dataDir, &openError);
-                if (!*opened)
-                    return text(503, QStringLiteral("database unavailable: ") + openError);
-            }
-            return handle(request, *database);
-        };
+        database->open(m_options.store, nullptr);
+        return [this, database](const HttpRequest &request) { return handle(request, *database); };
     };
     m_listener = std::make_unique<HttpListener>(options.threads, factory, options.idleTimeoutMs);
     if (!m_listener->listen(options.port, error)) {
@@ -251,8 +257,8 @@ Reply ServicesServer::review(const QStringList &s)
     // {"result":"ok","id":…,"verdict":"…"}, as the JSON writer would put it.
     QByteArray ok = R"({"result":"ok","id":)" + QByteArray::number(id) + R"(,"verdict":")" + s[5].toLatin1() + "\"}";
     m_writer.submit(id, s[5] == u"great",
-                    [deferred = r.deferred, ok = std::move(ok)](bool stored, const QString &error) {
-                        Reply answer = text(500, error);
+                    [deferred = r.deferred, ok = std::move(ok)](bool stored, bool unavailable, const QString &error) {
+                        Reply answer = storeFailure(unavailable, error);
                         if (stored) {
                             answer.status = 200;
                             answer.contentType = "application/json";
@@ -327,24 +333,24 @@ Reply ServicesServer::question(QuestionEndpoint endpoint, const HttpRequest &req
     case QuestionEndpoint::Query:
         if (const auto *update = std::get_if<UpdateQuestion>(&statement)) {
             const auto rows = database.updateQuestion(*update);
-            return rows ? affected(*rows) : text(500, database.lastError());
+            return rows ? affected(*rows) : storeFailure(database);
         }
         if (const auto *del = std::get_if<DeleteQuestion>(&statement)) {
             const auto rows = database.deleteQuestion(*del);
-            return rows ? affected(*rows) : text(500, database.lastError());
+            return rows ? affected(*rows) : storeFailure(database);
         }
         return wrongEndpoint();
     case QuestionEndpoint::Insert:
         if (const auto *insert = std::get_if<InsertQuestion>(&statement)) {
             const auto id = database.insertQuestion(*insert);
-            return id ? text(200, QString::number(*id)) : text(500, database.lastError());
+            return id ? text(200, QString::number(*id)) : storeFailure(database);
         }
         return wrongEndpoint();
     case QuestionEndpoint::Select:
         if (const auto *select = std::get_if<SelectQuestions>(&statement)) {
             const auto rows = database.selectQuestions(*select);
             if (!rows)
-                return text(500, database.lastError());
+                return storeFailure(database);
             auto array = nlohmann::ordered_json::array();
             for (const QuestionRow &row : *rows) {
                 array.push_back({{"content", utf8(row.content)},
@@ -363,7 +369,7 @@ Reply ServicesServer::question(QuestionEndpoint endpoint, const HttpRequest &req
     case QuestionEndpoint::SingleValue:
         if (const auto *soft = std::get_if<SelectSoft>(&statement)) {
             const auto value = database.softValue(*soft);
-            return value ? text(200, QString::number(*value)) : text(500, database.lastError());
+            return value ? text(200, QString::number(*value)) : storeFailure(database);
         }
         return wrongEndpoint();
     }

@@ -56,6 +56,9 @@ private:
     HttpReply storePage() const;
 
     ServicesOptions m_options;
+    // Kept open for the whole run: Qt's MySQL driver ends its client library
+    // whenever its last connection is removed.
+    std::unique_ptr<ServicesDatabase> m_mainDatabase;
     ContentLibrary m_content;
     QStringList m_contentProblems;
     ReviewTally m_tally;

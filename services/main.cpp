@@ -1,9 +1,9 @@
 // velmo-services: every outside service of the game on one loopback port.
 //
-//   velmo-services [--port N] [--data-dir DIR] [--content-dir DIR] [--icon-delay-ms N] [--geo-key KEY]
-//                  [--idle-timeout-ms N] [--threads N]
+//   velmo-services [--port N] [--data-dir DIR] [--database URL] [--content-dir DIR] [--icon-delay-ms N]
+//                  [--geo-key KEY] [--idle-timeout-ms N] [--threads N]
 //   velmo-services --ensure-running [the options above]
-//   velmo-services soft on|off [--data-dir DIR] [--app Velmo] [--version 2.5.1] [--platform 1]
+//   velmo-services soft on|off [--data-dir DIR | --database URL] [--app Velmo] [--version 2.5.1] [--platform 1]
 
 #include "HealthProbe.h"
 #include "ServicesDatabase.h"
@@ -108,6 +108,10 @@ int main(int argc, char *argv[])
                                         QStringLiteral("N"), QString::number(ServicesOptions::kDefaultPort));
     const QCommandLineOption dataOption(QStringLiteral("data-dir"), QStringLiteral("Folder of the SQLite file."),
                                         QStringLiteral("DIR"));
+    const QCommandLineOption databaseOption(
+        QStringLiteral("database"),
+        QStringLiteral("Store: sqlite:PATH or mysql://USER@HOST:PORT/NAME (password in VELMO_DATABASE_PASSWORD)."),
+        QStringLiteral("URL"));
     const QCommandLineOption contentOption(QStringLiteral("content-dir"),
                                            QStringLiteral("Folder of the content documents and icons."),
                                            QStringLiteral("DIR"));
@@ -130,7 +134,7 @@ int main(int argc, char *argv[])
                                             QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption ensureOption(QStringLiteral("ensure-running"),
                                           QStringLiteral("Start detached unless a server already answers on the port."));
-    parser.addOptions({portOption, dataOption, contentOption, delayOption, keyOption, idleOption, threadsOption, appOption, versionOption,
+    parser.addOptions({portOption, dataOption, databaseOption, contentOption, delayOption, keyOption, idleOption, threadsOption, appOption, versionOption,
                        platformOption, ensureOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("Optional: soft on|off"),
                                  QStringLiteral("[soft on|off]"));
@@ -139,6 +143,17 @@ int main(int argc, char *argv[])
     const QString dataDir = parser.isSet(dataOption)
                                 ? parser.value(dataOption)
                                 : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+
+    StoreLocation store = StoreLocation::sqliteIn(dataDir);
+    if (parser.isSet(databaseOption)) {
+        QString error;
+        const auto parsed = StoreLocation::parse(parser.value(databaseOption), &error);
+        if (!parsed) {
+            fail(QStringLiteral("--database: ") + error);
+            return 2;
+        }
+        store = *parsed;
+    }
 
     const QStringList positional = parser.positionalArguments();
     if (!positional.isEmpty()) {
@@ -154,7 +169,7 @@ int main(int argc, char *argv[])
         }
         ServicesDatabase database;
         QString error;
-        if (!database.open(dataDir, &error) || !database.prepareTables(&error)) {
+        if (!database.open(store, &error) || !database.prepareTables(&error)) {
             fail(error);
             return 1;
         }
@@ -194,6 +209,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     options.dataDir = dataDir;
+    options.store = store;
     options.contentDir = parser.isSet(contentOption) ? parser.value(contentOption) : defaultContentDir();
     options.geoKey = parser.value(keyOption);
     if (parser.isSet(ensureOption))
@@ -207,8 +223,8 @@ int main(int argc, char *argv[])
     }
     for (const QString &problem : server.contentProblems())
         fail(QStringLiteral("content: ") + problem);
-    std::fprintf(stderr, "velmo-services: listening on http://127.0.0.1:%u (data %s, content %s)\n",
-                 unsigned(server.port()), qPrintable(QDir::toNativeSeparators(options.dataDir)),
+    std::fprintf(stderr, "velmo-services: listening on http://127.0.0.1:%u (database %s, content %s)\n",
+                 unsigned(server.port()), qPrintable(options.store.describe()),
                  qPrintable(QDir::toNativeSeparators(options.contentDir)));
     std::fflush(stderr);
     return app.exec();

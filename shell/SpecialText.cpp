@@ -12,6 +12,11 @@ QString GetLocText(const QString &key)
     return Platform::current().localisation().term(key);
 }
 
+QString GetLocText(const QString &key, int n)
+{
+    return Platform::current().localisation().term(key, n);
+}
+
 void RateUs()
 {
     IncreaseAmountForPushTrigger(QStringLiteral("RateClicked"));

@@ -7,6 +7,8 @@
 namespace Special {
 // The term's text in the current language; "" when the table has no such term.
 QString GetLocText(const QString &key);
+// A term with plural forms, in the form for `n` ("Add %n more players").
+QString GetLocText(const QString &key, int n);
 // Counts "RateClicked", then opens the app's store page in the system browser.
 void RateUs();
 // Opens the support page in the in-app browser, titled "Orvane Support".

@@ -83,5 +83,13 @@
         <source>Gameplay/strip hint</source>
         <translation>Tap a category to change it</translation>
     </message>
+    <message id="Gameplay/tile">
+        <source>Gameplay/tile</source>
+        <translation>Category %1</translation>
+    </message>
+    <message id="Gameplay/tile current">
+        <source>Gameplay/tile current</source>
+        <translation>Category %1, current</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,13 @@
         <source>Gameplay/strip hint</source>
         <translation>Touche une catégorie pour la changer</translation>
     </message>
+    <message id="Gameplay/tile">
+        <source>Gameplay/tile</source>
+        <translation>Catégorie %1</translation>
+    </message>
+    <message id="Gameplay/tile current">
+        <source>Gameplay/tile current</source>
+        <translation>Catégorie %1, en cours</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,13 @@
         <source>Gameplay/strip hint</source>
         <translation>Tippe auf eine Kategorie, um sie zu wechseln</translation>
     </message>
+    <message id="Gameplay/tile">
+        <source>Gameplay/tile</source>
+        <translation>Kategorie %1</translation>
+    </message>
+    <message id="Gameplay/tile current">
+        <source>Gameplay/tile current</source>
+        <translation>Kategorie %1, aktuell</translation>
+    </message>
 </context>
 </TS>

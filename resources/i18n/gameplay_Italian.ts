@@ -83,5 +83,13 @@
         <source>Gameplay/strip hint</source>
         <translation>Tocca una categoria per cambiarla</translation>
     </message>
+    <message id="Gameplay/tile">
+        <source>Gameplay/tile</source>
+        <translation>Categoria %1</translation>
+    </message>
+    <message id="Gameplay/tile current">
+        <source>Gameplay/tile current</source>
+        <translation>Categoria %1, attuale</translation>
+    </message>
 </context>
 </TS>

@@ -83,5 +83,13 @@
         <source>Gameplay/strip hint</source>
         <translation>Toca una categoría para cambiarla</translation>
     </message>
+    <message id="Gameplay/tile">
+        <source>Gameplay/tile</source>
+        <translation>Categoría %1</translation>
+    </message>
+    <message id="Gameplay/tile current">
+        <source>Gameplay/tile current</source>
+        <translation>Categoría %1, actual</translation>
+    </message>
 </context>
 </TS>

@@ -83,9 +83,12 @@
         <source>Player/warning ok</source>
         <translation>Got it</translation>
     </message>
-    <message id="Player/not enough player">
+    <message id="Player/not enough player" numerus="yes">
         <source>Player/not enough player</source>
-        <translation>You need at least two players to start. Add one more player.</translation>
+        <translation>
+            <numerusform>You need at least two players to start. Add one more player.</numerusform>
+            <numerusform>You need at least two players to start. Add %n more players.</numerusform>
+        </translation>
     </message>
     <message id="Player/gender warning">
         <source>Player/gender warning</source>

@@ -83,9 +83,12 @@
         <source>Player/warning ok</source>
         <translation>Compris</translation>
     </message>
-    <message id="Player/not enough player">
+    <message id="Player/not enough player" numerus="yes">
         <source>Player/not enough player</source>
-        <translation>Il faut au moins deux joueurs pour commencer. Ajoute un joueur de plus.</translation>
+        <translation>
+            <numerusform>Il faut au moins deux joueurs pour commencer. Ajoute encore un joueur.</numerusform>
+            <numerusform>Il faut au moins deux joueurs pour commencer. Ajoute encore %n joueurs.</numerusform>
+        </translation>
     </message>
     <message id="Player/gender warning">
         <source>Player/gender warning</source>

@@ -83,9 +83,12 @@
         <source>Player/warning ok</source>
         <translation>Verstanden</translation>
     </message>
-    <message id="Player/not enough player">
+    <message id="Player/not enough player" numerus="yes">
         <source>Player/not enough player</source>
-        <translation>Zum Starten braucht es mindestens zwei Spieler. Füge noch einen Spieler hinzu.</translation>
+        <translation>
+            <numerusform>Zum Starten braucht es mindestens zwei Spieler. Füge noch einen Spieler hinzu.</numerusform>
+            <numerusform>Zum Starten braucht es mindestens zwei Spieler. Füge noch %n Spieler hinzu.</numerusform>
+        </translation>
     </message>
     <message id="Player/gender warning">
         <source>Player/gender warning</source>

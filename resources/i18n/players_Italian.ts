@@ -83,9 +83,12 @@
         <source>Player/warning ok</source>
         <translation>Ho capito</translation>
     </message>
-    <message id="Player/not enough player">
+    <message id="Player/not enough player" numerus="yes">
         <source>Player/not enough player</source>
-        <translation>Servono almeno due giocatori per iniziare. Aggiungi un altro giocatore.</translation>
+        <translation>
+            <numerusform>Servono almeno due giocatori per iniziare. Aggiungi ancora un giocatore.</numerusform>
+            <numerusform>Servono almeno due giocatori per iniziare. Aggiungi ancora %n giocatori.</numerusform>
+        </translation>
     </message>
     <message id="Player/gender warning">
         <source>Player/gender warning</source>

@@ -83,9 +83,12 @@
         <source>Player/warning ok</source>
         <translation>Entendido</translation>
     </message>
-    <message id="Player/not enough player">
+    <message id="Player/not enough player" numerus="yes">
         <source>Player/not enough player</source>
-        <translation>Se necesitan al menos dos jugadores para empezar. Añade un jugador más.</translation>
+        <translation>
+            <numerusform>Se necesitan al menos dos jugadores para empezar. Añade un jugador más.</numerusform>
+            <numerusform>Se necesitan al menos dos jugadores para empezar. Añade %n jugadores más.</numerusform>
+        </translation>
     </message>
     <message id="Player/gender warning">
         <source>Player/gender warning</source>

@@ -29,9 +29,25 @@ Picture iconOf(int oldId)
 }
 }  // namespace
 
-QList<CategoryPtr> shippedContent()
+QStringList shippedLanguages()
 {
-    const QString text = QString::fromUtf8(readFile(QStringLiteral(VELMO_SHIPPED_CONTENT_DIR "/English.json")));
+    return {QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("Italian"), QStringLiteral("Spanish"),
+            QStringLiteral("German")};
+}
+
+QStringList shippedColourCodes()
+{
+    QStringList codes;
+    for (const auto &language : shippedLanguages())
+        for (const auto &c : shippedContent(language))
+            if (!codes.contains(c->color_code))
+                codes << c->color_code;
+    return codes;
+}
+
+QList<CategoryPtr> shippedContent(const QString &language)
+{
+    const QString text = QString::fromUtf8(readFile(QStringLiteral(VELMO_SHIPPED_CONTENT_DIR "/%1.json").arg(language)));
     const auto cats = JsonHelper::getJsonArray<CategoryPtr, QList<CategoryPtr>>(text);
     if (!cats)
         return {};

@@ -6,6 +6,7 @@
 #include "GameHarness.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <utility>
 
@@ -15,8 +16,12 @@ class LevelManager;
 
 namespace levelfixture {
 
-// The shipped English content with its colours, as the loader reads it.
-QList<CategoryPtr> shippedContent();
+// The shipped content of `language` with its colours, as the loader reads it.
+QList<CategoryPtr> shippedContent(const QString &language = QStringLiteral("English"));
+// The five languages the game ships content in.
+QStringList shippedLanguages();
+// Every colour code of the shipped content, in all languages, once each.
+QStringList shippedColourCodes();
 // Categories 1..n named "Category <old_id>" in `group`, or (group, old_id)
 // pairs in content order.
 QList<CategoryPtr> madeUpContent(int n, const QString &group = QStringLiteral("party"));

@@ -12,6 +12,7 @@
 #include "PanelGroup.h"
 #include "VelmoPlugins.h"
 
+#include <QFontMetricsF>
 #include <QSet>
 #include <QTest>
 
@@ -62,7 +63,7 @@ class TestLevelLayout : public QObject {
 
     std::unique_ptr<GameHarness> h;
 
-    LevelManager *start(const QList<CategoryPtr> &levels, quint32 seed, bool tablet = false)
+    LevelManager *start(const QList<CategoryPtr> &levels, quint32 seed, bool tablet = false, QSize size = {})
     {
         h.reset();
         GameData::resetForTests();
@@ -72,6 +73,8 @@ class TestLevelLayout : public QObject {
             o.device = DeviceInfo::tablet();
             o.windowSize = QSize(640, 1025);
         }
+        if (!size.isEmpty())
+            o.windowSize = size;
         h = std::make_unique<GameHarness>(o);
         install(levels);
         GameData::setIsTablet(tablet);
@@ -175,6 +178,86 @@ private slots:
             QCOMPARE(plan(m->_levelGroups[0]), first);
         }
         QVERIFY2(plans.size() >= 2, qPrintable(QStringList(plans.values()).join(" / ")));
+    }
+
+    // Every name and description of every language fits its tile in every
+    // row kind at every window shape: never cut, inside the tile, and the
+    // description whole at its own size (shrinking is only a safety net).
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tablet");
+        const QList<std::tuple<const char *, QSize, bool>> shapes = {
+            {"small phone", QSize(360, 640), false}, {"phone", QSize(432, 936), false},
+            {"tablet", QSize(768, 1000), true},      {"landscape", QSize(1024, 768), true},
+            {"large landscape", QSize(1920, 1200), true},
+        };
+        for (const auto &language : shippedLanguages())
+            for (const auto &[shape, size, tablet] : shapes)
+                QTest::addRow("%s, %s", qPrintable(language), shape) << language << size << tablet;
+    }
+    void textsFit()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(bool, tablet);
+        const auto texts = levelfixture::shippedContent(language);
+        QCOMPARE(texts.size(), 8);
+        // Each text in each place of blocks of eight, alone, and in blocks of
+        // three (whose last tile may be a Middle row of one).
+        QList<std::pair<QString, int>> ids;
+        for (int k = 0; k < 8; ++k)
+            for (int j = 0; j < 8; ++j)
+                ids.push_back({QStringLiteral("rotation %1").arg(k), 100 + k * 8 + j});
+        for (int k = 0; k < 8; ++k)
+            ids.push_back({QStringLiteral("alone %1").arg(k), 200 + k});
+        for (int k = 0; k < 8; ++k)
+            for (int j = 0; j < 3; ++j)
+                ids.push_back({QStringLiteral("three %1").arg(k), 300 + k * 3 + j});
+        auto levels = madeUpContent(ids);
+        for (const auto &c : levels) {
+            const int n = c->old_id;
+            const int text = n >= 300 ? (n - 300) / 3 + (n - 300) % 3 : n >= 200 ? n - 200 : (n - 100) / 8 + (n - 100) % 8;
+            c->name = texts[text % 8]->name;
+            c->description = texts[text % 8]->description;
+        }
+        int shrunkNames = 0;
+        for (quint32 seed : {1u, 2u}) {
+            auto *m = start(levels, seed, tablet, size);
+            QVERIFY(m);
+            h->step(0.2);
+            QCOMPARE(m->allTiles().size(), levels.size());
+            for (auto *t : m->allTiles()) {
+                const QRectF tileRect = sceneRect(t).adjusted(-0.5, -0.5, 0.5, 0.5);
+                for (auto *text : {t->title, t->description}) {
+                    const QString what = QStringLiteral("\"%1\" (%2 tile %3x%4)")
+                                             .arg(text->property("text").toString(), t->property("tileStyle").toString())
+                                             .arg(t->width()).arg(t->height());
+                    QVERIFY2(!text->property("truncated").toBool(), qPrintable(what + " is cut"));
+                    QVERIFY2(tileRect.contains(sceneRect(text)), qPrintable(what + " leaves its tile"));
+                    const double room = text->width() - text->property("leftPadding").toDouble()
+                                        - text->property("rightPadding").toDouble();
+                    QVERIFY2(text->property("contentWidth").toDouble() <= room + 0.5, qPrintable(what + " is too wide"));
+                    QVERIFY2(text->property("contentHeight").toDouble() <= text->height() + 0.5,
+                             qPrintable(what + " is too tall"));
+                }
+                // At its own size the description needs no more lines than its box holds.
+                const QFont font = t->description->property("font").value<QFont>();
+                const QFontMetricsF metrics(font);
+                const double lines = metrics.boundingRect(QRectF(0, 0, t->description->width(), 1e6), Qt::TextWordWrap,
+                                                          t->categoryDescription()).height() / metrics.lineSpacing();
+                const double needed = std::round(lines) * metrics.lineSpacing() * 1.05;
+                QVERIFY2(needed <= t->description->height() + 0.5,
+                         qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3")
+                                        .arg(t->categoryDescription()).arg(needed).arg(t->description->height())));
+                const QFont nameFont = t->title->property("font").value<QFont>();
+                if (QFontMetricsF(nameFont).horizontalAdvance(t->categoryName()) > t->title->width())
+                    ++shrunkNames;
+            }
+        }
+        if (shrunkNames)
+            qInfo() << shrunkNames << "names drawn a little smaller to stay on one line";
     }
 
     void shippedContent_data()

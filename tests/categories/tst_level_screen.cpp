@@ -355,30 +355,68 @@ private slots:
         QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
     }
 
-    void ownQuestionButtonOnlyLogs()
+    // The back key does what the screen's own controls do: an open warning
+    // closes first (as its close control, selecting nothing), then the screen
+    // goes back to the player list.
+    void backKey_data()
+    {
+        QTest::addColumn<int>("warningOf");  // 0: no warning open
+        QTest::newRow("no warning") << 0;
+        QTest::newRow("couple warning") << Couple;
+        QTest::newRow("outdoor warning") << Outdoor;
+    }
+    void backKey()
+    {
+        QFETCH(int, warningOf);
+        auto *m = start(R"({"array":[1]})");
+        QVERIFY(m);
+        if (warningOf) {
+            QVERIFY(pressTile(*h, warningOf));
+            QVERIFY(overlayShown(m));
+            QTest::keyClick(h->window(), Qt::Key_Escape);
+            h->stepFrames(2);
+            QVERIFY(overlayHidden(m));
+            QVERIFY(!tile(*h, warningOf)->isSelect());
+            QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[1]})"));
+            QCOMPARE(h->screenName(), QStringLiteral("Level"));
+        }
+        QTest::keyClick(h->window(), Qt::Key_Escape);
+        h->stepFrames(2);
+        QCOMPARE(h->screenName(), QStringLiteral("Player_New"));
+    }
+
+    // The pencil button opens the own-question editor over the screen; its
+    // back button closes it and the screen is as it was.
+    void ownQuestionButtonOpensTheEditor()
     {
         auto *m = start();
         QVERIFY(m);
         const int children = m->parentItem()->childItems().size();
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("own-question editor is not built"));
         QVERIFY(h->press("Write your own question"));
         h->stepFrames(2);
         QCOMPARE(h->screenName(), QStringLiteral("Level"));
-        QCOMPARE(m->parentItem()->childItems().size(), children);
+        QCOMPARE(m->parentItem()->childItems().size(), children + 1);
+        QVERIFY(!h->find("Write your own question"));
+        // The list cannot load here (no question server): the editor says so.
+        QVERIFY(h->runUntil([this] { return h->find("Close own questions") != nullptr; }, 10.0));
+        QVERIFY(h->press("Close own questions"));
+        h->stepFrames(2);
+        QVERIFY(h->find("Write your own question"));
         QVERIFY(overlayHidden(m));
     }
 
-    // Group titles, tile names and the warning come in the current language.
+    // Group titles, tile names and the warning come in the current language
+    // (with that language's content).
     void localisedTexts_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("tileName");
         QTest::addColumn<QString>("accept");
-        QTest::newRow("French") << "French" << QStringList{"Soirée", "Entre amis"} << "Catégorie Warm-up, non choisie" << "L'ajouter";
-        QTest::newRow("Italian") << "Italian" << QStringList{"Festa", "Tra amici"} << "Categoria Warm-up, non scelta" << "Aggiungila";
-        QTest::newRow("Spanish") << "Spanish" << QStringList{"Fiesta", "Entre amigos"} << "Categoría Warm-up, no elegida" << "Añadirla";
-        QTest::newRow("German") << "German" << QStringList{"Party", "Unter Freunden"} << "Kategorie Warm-up, nicht ausgewählt" << "Hinzufügen";
+        QTest::newRow("French") << "French" << QStringList{"Soirée", "Entre amis"} << "Catégorie Échauffement, non choisie" << "L'ajouter";
+        QTest::newRow("Italian") << "Italian" << QStringList{"Festa", "Tra amici"} << "Categoria Riscaldamento, non scelta" << "Aggiungila";
+        QTest::newRow("Spanish") << "Spanish" << QStringList{"Fiesta", "Entre amigos"} << "Categoría Rompehielos, no elegida" << "Añadirla";
+        QTest::newRow("German") << "German" << QStringList{"Party", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt" << "Hinzufügen";
     }
     void localisedTexts()
     {
@@ -390,8 +428,10 @@ private slots:
         GameData::resetForTests();
         GameHarness::Options o;
         o.language = language;
+        // The smallest window, where long texts have the least room.
+        o.windowSize = QSize(360, 640);
         h = std::make_unique<GameHarness>(o);
-        install(shippedContent());
+        install(shippedContent(language));
         h->platform().preferences().setString(LevelManager::SelectionKey, R"({"array":[2]})");
         QVERIFY(h->open("Level"));
         auto *m = manager(*h);
@@ -399,9 +439,12 @@ private slots:
         QCOMPARE(m->_levelGroups[0]->titleText->property("text").toString(), titles[0]);
         QCOMPARE(m->_levelGroups[1]->titleText->property("text").toString(), titles[1]);
         QVERIFY(h->find(tileName));
+        h->step(0.2);
+        h->screenshot(QStringLiteral("Level-%1.png").arg(language));
         QVERIFY(pressTile(*h, Outdoor));
         QVERIFY(overlayShown(m));
         QVERIFY(h->find(accept));
+        h->screenshot(QStringLiteral("Level-%1-outdoor-warning.png").arg(language));
     }
 
     // A second live LevelManager removes its own object.

@@ -1,12 +1,12 @@
 #include "GameHarness.h"
+#include "ManageWarning.h"
+#include "ManagetipsObj.h"
 #include "VelmoPlugins.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QQmlContext>
-#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QTest>
 #include <QThread>
@@ -61,6 +61,13 @@ void GameHarness::init(const Options &o)
     po.device = o.device;
     po.fixedTime = o.time;
     m_platform = std::make_unique<Platform>(po);
+    if (o.dailyPromptsSeen) {
+        auto &prefs = m_platform->preferences();
+        const QString today = o.time.date().toString(QStringLiteral("yyyy-MM-dd"));
+        for (const QString &key : {ManageWarning::DateKey, ManagetipsObj::DateKey})
+            if (!prefs.hasKey(key))
+                prefs.setString(key, today);
+    }
     m_window = std::make_unique<GameWindow>(*m_platform);
     m_window->create(o.windowSize.width(), o.windowSize.height());
     if (auto *w = m_window->window()) {
@@ -134,13 +141,13 @@ bool GameHarness::shown(const QQuickItem *item)
 namespace {
 QString accessibleName(QQuickItem *item)
 {
-    auto *ctx = qmlContext(item);
-    // An object kept across screens outlives the context of the screen that
-    // made it: that context is no longer valid.
-    if (!ctx || !ctx->isValid())
-        return {};
-    QQmlProperty p(item, QStringLiteral("Accessible.name"), ctx);
-    return p.isValid() ? p.read().toString() : QString();
+    // Only the items the layout made accessible have a name. Reading
+    // "Accessible.name" through QQmlProperty would attach an Accessible
+    // object to every item walked and put them all in the accessibility tree.
+    for (const QObject *c : item->children())
+        if (c->inherits("QQuickAccessibleAttached"))
+            return c->property("name").toString();
+    return {};
 }
 
 void walk(QQuickItem *item, const std::function<void(QQuickItem *)> &fn)

@@ -28,6 +28,9 @@ public:
         QSize windowSize = QSize(432, 936);
         // Reuse an existing data folder (a second start of the app).
         QString dataDir;
+        // The daily warning and tip count as seen today (unless the data
+        // folder says otherwise), so screen tests meet the screens themselves.
+        bool dailyPromptsSeen = true;
     };
 
     GameHarness();

@@ -140,8 +140,9 @@ QList<Node> exposed(QQuickWindow *window)
     return out;
 }
 
-QStringList problems(QQuickWindow *window, int minTouch)
+QStringList problems(QQuickWindow *window, int minTouch, const QQuickItem *within)
 {
+    const auto checked = [within](const QQuickItem *item) { return !within || holds(within, item); };
     QStringList out;
     if (!window)
         return {QStringLiteral("no window")};
@@ -152,17 +153,18 @@ QStringList problems(QQuickWindow *window, int minTouch)
     for (const Node &n : nodes) {
         if (!n.item)
             continue;
-        if (!GameHarness::shown(n.item))
+        const bool mine = checked(n.item);
+        if (mine && !GameHarness::shown(n.item))
             out << QStringLiteral("%1 is exposed but not shown").arg(label(n));
-        if (!n.drawn.isEmpty() && !sameWithinAPixel(n.rect, n.drawn))
+        if (mine && !n.drawn.isEmpty() && !sameWithinAPixel(n.rect, n.drawn))
             out << QStringLiteral("%1 reports %2 but is drawn at %3").arg(label(n), rectText(n.rect), rectText(n.drawn));
         // Scrolled fully out of view is fine; partly out of the window is cut.
         const bool text = n.role == QAccessible::StaticText;
         const QRect seen = visibleRect(n.item);
-        if ((text || isControl(n.role)) && !seen.isEmpty() && seen.intersects(screen) && !screen.contains(seen))
+        if (mine && (text || isControl(n.role)) && !seen.isEmpty() && seen.intersects(screen) && !screen.contains(seen))
             out << QStringLiteral("%1 at %2 runs out of the window").arg(label(n), rectText(seen));
         if (isControl(n.role) && n.item->isEnabled() && !seen.isEmpty() && screen.intersects(seen)) {
-            if (n.drawn.width() < minTouch || n.drawn.height() < minTouch)
+            if (mine && (n.drawn.width() < minTouch || n.drawn.height() < minTouch))
                 out << QStringLiteral("%1 is %2x%3, smaller than %4 px")
                            .arg(label(n)).arg(n.drawn.width()).arg(n.drawn.height()).arg(minTouch);
             // Only controls a tap can reach compete for room: those under a
@@ -176,7 +178,7 @@ QStringList problems(QQuickWindow *window, int minTouch)
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j) {
             const Node &a = *controls[i], &b = *controls[j];
-            if (holds(a.item, b.item) || holds(b.item, a.item))
+            if (holds(a.item, b.item) || holds(b.item, a.item) || (!checked(a.item) && !checked(b.item)))
                 continue;
             const QRect both = visibleRect(a.item).intersected(visibleRect(b.item));
             if (both.width() > 1 && both.height() > 1)
@@ -186,7 +188,7 @@ QStringList problems(QQuickWindow *window, int minTouch)
     // its line count; a text that runs past its own box is cut too when
     // something clips it.
     walkItems(window->contentItem(), [&](QQuickItem *item) {
-        if (!GameHarness::shown(item) || !item->inherits("QQuickText"))
+        if (!GameHarness::shown(item) || !item->inherits("QQuickText") || !checked(item))
             return;
         if (item->property("truncated").toBool())
             out << QStringLiteral("text \"%1\" is cut").arg(item->property("text").toString());

@@ -37,7 +37,9 @@ bool isControl(QAccessible::Role role);
 // - no shown text is cut (elided or clipped by its own bounds);
 // - every exposed node's reported extents are its drawn rectangle;
 // - no exposed node belongs to a hidden or fully transparent item.
-QStringList problems(QQuickWindow *window, int minTouch = 48);
+// With `within`, only what lies inside that item is checked (and overlaps
+// with at least one control inside it): for a panel laid over a screen.
+QStringList problems(QQuickWindow *window, int minTouch = 48, const QQuickItem *within = nullptr);
 
 // WCAG contrast ratio of two colours (1 to 21); a translucent foreground is
 // first laid over the background. Small text needs 4.5, large text 3.

@@ -5,9 +5,17 @@
 // what is drawn). Screenshots are saved as <State>-<width>x<height>.png.
 #include "GameData.h"
 #include "GameHarness.h"
+#include "GameplayManager.h"
 #include "JsonHelper.h"
 #include "LayoutCheck.h"
+#include "LevelElement.h"
+#include "LevelGroup.h"
+#include "LevelManager.h"
+#include "PanelGroup.h"
+#include "PlayerEntry.h"
+#include "PlayerScreenManager.h"
 #include "ServicesProcess.h"
+#include "Ui.h"
 
 #include <QQuickItem>
 #include <QFile>
@@ -22,19 +30,98 @@ namespace {
 const QSet<QString> kNotBuiltYet = {
     QStringLiteral("Loader-fatal-error@phone"), QStringLiteral("Loader-fatal-error@small phone"), QStringLiteral("Loader-fatal-error@tablet"),
     QStringLiteral("Loader-fatal-error@landscape"), QStringLiteral("Loader-fatal-error@large landscape"),
-    QStringLiteral("Player_New@phone"), QStringLiteral("Player_New@small phone"), QStringLiteral("Player_New@tablet"),
-    QStringLiteral("Player_New@landscape"), QStringLiteral("Player_New@large landscape"),
-    QStringLiteral("Player_New-avatar-picker@phone"), QStringLiteral("Player_New-avatar-picker@small phone"), QStringLiteral("Player_New-avatar-picker@tablet"),
-    QStringLiteral("Player_New-avatar-picker@landscape"), QStringLiteral("Player_New-avatar-picker@large landscape"),
-    QStringLiteral("Player_New-language-panel@phone"), QStringLiteral("Player_New-language-panel@small phone"), QStringLiteral("Player_New-language-panel@tablet"),
-    QStringLiteral("Player_New-language-panel@landscape"), QStringLiteral("Player_New-language-panel@large landscape"),
-    QStringLiteral("Level@phone"), QStringLiteral("Level@small phone"), QStringLiteral("Level@tablet"),
-    QStringLiteral("Level@landscape"), QStringLiteral("Level@large landscape"),
-    QStringLiteral("Gameplay-choice@phone"), QStringLiteral("Gameplay-choice@small phone"), QStringLiteral("Gameplay-choice@tablet"),
-    QStringLiteral("Gameplay-choice@landscape"), QStringLiteral("Gameplay-choice@large landscape"),
-    QStringLiteral("Gameplay-challenge@phone"), QStringLiteral("Gameplay-challenge@small phone"), QStringLiteral("Gameplay-challenge@tablet"),
-    QStringLiteral("Gameplay-challenge@landscape"), QStringLiteral("Gameplay-challenge@large landscape"),
 };
+
+// Writes the player-list file: one player per name, genders in turn, each
+// with an avatar of its own.
+bool writePlayers(const QString &dataDir, const QStringList &names, bool withGenders = true)
+{
+    QList<PlayerPtr> players;
+    for (const QString &name : names) {
+        auto p = std::make_shared<ZibClass::Player>();
+        p->strname = name;
+        if (withGenders)
+            p->gender = players.size() % 2 ? QStringLiteral("M") : QStringLiteral("W");
+        p->iavatar = int(players.size()) % 14;
+        players << p;
+    }
+    QFile file(dataDir + GameData::PlayerListFile);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(JsonHelper::ToJson(players).toUtf8()) > 0;
+}
+
+// The item's rectangle in the scene.
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Whether `inner` lies whole inside `outer`, give or take a pixel of rounding.
+bool within(const QRectF &inner, const QRectF &outer)
+{
+    return outer.adjusted(-1, -1, 1, 1).contains(inner);
+}
+
+
+// The game screen's own rules, beyond the generic ones: no text or control
+// of the game overlaps another (a text over a chip, the strip over the
+// choices, the player over the bar), whatever is shown of a panel lies
+// inside it, and the strip shows the marked tile whole.
+QRectF shownPart(const QQuickItem *item)
+{
+    QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (auto *a = item->parentItem(); a; a = a->parentItem())
+        if (a->clip())
+            r = r.intersected(a->mapRectToScene(QRectF(0, 0, a->width(), a->height())));
+    return r;
+}
+bool holds(const QQuickItem *outer, const QQuickItem *inner)
+{
+    for (auto *i = inner; i; i = i->parentItem())
+        if (i == outer)
+            return true;
+    return false;
+}
+QStringList gameProblems(QQuickWindow *window)
+{
+    QStringList out;
+    auto *game = GameplayManager::Instance.data();
+    if (!game || !game->zibPanelManager || !game->contentPanelManager)
+        return {QStringLiteral("no game screen")};
+    QList<QQuickItem *> panels;
+    for (QQuickItem *g : {static_cast<QQuickItem *>(game->zibPanelManager->thisGroup.data()),
+                          static_cast<QQuickItem *>(game->contentPanelManager->thisGroup.data())})
+        if (g && GameHarness::shown(g))
+            panels << g;
+    QList<layoutcheck::Node> nodes;
+    for (const auto &n : layoutcheck::exposed(window))
+        if (n.item && GameHarness::shown(n.item) && !shownPart(n.item).isEmpty()
+            && (n.role == QAccessible::StaticText || layoutcheck::isControl(n.role)) && holds(game->parentItem(), n.item))
+            nodes << n;
+    for (int i = 0; i < nodes.size(); ++i) {
+        for (QQuickItem *panel : std::as_const(panels)) {
+            const QRectF inside = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height())).adjusted(-1, -1, 1, 1);
+            if (holds(panel, nodes[i].item) && !inside.contains(shownPart(nodes[i].item)))
+                out << QStringLiteral("\"%1\" lies outside its panel").arg(nodes[i].name);
+        }
+        for (int j = i + 1; j < nodes.size(); ++j) {
+            if (holds(nodes[i].item, nodes[j].item) || holds(nodes[j].item, nodes[i].item))
+                continue;
+            const QRectF both = shownPart(nodes[i].item).intersected(shownPart(nodes[j].item));
+            if (both.width() > 1 && both.height() > 1)
+                out << QStringLiteral("\"%1\" and \"%2\" overlap").arg(nodes[i].name, nodes[j].name);
+        }
+    }
+    if (panels.contains(game->zibPanelManager->thisGroup.data())) {
+        auto *strip = game->zibPanelManager->levelPanelManager ? game->zibPanelManager->levelPanelManager->scrollRect.data() : nullptr;
+        for (const auto &tile : std::as_const(game->zibPanelManager->levelElementList))
+            if (strip && tile && tile->isCurrentCat()) {
+                const QRectF view = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height())).adjusted(-1, -1, 1, 1);
+                if (!view.contains(tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()))))
+                    out << QStringLiteral("the marked tile \"%1\" is not wholly in the strip's view").arg(tile->categoryName());
+            }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -47,13 +134,155 @@ class TestLayouts : public QObject {
     QString term(GameHarness &h, const char *key) { return h.platform().localisation().term(QString::fromLatin1(key)); }
 
     // Checks the window as it is now for `state` and saves its screenshot.
-    void check(GameHarness &h, const QString &state)
+    void check(GameHarness &h, const QString &state, const QStringList &more = {})
     {
-        QFETCH(QString, shape);
         h.step(0.5);  // transitions and fades have settled
         const QSize size = h.window()->size();
         h.screenshot(QStringLiteral("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height()));
-        const QStringList problems = layoutcheck::problems(h.window());
+        note(state, layoutcheck::problems(h.window()) + more);
+    }
+
+    // What the player list's own rules see: its first row shows whole in the
+    // list's viewport and in the window, and scrolled to its end the list
+    // shows its last row whole, so every row can be reached.
+    QStringList playerListProblems(GameHarness &h)
+    {
+        h.step(0.5);
+        auto *screen = PlayerScreenManager::instance.data();
+        if (!screen || !screen->scrollArea)
+            return {QStringLiteral("no player list")};
+        QList<PlayerEntry *> rows;
+        for (const auto &row : std::as_const(screen->playerEntryList))
+            if (row && row->isVisible())
+                rows << row;
+        if (rows.isEmpty())
+            return {QStringLiteral("the player list shows no rows")};
+        QStringList out;
+        QQuickItem *viewport = screen->scrollArea;
+        const QRectF window(QPointF(0, 0), QSizeF(h.window()->size()));
+        auto seen = [&](PlayerEntry *row) {
+            return within(sceneRect(row), sceneRect(viewport)) && within(sceneRect(row), window);
+        };
+        if (!seen(rows.first()))
+            out << QStringLiteral("the first row \"%1\" is not shown whole: at %2,%3 in a list viewport of %4,%5 %6x%7")
+                       .arg(rows.first()->playerName()).arg(sceneRect(rows.first()).x()).arg(sceneRect(rows.first()).y())
+                       .arg(sceneRect(viewport).x()).arg(sceneRect(viewport).y())
+                       .arg(sceneRect(viewport).width()).arg(sceneRect(viewport).height());
+        const double end = std::max(0.0, viewport->property("contentHeight").toDouble() - viewport->height());
+        viewport->setProperty("contentY", end);
+        h.stepFrames(1);
+        if (!seen(rows.last()))
+            out << QStringLiteral("the last row \"%1\" cannot be scrolled into view").arg(rows.last()->playerName());
+        viewport->setProperty("contentY", 0.0);
+        h.stepFrames(1);
+        return out;
+    }
+
+    void note(const QString &state, const QStringList &problems)
+    {
+        QFETCH(QString, shape);
+        if (problems.isEmpty())
+            return;
+        const QString key = state + QLatin1Char('@') + shape;
+        const QString report = key + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "));
+        if (kNotBuiltYet.contains(key))
+            qInfo().noquote() << "not built yet:" << report;
+        else
+            m_failures << report;
+    }
+
+    // A problem that the generic rules do not see, for `state` at this shape.
+    void note(const QString &state, const QString &problem)
+    {
+        QFETCH(QString, shape);
+        const QString key = state + QLatin1Char('@') + shape;
+        if (kNotBuiltYet.contains(key))
+            qInfo().noquote() << "not built yet:" << key << problem;
+        else
+            m_failures << key + QStringLiteral(": ") + problem;
+    }
+
+    // The category list: scrolls it so that `item` is in the middle of its view.
+    static QQuickItem *levelScroll(GameHarness &h)
+    {
+        return ui::findChildItem(h.platform().screens().currentScreen(), QStringLiteral("levelScroll"));
+    }
+    static void scrollLevelTo(GameHarness &h, QQuickItem *item)
+    {
+        auto *flick = levelScroll(h);
+        auto *content = flick ? qvariant_cast<QQuickItem *>(flick->property("contentItem")) : nullptr;
+        if (!item || !content)
+            return;
+        const double centre = item->mapToItem(content, QPointF(0, item->height() / 2)).y();
+        const double maxY = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
+        flick->setProperty("contentY", std::clamp(centre - flick->height() / 2, 0.0, maxY));
+        h.stepFrames(1);
+    }
+
+    // The category screen as it opens shows the first block's title and first
+    // tile whole; at the end of the list the last tile is whole too, clear of
+    // the play control; every tile's name and description lie inside the tile.
+    void checkLevelList(GameHarness &h)
+    {
+        const QString state = QStringLiteral("Level");
+        auto *m = h.component<LevelManager>();
+        auto *flick = levelScroll(h);
+        if (!m || !flick || m->allTiles().isEmpty() || m->_levelGroups.isEmpty()) {
+            note(state, QStringLiteral("no category list"));
+            return;
+        }
+        const QRectF view = sceneRect(flick).adjusted(-0.5, -0.5, 0.5, 0.5);
+        const auto tiles = m->allTiles();
+        if (!view.contains(sceneRect(m->_levelGroups.first()->titleText)))
+            note(state, QStringLiteral("the first block's title is not in view at the start"));
+        if (!view.contains(sceneRect(tiles.first())))
+            note(state, QStringLiteral("the first tile is not whole in view at the start"));
+        for (auto *t : tiles)
+            for (auto *text : {t->title, t->description})
+                if (!sceneRect(t).adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(text)))
+                    note(state, QStringLiteral("\"%1\" leaves its tile").arg(text->property("text").toString()));
+        scrollLevelTo(h, tiles.last());
+        const QRectF last = sceneRect(tiles.last());
+        if (!view.contains(last))
+            note(state, QStringLiteral("the last tile cannot be scrolled whole into view"));
+        auto *play = m->playButtonGroup;
+        if (play && GameHarness::shown(play) && sceneRect(play).intersected(last).height() > 0.5)
+            note(state, QStringLiteral("the play control covers the last tile"));
+        flick->setProperty("contentY", 0.0);
+        h.stepFrames(1);
+    }
+
+    // Opens a content warning by tapping its tile: a selected tile goes off
+    // first, the next tap warns.
+    bool openWarning(GameHarness &h, const QString &state, int oldId)
+    {
+        auto *m = h.component<LevelManager>();
+        LevelElement *tile = nullptr;
+        for (auto *t : m ? m->allTiles() : QList<LevelElement *>())
+            if (t->Cat && t->Cat->old_id == oldId)
+                tile = t;
+        if (!tile) {
+            note(state, QStringLiteral("no tile for category %1").arg(oldId));
+            return false;
+        }
+        scrollLevelTo(h, tile);
+        if (tile->isSelect() && !pressOrNote(h, state, tile->accessibleLabel()))
+            return false;
+        if (!pressOrNote(h, state, tile->accessibleLabel()))
+            return false;
+        if (m->warningGroup->opacity() < 1.0) {
+            note(state, QStringLiteral("the warning did not open"));
+            return false;
+        }
+        return true;
+    }
+
+    // The generic check and the game screen's own rules.
+    void checkGame(GameHarness &h, const QString &state)
+    {
+        QFETCH(QString, shape);
+        check(h, state);
+        const QStringList problems = gameProblems(h.window());
         if (problems.isEmpty())
             return;
         const QString key = state + QLatin1Char('@') + shape;
@@ -124,42 +353,74 @@ private slots:
         o.servicesBase = services->baseUrl();
         QTemporaryDir data;
         o.dataDir = data.path();
-        {
-            QList<PlayerPtr> players;
-            for (const QString name : {"Ann", "Bob", "Cy"}) {
-                auto p = std::make_shared<ZibClass::Player>();
-                p->strname = name;
-                p->gender = name == u"Bob" ? QStringLiteral("M") : QStringLiteral("W");
-                p->iavatar = int(players.size());
-                players << p;
-            }
-            QFile file(data.path() + GameData::PlayerListFile);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(JsonHelper::ToJson(players).toUtf8());
-        }
+        const QStringList three{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")};
+        QVERIFY(writePlayers(data.path(), three));
         GameHarness h(o);
         QVERIFY(h.open(QStringLiteral("Loader")));
         QVERIFY2(h.runUntil([&] { return h.screenName() == QLatin1String("Player_New"); }, 60.0, 30000),
                  qPrintable(h.screenName()));
-        check(h, QStringLiteral("Player_New"));
+        check(h, QStringLiteral("Player_New"), playerListProblems(h));
         if (pressOrNote(h, QStringLiteral("Player_New-avatar-picker"), term(h, "Player/avatar of").arg(QStringLiteral("Ann")))) {
             check(h, QStringLiteral("Player_New-avatar-picker"));
             pressOrNote(h, QStringLiteral("Player_New-avatar-picker"), term(h, "Avatar/close"));
         }
         h.open(QStringLiteral("Player_New"));
-        if (pressOrNote(h, QStringLiteral("Player_New-language-panel"), term(h, "Player/language")))
+        if (pressOrNote(h, QStringLiteral("Player_New-language-panel"), term(h, "Player/language"))) {
             check(h, QStringLiteral("Player_New-language-panel"));
+            if (pressOrNote(h, QStringLiteral("Player_New-language-confirmation"), QStringLiteral("Italiano")))
+                check(h, QStringLiteral("Player_New-language-confirmation"));
+        }
+        // Both warnings: one player (the count still needed), then a player without gender.
+        QVERIFY(writePlayers(data.path(), {QStringLiteral("Ann")}));
+        h.open(QStringLiteral("Player_New"));
+        if (pressOrNote(h, QStringLiteral("Player_New-player-warning"), term(h, "Player/play")))
+            check(h, QStringLiteral("Player_New-player-warning"));
+        QVERIFY(writePlayers(data.path(), three, false));
+        h.open(QStringLiteral("Player_New"));
+        if (pressOrNote(h, QStringLiteral("Player_New-gender-warning"), term(h, "Player/play")))
+            check(h, QStringLiteral("Player_New-gender-warning"));
+        // A list longer than any window: it opens at its first row and scrolls to its last.
+        QStringList many;
+        for (int i = 1; i <= 16; ++i)
+            many << QStringLiteral("Player %1").arg(i);
+        QVERIFY(writePlayers(data.path(), many));
+        h.open(QStringLiteral("Player_New"));
+        check(h, QStringLiteral("Player_New-long-list"), playerListProblems(h));
+        QVERIFY(writePlayers(data.path(), three));
+        h.open(QStringLiteral("Player_New"));
 
         QVERIFY(h.open(QStringLiteral("Level")));
         check(h, QStringLiteral("Level"));
+        checkLevelList(h);
+        if (openWarning(h, QStringLiteral("Level-couple-warning"), LevelManager::CoupleOldId)) {
+            check(h, QStringLiteral("Level-couple-warning"));
+            pressOrNote(h, QStringLiteral("Level-couple-warning"), term(h, "Level/close warning"));
+        }
+        if (openWarning(h, QStringLiteral("Level-outdoor-warning"), LevelManager::OutdoorOldId)) {
+            check(h, QStringLiteral("Level-outdoor-warning"));
+            pressOrNote(h, QStringLiteral("Level-outdoor-warning"), term(h, "Level/close warning"));
+        }
 
         GameData::setSelectedCategories(GameData::levels());
         QVERIFY(h.open(QStringLiteral("Gameplay")));
-        check(h, QStringLiteral("Gameplay-choice"));
+        checkGame(h, QStringLiteral("Gameplay-choice"));
         if (pressOrNote(h, QStringLiteral("Gameplay-challenge"), term(h, "left zib"))) {
             h.step(2.0);
-            check(h, QStringLiteral("Gameplay-challenge"));
+            checkGame(h, QStringLiteral("Gameplay-challenge"));
+            pressOrNote(h, QStringLiteral("Gameplay-rate-dare"), term(h, "Gameplay/done"));
         }
+        // The rate-the-app dare: the eleventh challenge, a dare, when the
+        // daily prompt has asked for it.
+        h.platform().preferences().setInt(QStringLiteral("showratedare"), 1);
+        if (auto *game = GameplayManager::Instance.data())
+            GameData::setTotalQuestion(game->rateUsAt - 1);
+        if (pressOrNote(h, QStringLiteral("Gameplay-rate-dare"), term(h, "right zib"))) {
+            checkGame(h, QStringLiteral("Gameplay-rate-dare"));
+            pressOrNote(h, QStringLiteral("Gameplay-player-canvas"), term(h, "Gameplay/rate now"));
+        }
+        // The player canvas opened over the game.
+        if (pressOrNote(h, QStringLiteral("Gameplay-player-canvas"), term(h, "Gameplay/add players")))
+            check(h, QStringLiteral("Gameplay-player-canvas"));
 
         for (const QString &f : std::as_const(m_failures))
             qWarning().noquote() << f;

@@ -129,7 +129,7 @@ private slots:
             QVERIFY(challenge);
             QCOMPARE(challenge->truth, turn % 2 == 1);
             QVERIFY(game->currentCat->challenges.contains(challenge));
-            const QString shown = game->contentPanelManager->contentText->property("text").toString();
+            const QString shown = game->contentPanelManager->challengeText();
             QVERIFY(!shown.isEmpty());
             QVERIFY2(!shown.contains(QStringLiteral("{Player")), qPrintable(shown));
             QVERIFY(h->find(shown));

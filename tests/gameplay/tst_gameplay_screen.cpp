@@ -8,11 +8,20 @@
 #include "LevelElementInGame.h"
 #include "LevelPanelInGameManager.h"
 #include "PlayerScreenManager.h"
+#include "LayoutCheck.h"
 #include "Ui.h"
 #include "ZibPanelManager.h"
 
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaProperty>
+#include <QQuickWindow>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 using namespace fixture;
 
@@ -54,7 +63,6 @@ class TestGameplayScreen : public QObject {
         setCategories({cat}, {cat});
         return cat;
     }
-    QString textOf(QQuickItem *item) const { return item ? item->property("text").toString() : QString(); }
     bool choosing() const { return zib()->thisGroup->interactive() && !content()->thisGroup->interactive(); }
 
     void playTurn(const QString &choice, const QString &close = QStringLiteral("Done"))
@@ -64,6 +72,72 @@ class TestGameplayScreen : public QObject {
         QVERIFY(content()->thisGroup->interactive());
         QVERIFY2(h->press(close), qPrintable(close));
         h->step(0.2);
+    }
+
+    // Every text the screen shows, with the contrast it reaches against what
+    // is drawn behind it: the pixels just inside the corners of its box
+    // (rotation included), of which the second worst counts, so that one
+    // corner touched by a glyph does not decide. A text is large (3:1 is
+    // enough) when even its smallest fitted size is 24 px, or 18.7 px bold.
+    struct TextContrast {
+        QString text;
+        double ratio;
+        double needed;
+    };
+    QList<TextContrast> textContrasts(const QImage &image) const
+    {
+        QList<TextContrast> out;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!GameHarness::shown(item))
+                return;
+            const QString text = item->property("text").toString();
+            if (item->inherits("QQuickText") && !text.trimmed().isEmpty() && item->width() > 4 && item->height() > 4) {
+                double opacity = 1.0;
+                for (QQuickItem *i = item; i; i = i->parentItem())
+                    opacity *= i->opacity();
+                QColor fg = item->property("color").value<QColor>();
+                fg.setAlphaF(fg.alphaF() * opacity);
+                const QFont font = item->property("font").value<QFont>();
+                const bool fits = item->property("fontSizeMode").toInt() != 0;
+                const int size = fits ? std::min(font.pixelSize(), item->property("minimumPixelSize").toInt())
+                                      : font.pixelSize();
+                const bool large = size >= 24 || (font.bold() && size >= 18.66);
+                QList<double> ratios;
+                const double w = item->width(), hgt = item->height();
+                for (const QPointF corner : {QPointF(1.5, 1.5), QPointF(w - 1.5, 1.5), QPointF(1.5, hgt - 1.5),
+                                             QPointF(w - 1.5, hgt - 1.5)}) {
+                    const QPoint at = item->mapToScene(corner).toPoint();
+                    if (!image.rect().contains(at))
+                        continue;
+                    ratios << layoutcheck::contrast(fg, image.pixelColor(at));
+                }
+                std::sort(ratios.begin(), ratios.end());
+                if (ratios.size() >= 2)
+                    out.append({text, ratios.at(1), large ? 3.0 : 4.5});
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(h->window()->contentItem());
+        return out;
+    }
+
+    // The colour codes of every shipped content document.
+    static QStringList shippedColours()
+    {
+        QStringList codes;
+        for (const QString language : {"English", "French", "Italian", "Spanish", "German"}) {
+            QFile f(QStringLiteral(VELMO_SHIPPED_CONTENT "/%1.json").arg(language));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QJsonArray categories = QJsonDocument::fromJson(f.readAll()).array();
+            for (const QJsonValue &cat : categories) {
+                const QString code = cat.toObject().value(QStringLiteral("color_code")).toString().toUpper();
+                if (!code.isEmpty() && !codes.contains(code))
+                    codes << code;
+            }
+        }
+        return codes;
     }
 
 private slots:
@@ -84,6 +158,143 @@ private slots:
         QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(2.0);
         h->screenshot(QStringLiteral("Gameplay-screen-challenge.png"));
+    }
+
+    // What the panels show is bound: every property the layout binds
+    // changes with its change signal, or the screen would go stale.
+    void boundValuesNotify_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<QByteArray>("signal");
+        const QColor party(0xFF, 0x70, 0x43);
+        const QString bear = QStringLiteral("qrc:/resources/Avatars/Bear.svg");
+        QTest::newRow("choice: next player's name") << "zib" << "next turn" << QByteArray("playerName") << QVariant("Bob") << QByteArray("playerChanged");
+        QTest::newRow("choice: next player's avatar") << "zib" << "next turn" << QByteArray("avatarSource") << QVariant(QUrl(bear)) << QByteArray("playerChanged");
+        QTest::newRow("choice: tapped category's colour") << "zib" << "tap Party" << QByteArray("backgroundColor") << QVariant(party) << QByteArray("backgroundChanged");
+        QTest::newRow("challenge: text with names") << "content" << "choose truth" << QByteArray("challengeText") << QVariant("Ann asks Bob") << QByteArray("challengeChanged");
+        QTest::newRow("challenge: kind") << "content" << "choose truth" << QByteArray("kindLabel") << QVariant("Truth") << QByteArray("challengeChanged");
+        QTest::newRow("challenge: player's name") << "content" << "choose truth" << QByteArray("playerName") << QVariant("Ann") << QByteArray("playerChanged");
+        QTest::newRow("challenge: like count") << "content" << "choose truth" << QByteArray("likeCount") << QVariant("500") << QByteArray("countsChanged");
+        QTest::newRow("challenge: dislike count") << "content" << "choose truth" << QByteArray("dislikeCount") << QVariant("300") << QByteArray("countsChanged");
+        QTest::newRow("challenge: tapped category's colour") << "content" << "tap Party" << QByteArray("backgroundColor") << QVariant(party) << QByteArray("backgroundChanged");
+        QTest::newRow("challenge: rate dare") << "content" << "choose the rate dare" << QByteArray("rateDareShown") << QVariant(true) << QByteArray("challengeChanged");
+        QTest::newRow("game: buttons hide while a challenge shows") << "game" << "choose truth" << QByteArray("rateAndAddPlayerShown") << QVariant(false) << QByteArray("rateAndAddPlayerShownChanged");
+        QTest::newRow("game: and come back with the next turn") << "game" << "next turn" << QByteArray("rateAndAddPlayerShown") << QVariant(true) << QByteArray("rateAndAddPlayerShownChanged");
+        QTest::newRow("game: tapped category's name") << "game" << "tap Party" << QByteArray("currentCategoryName") << QVariant("Party") << QByteArray("turnChanged");
+        QTest::newRow("tile: marked") << "Party tile" << "tap Party" << QByteArray("isCurrentCat") << QVariant(true) << QByteArray("isCurrentCatChanged");
+        QTest::newRow("tile: spoken as current") << "Party tile" << "tap Party" << QByteArray("accessibleName") << QVariant("Category Party, current") << QByteArray("accessibleNameChanged");
+        QTest::newRow("tile: opaque") << "Party tile" << "tap Party" << QByteArray("tileOpacity") << QVariant(1.0) << QByteArray("transparencyChanged");
+        QTest::newRow("tile: glowing") << "Party tile" << "tap Party" << QByteArray("glowOn") << QVariant(true) << QByteArray("transparencyChanged");
+        QTest::newRow("tile: the other one veiled") << "Warm-up tile" << "tap Party" << QByteArray("veilOpacity") << QVariant(1.0) << QByteArray("transparencyChanged");
+    }
+    void boundValuesNotify()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, action);
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, expected);
+        QFETCH(QByteArray, signal);
+        startHarness();
+        auto warmUp = category(1, 1, "Warm-up", "4FC3F7", {challenge(1, true, "{Player1} asks {Player2}", false, {}, {}, 5, 3), challenge(2, false)});
+        auto party = category(2, 2, "Party", "FF7043", {challenge(3, true, "{Player1} asks {Player2}", false, {}, {}, 5, 3), challenge(4, false)});
+        setCategories({warmUp, party}, {warmUp, party});
+        setPlayers({player("Ann", "W", 0), player("Bob", "M", 1)});
+        if (action == QLatin1String("choose the rate dare"))
+            h->platform().preferences().setInt(QStringLiteral("showratedare"), 1);
+        openGame();
+        // Party must be a change: the turn starts on Warm-up.
+        if (game()->currentCat == party) {
+            QVERIFY(h->press(QStringLiteral("Category Warm-up")));
+            h->step(0.2);
+        }
+        if (action == QLatin1String("choose the rate dare"))
+            GameData::setTotalQuestion(game()->rateUsAt - 1);
+
+        QObject *target = nullptr;
+        if (component == QLatin1String("zib"))
+            target = zib();
+        else if (component == QLatin1String("content"))
+            target = content();
+        else if (component == QLatin1String("game"))
+            target = game();
+        else
+            for (const auto &tile : std::as_const(zib()->levelElementList))
+                if (component == tile->categoryName() + QStringLiteral(" tile"))
+                    target = tile;
+        QVERIFY(target);
+        const QMetaObject *meta = target->metaObject();
+        const QMetaProperty prop = meta->property(meta->indexOfProperty(property.constData()));
+        QVERIFY2(prop.isValid(), property.constData());
+        QVERIFY2(prop.hasNotifySignal(), property.constData());
+        QCOMPARE(prop.notifySignal().name(), signal);
+        QSignalSpy spy(target, prop.notifySignal());
+
+        const std::map<QString, std::function<void()>> actions{
+            {QStringLiteral("next turn"), [&] { playTurn(QStringLiteral("Truth")); }},
+            {QStringLiteral("choose truth"), [&] { QVERIFY(h->press(QStringLiteral("Truth"))); h->step(2.0); }},
+            {QStringLiteral("choose the rate dare"), [&] { QVERIFY(h->press(QStringLiteral("Dare"))); h->step(0.2); }},
+            {QStringLiteral("tap Party"), [&] { QVERIFY(h->press(QStringLiteral("Category Party"))); h->step(0.2); }},
+        };
+        actions.at(action)();
+        QVERIFY2(spy.count() > 0, signal.constData());
+        QCOMPARE(prop.read(target), expected);
+    }
+
+    // Every text of both panels reads on every shipped category colour: the
+    // turn's category takes each colour in turn, and the strip shows all of
+    // them (its dimmed tiles included).
+    void textsReadOnEveryCategoryColour_data()
+    {
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<bool>("challenge");
+        const QStringList codes = shippedColours();
+        for (const QString &code : codes) {
+            QTest::addRow("%s choice", qPrintable(code)) << code << false;
+            QTest::addRow("%s challenge", qPrintable(code)) << code << true;
+        }
+        if (codes.isEmpty())
+            QTest::newRow("no shipped colour") << QString() << false;
+    }
+    void textsReadOnEveryCategoryColour()
+    {
+        QFETCH(QString, colour);
+        QFETCH(bool, challenge);
+        QVERIFY2(!colour.isEmpty(), "no shipped content document was read");
+        startHarness();
+        const auto levels = shippedContent();
+        QVERIFY(levels->size() >= 2);
+        auto &cat = (*levels)[0];
+        cat->color_code = colour;
+        cat->color = Special::GetColorFromString(colour);
+        setCategories(*levels, *levels);
+        setPlayers(threePlayers());
+        openGame();
+        LevelElementInGame *tile = zib()->levelElementList.first();
+        ui::invokeClick(tile->btnArea);
+        QCOMPARE(game()->currentCat, cat);
+        h->step(0.3);
+        if (challenge) {
+            QVERIFY(h->press(QStringLiteral("Truth")));
+            h->step(2.5);
+        }
+        const QString name = QStringLiteral("Gameplay-contrast-%1-%2.png").arg(colour, challenge ? "challenge" : "choice");
+        const QImage image = h->screenshot(name);
+        QVERIFY(!image.isNull());
+        const auto texts = textContrasts(image);
+        QVERIFY(texts.size() >= 5);
+        QStringList low;
+        double least = 21.0;
+        for (const auto &t : texts) {
+            least = std::min(least, t.ratio / t.needed);
+            if (t.ratio < t.needed)
+                low << QStringLiteral("\"%1\" %2:1 (needs %3)").arg(t.text).arg(t.ratio, 0, 'f', 2).arg(t.needed);
+        }
+        qInfo().noquote() << colour << (challenge ? "challenge" : "choice") << "texts:" << texts.size()
+                          << "least ratio over its need:" << QString::number(least, 'f', 2);
+        QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral("; "))));
     }
 
     // Players take turns in list order from the first; the second player is
@@ -115,12 +326,12 @@ private slots:
             if (players == 2)
                 QCOMPARE(second->strname, current->strname == "Ann" ? QStringLiteral("Bob") : QStringLiteral("Ann"));
             seconds.insert(second->strname);
-            QCOMPARE(textOf(zib()->tmpPlayerName), current->strname);
+            QCOMPARE(zib()->playerName(), current->strname);
             QVERIFY(h->find(QStringLiteral("Turn of ") + current->strname));
             seen << current->strname;
             QVERIFY(h->press(QStringLiteral("Truth")));
             h->step(0.2);
-            QCOMPARE(textOf(content()->nameText), current->strname);
+            QCOMPARE(content()->playerName(), current->strname);
             QVERIFY(h->press(QStringLiteral("Done")));
             h->step(0.2);
         }
@@ -156,14 +367,14 @@ private slots:
             QCOMPARE(t->isCurrentCat(), marked);
             QCOMPARE(t->thisGroup->opacity(), marked ? 1.0 : 0.75);
             QCOMPARE(t->grayBlock->opacity(), marked ? 0.0 : 1.0);
-            QCOMPARE(t->highLight->isVisible(), marked);
+            QCOMPARE(t->glowOn(), marked);
         }
         QVERIFY(h->find(QStringLiteral("Category ") + other->name + QStringLiteral(", current")));
-        QCOMPARE(zib()->backgroundColor->property("color").value<QColor>(), other->color.toQColor());
+        QCOMPARE(zib()->backgroundColor(), other->color.toQColor());
 
         QVERIFY(h->press(QStringLiteral("Dare")));
         QVERIFY(other->challenges.contains(game()->currentChallenge));
-        QCOMPARE(content()->contentBg->property("color").value<QColor>(), other->color.toQColor());
+        QCOMPARE(content()->backgroundColor(), other->color.toQColor());
     }
 
     // The counts start at "0", run up after 0.3 s over 1.5 s and end at the
@@ -194,17 +405,18 @@ private slots:
         QVERIFY(h->press(QStringLiteral("Truth")));
         const bool running = like != 0 && dislike != 0;
         h->step(0.25);
-        QCOMPARE(textOf(content()->likeCountText), running ? QStringLiteral("0") : QString());
-        QCOMPARE(textOf(content()->dislikeCountText), running ? QStringLiteral("0") : QString());
+        QCOMPARE(content()->likeCount(), running ? QStringLiteral("0") : QString());
+        QCOMPARE(content()->dislikeCount(), running ? QStringLiteral("0") : QString());
         h->step(0.3 + 0.75 - 0.25);
         if (running)
-            QVERIFY(textOf(content()->likeCountText) != likeText);  // halfway
+            QVERIFY(content()->likeCount() != likeText);  // halfway
         h->step(0.8);
-        QCOMPARE(textOf(content()->likeCountText), likeText);
-        QCOMPARE(textOf(content()->dislikeCountText), dislikeText);
+        QCOMPARE(content()->likeCount(), likeText);
+        QCOMPARE(content()->dislikeCount(), dislikeText);
         QVERIFY(GameHarness::shown(content()->likeBtn));
         QVERIFY(GameHarness::shown(content()->dislikeBtn));
-        QVERIFY(!GameHarness::shown(content()->rateObject));
+        QVERIFY(!content()->rateDareShown());
+        QVERIFY(!GameHarness::shown(content()->rateBtn));
     }
 
     // A quick turn's running counts never overwrite the next turn's empty ones.
@@ -216,15 +428,15 @@ private slots:
         openGame();
         QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(0.8);  // the counts are running
-        QVERIFY(!textOf(content()->likeCountText).isEmpty());
+        QVERIFY(!content()->likeCount().isEmpty());
         QVERIFY(h->press(QStringLiteral("Done")));
         h->step(0.2);
         cat->challenges = {challenge(2, true, "Second", false, {}, {}, 0, 4)};
         QVERIFY(h->press(QStringLiteral("Truth")));
         QCOMPARE(game()->currentChallenge->id, 2);
         h->step(2.0);
-        QCOMPARE(textOf(content()->likeCountText), QString());
-        QCOMPARE(textOf(content()->dislikeCountText), QString());
+        QCOMPARE(content()->likeCount(), QString());
+        QCOMPARE(content()->dislikeCount(), QString());
     }
 
     // Every turn rebinds the panel's buttons: each keeps exactly one handler,
@@ -303,7 +515,7 @@ private slots:
         QVERIFY(h->press(QStringLiteral("Dare")));
         h->step(0.2);
         QCOMPARE(GameData::TotalQuestion(), 11);
-        QCOMPARE(textOf(content()->contentText), game()->rateDareString);
+        QCOMPARE(content()->challengeText(), game()->rateDareString);
         QVERIFY(!game()->rateDareString.isEmpty());
         QVERIFY(h->find(QStringLiteral("Rate Velmo now")));
         QVERIFY(!h->find(QStringLiteral("Like")));
@@ -332,16 +544,22 @@ private slots:
         only({challenge(5, true, "{Player1} & {Player2}: <i>whisper</i> {Player2}")});
         setPlayers({player("<font size=99>", "W"), player("<b>Bo</b>", "M")});
         openGame();
-        QCOMPARE(textOf(zib()->tmpPlayerName), QStringLiteral("<font size=99>"));
-        QCOMPARE(zib()->tmpPlayerName->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(zib()->playerName(), QStringLiteral("<font size=99>"));
+        QQuickItem *choiceName = h->find(QStringLiteral("Turn of <font size=99>"));
+        QVERIFY(choiceName);
+        QCOMPARE(choiceName->property("textFormat").toInt(), int(Qt::PlainText));
         QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(0.2);
-        QCOMPARE(textOf(content()->contentText),
-                 QStringLiteral("<font size=99> & <b>Bo</b>: <i>whisper</i> <b>Bo</b>"));
-        QCOMPARE(content()->contentText->property("textFormat").toInt(), int(Qt::PlainText));
-        QCOMPARE(content()->nameText->property("textFormat").toInt(), int(Qt::PlainText));
+        const QString shown = QStringLiteral("<font size=99> & <b>Bo</b>: <i>whisper</i> <b>Bo</b>");
+        QCOMPARE(content()->challengeText(), shown);
+        QQuickItem *text = h->find(shown);
+        QVERIFY(text);
+        QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+        QQuickItem *name = h->find(QStringLiteral("<font size=99>"));
+        QVERIFY(name);
+        QCOMPARE(name->property("textFormat").toInt(), int(Qt::PlainText));
         // The long literal text still fits the card.
-        QVERIFY(content()->contentText->property("contentHeight").toDouble() <= content()->contentText->height() + 1);
+        QVERIFY(text->property("contentHeight").toDouble() <= text->height() + 1);
         h->screenshot(QStringLiteral("Gameplay-screen-literal-names.png"));
     }
 
@@ -373,7 +591,7 @@ private slots:
         const QColor right = zib()->rightBtn->property("accentColor").value<QColor>();
         QCOMPARE(left, dareTintOnLeft ? zib()->dareColor : zib()->truthColor);
         QCOMPARE(right, dareTintOnLeft ? zib()->truthColor : zib()->dareColor);
-        QCOMPARE(textOf(zib()->leftText), leftLabel);
+        QCOMPARE(zib()->leftLabel(), leftLabel);
         for (int i = 0; i < 3; ++i) {
             QVERIFY(h->press(leftLabel));
             QCOMPARE(game()->currentChallenge->truth, leftDrawsTruth);
@@ -496,9 +714,10 @@ private slots:
         const auto tiles = zib()->levelElementList;
         QCOMPARE(tiles.at(1)->Category->old_id, 6);
         for (const auto &t : tiles)
-            QCOMPARE(t->rotation(), -5.2);
-        QCOMPARE(tiles.at(1)->Icon->y(), tiles.at(0)->Icon->y() + 40.0 * h->platform().metrics().unit());
-        QCOMPARE(textOf(tiles.at(1)->LevelName), levels->at(5)->name);
+            QCOMPARE(t->picture->rotation(), -5.2);
+        QCOMPARE(tiles.at(0)->iconDrop(), 0.0);
+        QCOMPARE(tiles.at(1)->iconDrop(), 40.0 * h->platform().metrics().unit());
+        QCOMPARE(tiles.at(1)->categoryName(), levels->at(5)->name);
     }
 
     // With one selected category the strip's only tile is never marked.

@@ -22,6 +22,8 @@ private slots:
     void damagedWriterIdIsReplaced();
     void categoryFills_data();
     void categoryFills();
+    void categoryPauses_data();
+    void categoryPauses();
     void softAnswer_data();
     void softAnswer();
     void contentAnswer_data();
@@ -160,6 +162,32 @@ void TestLoaderRules::categoryFills()
         QCOMPARE(fill > 0.7f, pauses[i]);
         QVERIFY(fill > 0.35f);  // the trigger fires at the first category
     }
+}
+
+void TestLoaderRules::categoryPauses_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("pausing");
+    QTest::addColumn<double>("pause");
+    QTest::newRow("no category") << 0 << 0 << 0.5;
+    QTest::newRow("1 category") << 1 << 0 << 0.5;
+    QTest::newRow("2 categories") << 2 << 1 << 0.5;
+    QTest::newRow("10 categories") << 10 << 5 << 0.5;
+    QTest::newRow("11 categories: five pauses still fit") << 11 << 5 << 0.5;
+    QTest::newRow("12 categories") << 12 << 6 << 2.5 / 6;
+    QTest::newRow("80 categories") << 80 << 40 << 0.0625;
+    QTest::newRow("81 categories") << 81 << 40 << 0.0625;
+    QTest::newRow("1000 categories") << 1000 << 500 << 0.005;
+}
+
+void TestLoaderRules::categoryPauses()
+{
+    QFETCH(int, n);
+    QFETCH(int, pausing);
+    QFETCH(double, pause);
+    QCOMPARE(LoaderManager::PausingCategories(n), pausing);
+    QCOMPARE(LoaderManager::CategoryPause(n), pause);
+    QVERIFY(pausing * LoaderManager::CategoryPause(n) <= 2.5 + 1e-12);
 }
 
 void TestLoaderRules::softAnswer_data()

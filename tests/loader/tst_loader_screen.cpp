@@ -349,13 +349,16 @@ void TestLoaderScreen::secondStartKeepsIdAndUsesCache()
 void TestLoaderScreen::fillsAndPauses_data()
 {
     QTest::addColumn<int>("n");
-    QTest::addColumn<QList<float>>("categoryFills");
+    QTest::addColumn<QList<float>>("categoryFills");  // empty: not listed, only counted
     QTest::addColumn<int>("firstPause");
+    QTest::addColumn<double>("pause");
     QTest::newRow("10 categories") << 10
                                    << QList<float>{0.4f, 0.46f, 0.52f, 0.58f, 0.64f, 0.70000005f, 0.76f, 0.82f, 0.88f, 0.94f}
-                                   << 5;
-    QTest::newRow("2 categories") << 2 << QList<float>{0.4f, 0.70000005f} << 1;
-    QTest::newRow("1 category") << 1 << QList<float>{0.4f} << 1;
+                                   << 5 << 0.5;
+    QTest::newRow("2 categories") << 2 << QList<float>{0.4f, 0.70000005f} << 1 << 0.5;
+    QTest::newRow("1 category") << 1 << QList<float>{0.4f} << 1 << 0.5;
+    // Beyond ten the 40 pauses of the second half share 2.5 s.
+    QTest::newRow("80 categories") << 80 << QList<float>{} << 40 << 2.5 / 40;
 }
 
 void TestLoaderScreen::fillsAndPauses()
@@ -363,6 +366,7 @@ void TestLoaderScreen::fillsAndPauses()
     QFETCH(int, n);
     QFETCH(QList<float>, categoryFills);
     QFETCH(int, firstPause);
+    QFETCH(double, pause);
     QTemporaryDir content;
     writeContent(content.path(), QList<Icon>(n, Icon::Png));
     ServicesProcess services({QStringLiteral("--content-dir"), content.path()});
@@ -378,20 +382,37 @@ void TestLoaderScreen::fillsAndPauses()
     QCOMPARE(h.screenName(), kPlayerNew);
     QCOMPARE(int(GameData::levels()->size()), n);
 
+    QCOMPARE(run.fills.size(), kFirstCategory + n + 1);
     QList<float> expected{0.f, 0.1f, 0.4f};
+    if (categoryFills.isEmpty()) {
+        // Unlisted category fills rise from 0.4 and stay below 1.
+        for (int i = kFirstCategory + 1; i < kFirstCategory + n; ++i)
+            QVERIFY(run.fills[i] > run.fills[i - 1] && run.fills[i] < 1.f);
+        categoryFills = run.fills.mid(kFirstCategory, n);
+        QCOMPARE(categoryFills.first(), 0.4f);
+    }
     expected << categoryFills << 1.f;
-    QCOMPARE(run.fills.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
         QVERIFY2(std::abs(run.fills[i] - expected[i]) < 1e-6f,
                  qPrintable(QStringLiteral("fill %1 is %2").arg(i).arg(double(run.fills[i]), 0, 'g', 9)));
 
+    // A category without a pause takes its frames only; one with a pause that
+    // much longer, the wait ending at the first frame after it is due.
     const QList<double> &t = run.fillTimes;
+    const double frames = t[kFirstCategory + 1] - t[kFirstCategory];
+    const double frame = Clock::FrameSeconds;
+    double paused = 0;
     for (int i = 0; i < n; ++i) {
-        const double gap = t[kFirstCategory + i + 1] - t[kFirstCategory + i];
-        const bool paused = gap >= 0.5;
-        QVERIFY2(paused == (i >= firstPause), qPrintable(QStringLiteral("category %1: %2 s").arg(i).arg(gap)));
-        QVERIFY(gap < 0.6);
+        const double waited = t[kFirstCategory + i + 1] - t[kFirstCategory + i] - frames;
+        const QByteArray where = QStringLiteral("category %1: %2 s").arg(i).arg(waited).toUtf8();
+        if (i >= firstPause) {
+            QVERIFY2(waited >= pause - 1e-9 && waited < pause + frame + 1e-9, where.constData());
+            paused += waited;
+        } else {
+            QVERIFY2(std::abs(waited) < 1e-9, where.constData());
+        }
     }
+    QVERIFY(paused < 2.5 + (n - firstPause) * frame + 1e-9);
     // The trigger fires at the first category, never without one.
     QCOMPARE(run.triggerTimes.size(), n > 0 ? 1 : 0);
     if (n > 0)

@@ -163,6 +163,8 @@ private slots:
         auto *outer = group("outer");
         auto *inner = group("inner");
         QVERIFY(treeNames(h->window()).contains(QStringLiteral("Inner button")));
+        // An item the layout marks as ignored is left out of a shown group too.
+        QVERIFY(!treeNames(h->window()).contains(QStringLiteral("Caption")));
         inner->hideAtOnce();
         QStringList names = treeNames(h->window());
         QVERIFY(!names.contains(QStringLiteral("Inner button")));

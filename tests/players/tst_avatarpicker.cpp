@@ -1,9 +1,13 @@
 // The avatar picker over the player list: marks and covers, close and
 // submit, re-targeting to another row, indices outside the avatar table;
-// and the screenshots of the screen.
+// and the screen with each of its panels at several shapes (the smallest
+// phone on its side too): screenshots, layout rules and text contrast.
 #include "PlayerAvatarPanelManager.h"
 #include "PlayersFixture.h"
 #include "SelectAvatarEntry.h"
+#include "LanguageSelectionPanelManager.h"
+#include "LayoutCheck.h"
+#include "TextContrast.h"
 #include "Ui.h"
 
 #include <QTest>
@@ -200,6 +204,11 @@ void TestAvatarPicker::screenshots_data()
     QTest::newRow("language panel, landscape") << "Player_New-language-panel-landscape.png" << QSize(1024, 768) << "language";
     QTest::newRow("language confirmation") << "Player_New-language-confirm.png" << QSize(432, 936) << "confirm";
     QTest::newRow("warning") << "Player_New-gender-warning.png" << QSize(432, 936) << "warning";
+    // The smallest window on its side: 48 px controls fill most of its height.
+    QTest::newRow("small landscape") << "Player_New-640x360.png" << QSize(640, 360) << "";
+    QTest::newRow("avatar picker, small landscape") << "Player_New-avatar-picker-640x360.png" << QSize(640, 360) << "avatars";
+    QTest::newRow("language panel, small landscape") << "Player_New-language-panel-640x360.png" << QSize(640, 360) << "language";
+    QTest::newRow("warning, small landscape") << "Player_New-gender-warning-640x360.png" << QSize(640, 360) << "warning";
 }
 
 void TestAvatarPicker::screenshots()
@@ -229,6 +238,22 @@ void TestAvatarPicker::screenshots()
     }
     const QImage img = s.h.screenshot(file);
     QCOMPARE(img.size(), window * s.h.window()->devicePixelRatio());
+    // Every text of the panel on top (of the screen when none is open)
+    // reads on what is drawn behind it.
+    QQuickItem *top = nullptr;
+    if (panel == "avatars")
+        top = picker()->thisGroup;
+    else if (panel == "language")
+        top = s.screen()->languageSelectionPanel;
+    else if (panel == "confirm")
+        top = LanguageSelectionPanelManager::of(s.screen()->languageSelectionPanel)->confirmGroup;
+    else if (panel == "warning")
+        top = s.screen()->warningPanelGroup;
+    QVERIFY(!textcontrast::measure(s.h.window(), img, top).isEmpty());
+    const QStringList unreadable = textcontrast::problems(s.h.window(), img, top);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
+    const QStringList problems = layoutcheck::problems(s.h.window());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     // The rows are drawn: the avatar discs' colours are on the picture.
     if (panel.isEmpty()) {
         auto *row = s.row("Bob");

@@ -5,6 +5,7 @@
 #include "Ui.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace players_test;
@@ -29,6 +30,12 @@ private slots:
     void savedFileFollowsEveryChange();
     void play_data();
     void play();
+    void playerWarningNamesTheNumberStillNeeded_data();
+    void playerWarningNamesTheNumberStillNeeded();
+    void newPlayerGetsFirstAvatarNotWorn_data();
+    void newPlayerGetsFirstAvatarNotWorn();
+    void boundValuesNotify_data();
+    void boundValuesNotify();
     void genderWarningOncePerVisit();
     void unconfirmedNewRowCountsAsPlayer();
     void pressingPlayEndsUnnamedRow();
@@ -137,7 +144,8 @@ void TestPlayerScreen::newRowNameEnds()
         QCOMPARE(s.savedNames(), (QStringList{"Ann", name}));
         const auto saved = *s.saved();
         QVERIFY(saved[1]->gender.isEmpty());
-        QCOMPARE(saved[1]->iavatar, 0);
+        // Ann wears the first avatar: the new player gets the next one.
+        QCOMPARE(saved[1]->iavatar, 1);
         // The name becomes read-only 0.1 s after it was accepted, not before.
         QVERIFY(row->nameEditable());
         s.h.step(0.12);
@@ -293,19 +301,175 @@ void TestPlayerScreen::play()
             QCOMPARE(s.h.screenName(), QString("Level"));
             return;
         }
-        const QString term = outcome == "gender" ? "Player/gender warning" : "Player/not enough player";
+        // The player warning names how many are still missing.
+        const auto &loc = s.h.platform().localisation();
+        const QString text = outcome == "gender" ? loc.term("Player/gender warning")
+                                                 : loc.term("Player/not enough player", 2 - int(genders.size()));
         QVERIFY(warning->interactive());
         QVERIFY(!warning->catchesTouches());
         s.h.step(0.12);
         QCOMPARE(warning->opacity(), 1.0);
         QVERIFY(warning->catchesTouches());
-        QCOMPARE(s.screen()->warningDesc->property("text").toString(), s.h.platform().localisation().term(term));
-        QVERIFY(!s.h.platform().localisation().term(term).isEmpty());
+        QCOMPARE(s.screen()->warningDesc->property("text").toString(), text);
+        QVERIFY(!text.isEmpty());
         QVERIFY(s.h.press("Got it"));
         QCOMPARE(warning->opacity(), 0.0);
         QVERIFY(!warning->interactive());
         QCOMPARE(s.h.screenName(), QString("Player_New"));
     }
+}
+
+void TestPlayerScreen::playerWarningNamesTheNumberStillNeeded_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<QString>("ending");  // how the message ends
+
+    QTest::newRow("English, none") << "English" << 0 << "Add 2 more players.";
+    QTest::newRow("English, one") << "English" << 1 << "Add one more player.";
+    QTest::newRow("French, none") << "French" << 0 << "Ajoute encore 2 joueurs.";
+    QTest::newRow("French, one") << "French" << 1 << "Ajoute encore un joueur.";
+    QTest::newRow("Italian, none") << "Italian" << 0 << "Aggiungi ancora 2 giocatori.";
+    QTest::newRow("Italian, one") << "Italian" << 1 << "Aggiungi ancora un giocatore.";
+    QTest::newRow("Spanish, none") << "Spanish" << 0 << "Añade 2 jugadores más.";
+    QTest::newRow("Spanish, one") << "Spanish" << 1 << "Añade un jugador más.";
+    QTest::newRow("German, none") << "German" << 0 << "Füge noch 2 Spieler hinzu.";
+    QTest::newRow("German, one") << "German" << 1 << "Füge noch einen Spieler hinzu.";
+}
+
+void TestPlayerScreen::playerWarningNamesTheNumberStillNeeded()
+{
+    QFETCH(QString, language);
+    QFETCH(int, players);
+    QFETCH(QString, ending);
+    PlayersScreen::Setup setup;
+    setup.savedPlayers = players ? QList<PlayerPtr>{player("Ann", "W")} : QList<PlayerPtr>{};
+    setup.options.language = language;
+    PlayersScreen s(setup);
+    ui::invokeClick(s.screen()->playBtn);
+    s.h.step(0.12);
+    const QString text = s.screen()->warningText();
+    QVERIFY2(text.endsWith(ending), qPrintable(text));
+    QCOMPARE(s.screen()->warningDesc->property("text").toString(), text);
+    // The row a screen reader reads is the message on the panel.
+    QVERIFY(s.h.find(text));
+}
+
+void TestPlayerScreen::newPlayerGetsFirstAvatarNotWorn_data()
+{
+    QTest::addColumn<QList<int>>("worn");     // the saved players' avatars (8 in the table)
+    QTest::addColumn<QString>("deleteFirst"); // a saved player deleted before the add
+    QTest::addColumn<QList<int>>("given");    // the avatars of the rows added, in order
+
+    QTest::newRow("empty list") << QList<int>{} << "" << QList<int>{0, 1, 2};
+    QTest::newRow("first worn") << QList<int>{0} << "" << QList<int>{1, 2};
+    QTest::newRow("a gap") << QList<int>{0, 1, 3} << "" << QList<int>{2, 4};
+    QTest::newRow("first free") << QList<int>{2, 1} << "" << QList<int>{0, 3};
+    QTest::newRow("deleted player's avatar is free") << QList<int>{0, 1} << "P1" << QList<int>{0, 2};
+    QTest::newRow("outside the table counts for none") << QList<int>{42, -1} << "" << QList<int>{0};
+    QTest::newRow("all worn: the least worn first") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 0} << ""
+                                                    << QList<int>{1, 2};
+}
+
+void TestPlayerScreen::newPlayerGetsFirstAvatarNotWorn()
+{
+    QFETCH(QList<int>, worn);
+    QFETCH(QString, deleteFirst);
+    QFETCH(QList<int>, given);
+    QList<PlayerPtr> saved;
+    for (int i = 0; i < worn.size(); ++i)
+        saved << player(QStringLiteral("P%1").arg(i + 1), "M", worn[i]);
+    PlayersScreen s({saved});
+    if (!deleteFirst.isEmpty()) {
+        QVERIFY(s.h.press("Delete " + deleteFirst));
+        s.h.step(0.12);
+    }
+    for (int i = 0; i < given.size(); ++i) {
+        QVERIFY(s.h.press("Add player"));
+        auto *row = s.rows().last();
+        QCOMPARE(row->thisPlayer->iavatar, given[i]);
+        QCOMPARE(row->avatarSource(), QUrl(GameData::AvatarList()->at(given[i])->avatarSprite.source));
+        QVERIFY(s.h.type("Name of new player", QStringLiteral("New %1").arg(i + 1)));
+        s.h.step(0.12);
+    }
+    QCOMPARE(s.saved()->last()->iavatar, given.last());
+}
+
+void TestPlayerScreen::boundValuesNotify_data()
+{
+    QTest::addColumn<QString>("component");  // "screen" or the row "Ann"
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<QByteArray>("signal");
+
+    QTest::newRow("play with one player: the message")
+        << "screen" << "play" << "warningText"
+        << QVariant("You need at least two players to start. Add one more player.")
+        << QByteArray(SIGNAL(warningTextChanged()));
+    QTest::newRow("in the game: no editor nor language")
+        << "screen" << "open in game" << "offersEditorAndLanguage" << QVariant(false)
+        << QByteArray(SIGNAL(offersEditorAndLanguageChanged()));
+    QTest::newRow("gender warning shown")
+        << "screen" << "add Bob without gender, play" << "genderWarningHasBeenShown" << QVariant(true)
+        << QByteArray(SIGNAL(genderWarningHasBeenShownChanged()));
+    QTest::newRow("gender pressed: the sign")
+        << "Ann" << "gender" << "genderSource" << QVariant()
+        << QByteArray(SIGNAL(genderSourceChanged()));
+    QTest::newRow("avatar submitted: the picture")
+        << "Ann" << "avatar 3" << "avatarSource" << QVariant() << QByteArray(SIGNAL(avatarChanged()));
+    QTest::newRow("avatar submitted: the disc")
+        << "Ann" << "avatar 3" << "avatarColor" << QVariant(avatarColours()[2]) << QByteArray(SIGNAL(avatarChanged()));
+    QTest::newRow("name accepted: read-only")
+        << "new" << "name" << "nameEditable" << QVariant(false) << QByteArray(SIGNAL(nameEditableChanged()));
+    QTest::newRow("name accepted: the name")
+        << "new" << "name" << "playerName" << QVariant("Zoe") << QByteArray(SIGNAL(playerChanged()));
+}
+
+void TestPlayerScreen::boundValuesNotify()
+{
+    QFETCH(QString, component);
+    QFETCH(QString, action);
+    QFETCH(QString, property);
+    QFETCH(QVariant, expected);
+    QFETCH(QByteArray, signal);
+
+    PlayersScreen s({QList<PlayerPtr>{player("Ann", "W", 0)}});
+    QObject *target = s.screen();
+    if (component == "Ann") {
+        target = s.row("Ann");
+    } else if (component == "new") {
+        QVERIFY(s.h.press("Add player"));
+        target = s.rows().last();
+    }
+    QVERIFY(target);
+    if (action == "avatar 3" && property == "avatarSource")  // the third avatar's picture
+        expected = QUrl(GameData::AvatarList()->at(2)->avatarSprite.source);
+    if (action == "gender")  // Ann turns from woman to man
+        expected = s.row("Ann")->maleSprite;
+
+    QSignalSpy spy(target, signal.constData());
+    if (action == "play") {
+        ui::invokeClick(s.screen()->playBtn);
+    } else if (action == "open in game") {
+        s.screen()->OpenInGame();
+    } else if (action == "add Bob without gender, play") {
+        QVERIFY(s.h.press("Add player"));
+        QVERIFY(s.h.type("Name of new player", "Bob"));
+        ui::invokeClick(s.screen()->playBtn);
+    } else if (action == "gender") {
+        QVERIFY(s.h.press("Gender of Ann: woman"));
+    } else if (action == "avatar 3") {
+        QVERIFY(s.h.press("Avatar of Ann"));
+        s.h.step(0.25);
+        QVERIFY(s.h.press("Avatar 3"));
+        QVERIFY(s.h.press("Choose"));
+    } else if (action == "name") {
+        QVERIFY(s.h.type("Name of new player", "Zoe"));
+        s.h.step(0.12);
+    }
+    QCOMPARE(target->property(property.toUtf8().constData()), expected);
+    QVERIFY(spy.size() >= 1);
 }
 
 void TestPlayerScreen::genderWarningOncePerVisit()
@@ -354,7 +518,7 @@ void TestPlayerScreen::pressingPlayEndsUnnamedRow()
     QCOMPARE(s.rows().size(), 1);
     QCOMPARE(s.savedNames(), QStringList{"Ann"});
     QCOMPARE(s.screen()->warningDesc->property("text").toString(),
-             s.h.platform().localisation().term("Player/not enough player"));
+             s.h.platform().localisation().term("Player/not enough player", 1));
 }
 
 void TestPlayerScreen::listGrowsThenScrollsToBottom()
@@ -431,8 +595,10 @@ void TestPlayerScreen::sideButtons()
     QCOMPARE(browsers.opened().last().url.toString(), s.h.platform().settings().storeUrl());
     QCOMPARE(s.h.platform().preferences().getInt("RateClicked"), 1);
 
-    QTest::ignoreMessage(QtInfoMsg, "own-question editor is not built yet");
+    // The own-question editor opens over the list; the list stays as it was.
     QVERIFY(s.h.press("Own questions"));
+    QVERIFY(s.h.runUntil([&] { return s.h.find("Close own questions") != nullptr; }, 10.0));
+    QVERIFY(!s.h.find("Add player"));
     QCOMPARE(s.h.screenName(), QString("Player_New"));
     QCOMPARE(s.savedNames(), QStringList{"Ann"});
 }
@@ -468,7 +634,7 @@ void TestPlayerScreen::inGameCanvas()
     // One player left: the canvas stays open with the warning.
     QCOMPARE(m->thisCanvas->opacity(), 1.0);
     QCOMPARE(m->warningDesc->property("text").toString(),
-             s.h.platform().localisation().term("Player/not enough player"));
+             s.h.platform().localisation().term("Player/not enough player", 1));
     QVERIFY(s.h.press("Got it"));
 
     QVERIFY(s.h.press("Add player"));

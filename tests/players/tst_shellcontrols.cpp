@@ -3,6 +3,7 @@
 // buttons that take taps over at least 48 px however small they are drawn.
 #include "Contrast.h"
 #include "PlayersFixture.h"
+#include "TextContrast.h"
 #include "Ui.h"
 
 #include <QQmlComponent>
@@ -23,6 +24,8 @@ private slots:
     void buttonLabelReadsOnItsFill();
     void longLabelShrinksBeforeItIsCut();
     void iconButtonTapArea();
+    void drawnTextContrast_data();
+    void drawnTextContrast();
 
 private:
     // A QML snippet made under the current screen; null (and a failure
@@ -126,6 +129,40 @@ void TestShellControls::iconButtonTapArea()
     QTest::mouseClick(s.h.window(), Qt::LeftButton, Qt::NoModifier, corner.toPoint());
     s.h.stepFrames(1);
     QCOMPARE(clicked.size(), 1);
+}
+
+// The contrast check of the screen tests measures what is drawn: a text's
+// colour against the pixels around it, opacity and fill included.
+void TestShellControls::drawnTextContrast_data()
+{
+    QTest::addColumn<QString>("text");      // colour of the text
+    QTest::addColumn<QString>("fill");      // colour behind it
+    QTest::addColumn<double>("opacity");    // of the text's holder
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("white on the dark") << "#FFFFFF" << "#1B1530" << 1.0 << true;
+    QTest::newRow("grey on grey") << "#8A8A8A" << "#666666" << 1.0 << false;
+    QTest::newRow("white on the bright accent, small") << "#FFFFFF" << "#FF4F81" << 1.0 << false;
+    QTest::newRow("white faded to a third") << "#FFFFFF" << "#1B1530" << 0.3 << false;
+}
+
+void TestShellControls::drawnTextContrast()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, fill);
+    QFETCH(double, opacity);
+    QFETCH(bool, readable);
+    PlayersScreen s({QList<PlayerPtr>{}});
+    auto *item = make(s, QStringLiteral("import QtQuick\nimport Velmo.Shell\n"
+                                        "Rectangle { z: 100; width: 300; height: 80; color: \"%1\"\n"
+                                        "  Item { anchors.fill: parent; opacity: %3\n"
+                                        "    GameText { anchors.centerIn: parent; text: \"Readable?\"; color: \"%2\"; font.pixelSize: 16 } } }")
+                              .arg(fill, text).arg(opacity));
+    QVERIFY(item);
+    const QImage shot = s.h.screenshot(QStringLiteral("contrast-check.png"));
+    const auto measures = textcontrast::measure(s.h.window(), shot, item);
+    QCOMPARE(measures.size(), 1);
+    QCOMPARE(measures.first().backdrop.name(), QColor(fill).name());
+    QCOMPARE(textcontrast::problems(s.h.window(), shot, item).isEmpty(), readable);
 }
 
 VELMO_TEST_MAIN(TestShellControls)

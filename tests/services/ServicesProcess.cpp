@@ -44,6 +44,12 @@ QString ServicesProcess::dataDir() const
     return m_dataDir ? m_dataDir->path() : QString();
 }
 
+void ServicesProcess::setDatabase(const QString &address, const QString &password)
+{
+    m_database = address;
+    m_databasePassword = password;
+}
+
 qint64 ServicesProcess::processId() const
 {
     return m_process ? m_process->processId() : 0;
@@ -108,6 +114,12 @@ bool ServicesProcess::launch(int timeoutMs)
     }
     QStringList args{QStringLiteral("--port"), QString::number(m_port), QStringLiteral("--data-dir"),
                      m_dataDir->path()};
+    if (!m_database.isEmpty()) {
+        args << QStringLiteral("--database") << m_database;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELMO_DATABASE_PASSWORD"), m_databasePassword);
+        m_process->setProcessEnvironment(environment);
+    }
     args += m_extraArgs;
     m_process->start(binaryPath(), args);
     if (!m_process->waitForStarted(5000)) {
@@ -166,10 +178,16 @@ bool ServicesProcess::setSoftMode(bool on, const QString &app, const QString &ve
     if (!ensureDataDir())
         return false;
     QProcess command;
-    command.start(binaryPath(), {QStringLiteral("soft"), on ? QStringLiteral("on") : QStringLiteral("off"),
-                                 QStringLiteral("--data-dir"), m_dataDir->path(), QStringLiteral("--app"), app,
-                                 QStringLiteral("--version"), version, QStringLiteral("--platform"),
-                                 QString::number(platform)});
+    QStringList args{QStringLiteral("soft"), on ? QStringLiteral("on") : QStringLiteral("off"),
+                     QStringLiteral("--data-dir"), m_dataDir->path(), QStringLiteral("--app"), app,
+                     QStringLiteral("--version"), version, QStringLiteral("--platform"), QString::number(platform)};
+    if (!m_database.isEmpty()) {
+        args << QStringLiteral("--database") << m_database;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELMO_DATABASE_PASSWORD"), m_databasePassword);
+        command.setProcessEnvironment(environment);
+    }
+    command.start(binaryPath(), args);
     if (!command.waitForFinished(10000)) {
         m_error = QStringLiteral("soft command did not finish");
         return false;

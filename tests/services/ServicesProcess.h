@@ -41,6 +41,10 @@ public:
 
     // Arguments added after --port and --data-dir on the next start.
     void setExtraArgs(const QStringList &args) { m_extraArgs = args; }
+    // From the next start on, the program keeps its data in this database
+    // (an address for --database) instead of its data folder; the password
+    // reaches it through VELMO_DATABASE_PASSWORD.
+    void setDatabase(const QString &address, const QString &password = QString());
     // Limits the open files of the program from the next start on (0: no limit of our own).
     void setFileLimit(int files) { m_fileLimit = files; }
     qint64 processId() const;
@@ -67,5 +71,7 @@ private:
     QByteArray m_log;
     quint16 m_port = 0;
     int m_fileLimit = 0;
+    QString m_database;
+    QString m_databasePassword;
     QString m_error;
 };

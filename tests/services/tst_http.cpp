@@ -3,6 +3,7 @@
 
 #include "ServicesHttp.h"
 #include "ServicesProcess.h"
+#include "FixtureContent.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,66 +24,12 @@
 #include <vector>
 
 using namespace ServicesHttp;
-using json = nlohmann::json;
+using namespace FixtureContent;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(VELMO_SERVICES_FIXTURES "/content");
 const QByteArray kPrefix = R"({"result":"ok","data":)";
 constexpr int kBodyLimit = 64 * 1024;
-
-// A JSON value as text for QCOMPARE: a string as it is, anything else dumped.
-QString t(const json &j)
-{
-    return QString::fromStdString(j.is_string() ? j.get<std::string>() : j.dump());
-}
-
-QStringList fixtureArgs()
-{
-    return {QStringLiteral("--content-dir"), kFixtures};
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-json fixtureDocument(const QString &language)
-{
-    return json::parse(readFile(kFixtures + QLatin1Char('/') + language + QStringLiteral(".json")).toStdString());
-}
-
-QByteArray loadForm(const QString &language)
-{
-    return form({{"app", "Velmo"},
-                 {"version", "2.5.1"},
-                 {"language", language},
-                 {"platform", "Android"},
-                 {"user", "1234567801234567801"}});
-}
-
-// The category array inside a load answer, as the game's loader takes it out:
-// the prefix removed and the last character dropped.
-json unwrap(const QByteArray &answer)
-{
-    QByteArray inner = answer;
-    inner.replace(kPrefix, "");
-    inner.chop(1);
-    return json::parse(inner.toStdString());
-}
-
-// like and dislike of one challenge in a category array.
-QPair<int, int> counts(const json &document, int challengeId)
-{
-    for (const auto &category : document) {
-        for (const auto &challenge : category["challenges"]) {
-            if (challenge["id"] == challengeId)
-                return {challenge["like"].get<int>(), challenge["dislike"].get<int>()};
-        }
-    }
-    return {-1, -1};
-}
 
 } // namespace
 
@@ -97,9 +44,7 @@ private slots:
     void contentLoad();
     void contentLoadRejectsIncompleteForms_data();
     void contentLoadRejectsIncompleteForms();
-    void reviewsAddToCountsAndSurviveRestart();
     void reviewRequestIsRecorded();
-    void concurrentReviewsAreAllCounted();
     void reviewsOfAnOlderDataFolderAreCounted();
     void reviewErrorsChangeNothing_data();
     void reviewErrorsChangeNothing();
@@ -109,7 +54,6 @@ private slots:
     void geolocation_data();
     void geolocation();
     void geolocationKeySetting();
-    void softMode();
     void softModeRequestErrors_data();
     void softModeRequestErrors();
     void supportPage_data();
@@ -206,32 +150,6 @@ void TestServicesHttp::contentLoadRejectsIncompleteForms()
     QVERIFY(!r.body.startsWith(kPrefix));
 }
 
-void TestServicesHttp::reviewsAddToCountsAndSurviveRestart()
-{
-    ServicesProcess services(fixtureArgs());
-    QVERIFY2(services.start(), qPrintable(services.errorString()));
-    const QString base = services.baseUrl();
-    const Headers gameHeaders{{"Accept", "application/json"}, {"X-HTTP-Method-Override", "POST"}};
-
-    // Seeds in the fixture: 101 has 5 likes and 3 dislikes, 201 (French) 7 and 1.
-    QCOMPARE(get(QUrl(base + "/api/zib/review/101/Velmo/great"), gameHeaders).status, 200);
-    QCOMPARE(get(QUrl(base + "/api/zib/review/101/Velmo/great")).status, 200); // without the override header
-    QCOMPARE(get(QUrl(base + "/api/zib/review/101/Velmo/bad"), gameHeaders).status, 200);
-    QCOMPARE(post(QUrl(base + "/api/zib/review/201/Velmo/bad"), QByteArray()).status, 200);
-
-    auto load = [&](const QString &language) {
-        const Response r = post(QUrl(services.baseUrl() + "/api/zib/load"), loadForm(language));
-        return r.status == 200 ? unwrap(r.body) : json();
-    };
-    QCOMPARE(counts(load("English"), 101), qMakePair(7, 4));
-    QCOMPARE(counts(load("English"), 102), qMakePair(150, 20)); // not reviewed: the seeds
-    QCOMPARE(counts(load("French"), 201), qMakePair(7, 2));
-
-    QVERIFY2(services.restart(), qPrintable(services.errorString()));
-    QCOMPARE(counts(load("English"), 101), qMakePair(7, 4));
-    QCOMPARE(counts(load("French"), 201), qMakePair(7, 2));
-}
-
 void TestServicesHttp::reviewRequestIsRecorded()
 {
     // The request log names the method and the two headers the game sends,
@@ -253,40 +171,6 @@ void TestServicesHttp::reviewRequestIsRecorded()
     QVERIFY2(log.contains("POST /api/zib/review/102/Velmo/bad 200\n"), log.constData());
     // What a client sends is logged printable.
     QVERIFY2(log.contains("GET /api/zib/review/999/Velmo/bad 404 [Accept: text/html%01]\n"), log.constData());
-}
-
-void TestServicesHttp::concurrentReviewsAreAllCounted()
-{
-    // Reviews sent at once over several connections, answered by several
-    // threads and stored in shared transactions: every one is counted, and
-    // every one is stored when it is answered.
-    ServicesProcess services(fixtureArgs() + QStringList{"--threads", "4"});
-    QVERIFY2(services.start(), qPrintable(services.errorString()));
-    QNetworkAccessManager nam;
-    QList<QNetworkReply *> replies;
-    const QStringList paths{"/api/zib/review/101/Velmo/great", "/api/zib/review/101/Velmo/bad",
-                            "/api/zib/review/102/Velmo/great", "/api/zib/review/201/Velmo/great"};
-    for (int i = 0; i < 400; ++i)
-        replies.append(nam.get(QNetworkRequest(QUrl(services.baseUrl() + paths[i % paths.size()]))));
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.cbegin(), replies.cend(), [](QNetworkReply *r) { return r->isFinished(); }),
-                             30000);
-    for (QNetworkReply *reply : std::as_const(replies)) {
-        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-        QCOMPARE(reply->readAll().left(15), QByteArray(R"({"result":"ok",)"));
-        reply->deleteLater();
-    }
-    auto load = [&](const QString &language) {
-        const Response r = post(QUrl(services.baseUrl() + "/api/zib/load"), loadForm(language));
-        return r.status == 200 ? unwrap(r.body) : json();
-    };
-    // Seeds: 101 has 5 and 3, 102 150 and 20, 201 (French) 7 and 1.
-    QCOMPARE(counts(load("English"), 101), qMakePair(105, 103));
-    QCOMPARE(counts(load("English"), 102), qMakePair(250, 20));
-    QCOMPARE(counts(load("French"), 201), qMakePair(107, 1));
-    services.stop();
-    QVERIFY2(services.restart(), qPrintable(services.errorString()));
-    QCOMPARE(counts(load("English"), 101), qMakePair(105, 103));
-    QCOMPARE(counts(load("French"), 201), qMakePair(107, 1));
 }
 
 void TestServicesHttp::reviewsOfAnOlderDataFolderAreCounted()
@@ -367,7 +251,7 @@ void TestServicesHttp::icons()
     QCOMPARE(r.status, status);
     if (status == 200) {
         QCOMPARE(r.contentType, QByteArray("image/png"));
-        QCOMPARE(r.body, readFile(kFixtures + "/icons/" + file));
+        QCOMPARE(r.body, readFile(fixtureDirectory() + "/icons/" + file));
     }
 }
 
@@ -394,7 +278,7 @@ void TestServicesHttp::iconDelayBlocksNothingElse()
     QTRY_VERIFY_WITH_TIMEOUT(slow->isFinished(), 5000);
     QVERIFY2(clock.elapsed() >= 1400, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(slow->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-    QCOMPARE(slow->readAll(), readFile(kFixtures + "/icons/icon_new_1.png"));
+    QCOMPARE(slow->readAll(), readFile(fixtureDirectory() + "/icons/icon_new_1.png"));
     slow->deleteLater();
 
     // The abandoned answer's delay has long passed: the server is still up.
@@ -434,32 +318,6 @@ void TestServicesHttp::geolocationKeySetting()
     QVERIFY2(services.start(), qPrintable(services.errorString()));
     QCOMPARE(post(QUrl(services.baseUrl() + "/json/?key=VELMOLOCALKEY01"), QByteArray()).status, 401);
     QCOMPARE(post(QUrl(services.baseUrl() + "/json/?key=OTHERKEY1234567"), QByteArray()).status, 200);
-}
-
-void TestServicesHttp::softMode()
-{
-    ServicesProcess services(fixtureArgs());
-    QVERIFY2(services.start(), qPrintable(services.errorString()));
-    auto ask = [&](const QString &version) {
-        const QString query = "Select soft from Soft_manager where app = 'Velmo' AND version = '" + version
-                              + "' AND platform = 1";
-        const Response r = post(QUrl(services.baseUrl() + "/Zib/getcategorycontentpost.php"),
-                                form({{"query", query}, {"rownbr", "1"}}));
-        return r.status == 200 ? r.body : "HTTP " + QByteArray::number(r.status) + ": " + r.body;
-    };
-    QCOMPARE(ask("2.5.1"), QByteArray("0")); // off by default
-
-    QVERIFY2(services.setSoftMode(true), qPrintable(services.errorString()));
-    QCOMPARE(ask("2.5.1"), QByteArray("11"));
-    QCOMPARE(ask("2.5.0"), QByteArray("0")); // another version has no row
-
-    QVERIFY(services.setSoftMode(true, "Velmo", "2.5.0", 2)); // other platform than the game asks for
-    QCOMPARE(ask("2.5.0"), QByteArray("0"));
-
-    QVERIFY2(services.restart(), qPrintable(services.errorString()));
-    QCOMPARE(ask("2.5.1"), QByteArray("11"));
-    QVERIFY(services.setSoftMode(false));
-    QCOMPARE(ask("2.5.1"), QByteArray("0"));
 }
 
 void TestServicesHttp::softModeRequestErrors_data()
@@ -681,7 +539,7 @@ void TestServicesHttp::heldBackAnswerOutlivesTheIdleTime()
     QVERIFY2(services.isRunning(), qPrintable(services.errorString()));
     const Response r = get(QUrl(services.baseUrl() + "/Zib/Velmo/icon_new_1.png"));
     QCOMPARE(r.status, 200);
-    QCOMPARE(r.body, readFile(kFixtures + "/icons/icon_new_1.png"));
+    QCOMPARE(r.body, readFile(fixtureDirectory() + "/icons/icon_new_1.png"));
 }
 
 void TestServicesHttp::http10AnswersCloseTheConnection_data()
@@ -748,7 +606,7 @@ void TestServicesHttp::tooDeepDocumentIsLeftOut()
     // German load gets the English document instead of taking the server down.
     QTemporaryDir content;
     QVERIFY(content.isValid());
-    QVERIFY(QFile::copy(kFixtures + "/English.json", content.filePath("English.json")));
+    QVERIFY(QFile::copy(fixtureDirectory() + "/English.json", content.filePath("English.json")));
     QFile deep(content.filePath("German.json"));
     QVERIFY(deep.open(QIODevice::WriteOnly));
     deep.write(QByteArray(100000, '[') + QByteArray(100000, ']'));
@@ -779,7 +637,7 @@ void TestServicesHttp::ensureRunningStartsOnlyOnce()
     QVERIFY(dataDir.isValid());
     const quint16 port = ServicesProcess::freePort();
     const QStringList args{"--ensure-running", "--port", QString::number(port), "--data-dir", dataDir.path(),
-                           "--content-dir", kFixtures};
+                           "--content-dir", fixtureDirectory()};
     auto run = [&](QByteArray *out, QByteArray *err) {
         QProcess p;
         p.start(ServicesProcess::binaryPath(), args);

@@ -1,15 +1,17 @@
-// The question-server endpoints of velmo-services over real HTTP: the game's
-// statements round-trip, writers keep to their own rows, and everything else
-// is refused without touching the table.
+// The question-server endpoints of velmo-services over real HTTP, on each
+// store (SQLite and MariaDB): the game's statements round-trip, writers keep
+// to their own rows, and everything else is refused without touching the
+// tables.
 
 #include "ServicesHttp.h"
 #include "ServicesProcess.h"
+#include "TestStore.h"
 
-#include <QDir>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
+
+#include <map>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -54,7 +56,8 @@ class TestQuestionServer : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void initTestCase_data() { TestStore::addRows(); }
+    void init();
     void cleanupTestCase();
 
     void contentRoundTrips_data();
@@ -72,26 +75,47 @@ private slots:
     void rowsSurviveRestart();
 
 private:
-    QUrl url(const QString &path) const { return QUrl(m_services.baseUrl() + path); }
+    // One store and one services process on it per row of the store table,
+    // made by the first test on that row.
+    struct Fixture
+    {
+        std::unique_ptr<TestStore> store;
+        ServicesProcess services;
+    };
+
+    QUrl url(const QString &path) const { return QUrl(m_current->services.baseUrl() + path); }
     Response send(const QString &path, const QString &query) { return post(url(path), form({{"query", query}})); }
     qint64 insert(const QString &language, const QString &user, const QString &content,
                   const QString &type = QStringLiteral("Truth"));
     json select(const QString &language, const QString &user, bool switchedOnRandom = false);
-    // Every row of the table, read from the services' own SQLite file.
-    QStringList tableDump();
+    // Every row of every table of the store.
+    QStringList tableDump() { return m_current->store->dump(m_current->services); }
 
-    ServicesProcess m_services;
+    std::map<QString, std::unique_ptr<Fixture>> m_fixtures;
+    Fixture *m_current = nullptr;
 };
 
-void TestQuestionServer::initTestCase()
+void TestQuestionServer::init()
 {
-    QVERIFY2(m_services.start(), qPrintable(m_services.errorString()));
+    QFETCH_GLOBAL(QString, store);
+    const QString skip = TestStore::skipReason(store);
+    if (!skip.isEmpty())
+        QSKIP(qPrintable(skip));
+    auto &fixture = m_fixtures[store];
+    if (!fixture) {
+        fixture = std::make_unique<Fixture>();
+        fixture->store = std::make_unique<TestStore>(store);
+        QVERIFY2(fixture->store->isValid(), qPrintable(fixture->store->errorString()));
+        fixture->store->use(fixture->services);
+        QVERIFY2(fixture->services.start(), qPrintable(fixture->services.errorString()));
+    }
+    m_current = fixture.get();
+    QVERIFY2(m_current->services.isRunning(), qPrintable(m_current->services.errorString()));
 }
 
 void TestQuestionServer::cleanupTestCase()
 {
-    m_services.stop();
-    QSqlDatabase::removeDatabase(QStringLiteral("dump"));
+    m_fixtures.clear();
 }
 
 qint64 TestQuestionServer::insert(const QString &language, const QString &user, const QString &content,
@@ -111,31 +135,6 @@ json TestQuestionServer::select(const QString &language, const QString &user, bo
     if (r.status != 200)
         return json("HTTP " + std::to_string(r.status) + ": " + r.body.toStdString());
     return json::parse(r.body.toStdString());
-}
-
-QStringList TestQuestionServer::tableDump()
-{
-    QSqlDatabase db = QSqlDatabase::contains(QStringLiteral("dump"))
-                          ? QSqlDatabase::database(QStringLiteral("dump"))
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("dump"));
-    db.setDatabaseName(QDir(m_services.dataDir()).filePath(QStringLiteral("velmo-services.sqlite")));
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.isOpen() && !db.open())
-        return {QStringLiteral("cannot open the table")};
-    QStringList rows;
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("SELECT id, language, user, onn, content, type FROM ZIBFromUser ORDER BY id"));
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < 6; ++i)
-            cells.append(q.value(i).toString());
-        rows.append(cells.join(u'|'));
-    }
-    QSqlQuery tables(db);
-    tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-    while (tables.next())
-        rows.append(QStringLiteral("table ") + tables.value(0).toString());
-    return rows;
 }
 
 void TestQuestionServer::contentRoundTrips_data()
@@ -362,7 +361,7 @@ void TestQuestionServer::rowsSurviveRestart()
     const qint64 first = insert("English", writer, "kept <b>{Player1}</b> 'quoted' \\ ü");
     QVERIFY(first > 0);
     const json before = select("English", writer);
-    QVERIFY2(m_services.restart(), qPrintable(m_services.errorString()));
+    QVERIFY2(m_current->services.restart(), qPrintable(m_current->services.errorString()));
     QCOMPARE(t(select("English", writer)), t(before));
     // Ids keep growing after a restart; a removed id is never handed out again.
     send("/Orvane/querypost.php", QStringLiteral("DELETE FROM ZIBFromUser where id = %1 AND user='%2'").arg(first).arg(writer));

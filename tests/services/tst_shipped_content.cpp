@@ -534,7 +534,8 @@ TsFile readTs(const QString &path)
         } else if (xml.name() == u"translation") {
             if (xml.attributes().value("type") == u"unfinished")
                 ts.unfinished.insert(id);
-            ts.text.insert(id, xml.readElementText());
+            // A term with plural forms holds one <numerusform> per form.
+            ts.text.insert(id, xml.readElementText(QXmlStreamReader::IncludeChildElements));
         }
     }
     ts.read = !xml.hasError();

@@ -45,6 +45,14 @@ Screen {
                 Accessible.name: "Inner button"
                 onClicked: root.innerClicks++
             }
+            // A picture's caption that a control beside it already says.
+            Text {
+                y: 120
+                text: "Caption"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: true
+            }
         }
     }
 }

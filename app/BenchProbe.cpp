@@ -1,0 +1,154 @@
+#include "BenchProbe.h"
+#include "ScreenLoader.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QAccessible>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+
+namespace {
+qint64 nowUs()
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The process's peak resident set so far, in kB (0 where /proc has none).
+qint64 peakRssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+bool shown(const QQuickItem *item)
+{
+    for (auto *i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0.001)
+            return false;
+    return item != nullptr;
+}
+
+void walk(QQuickItem *item, const std::function<void(QQuickItem *)> &fn)
+{
+    fn(item);
+    for (auto *child : item->childItems())
+        walk(child, fn);
+}
+}  // namespace
+
+std::unique_ptr<BenchProbe> BenchProbe::fromEnvironment(QQuickWindow *window, ScreenLoader &screens)
+{
+    const QByteArray file = qgetenv("VELMO_BENCH_LOG");
+    if (file.isEmpty() || !window)
+        return nullptr;
+    std::FILE *log = std::fopen(file.constData(), "a");
+    if (!log)
+        return nullptr;
+    QList<Press> presses;
+    for (const QString &step : QString::fromUtf8(qgetenv("VELMO_BENCH_PRESS")).split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype colon = step.indexOf(u':');
+        if (colon > 0)
+            presses.push_back({step.left(colon), step.mid(colon + 1)});
+    }
+    return std::unique_ptr<BenchProbe>(new BenchProbe(window, screens, log, std::move(presses)));
+}
+
+BenchProbe::BenchProbe(QQuickWindow *window, ScreenLoader &screens, std::FILE *log, QList<Press> presses)
+    : m_window(window), m_screens(screens), m_log(log), m_presses(std::move(presses))
+{
+    connect(&screens, &ScreenLoader::screenOpened, this, [this](const QString &name) {
+        m_screen = name;
+        m_awaitingFrame = true;
+    });
+    // Swaps come from the render thread: the time is taken there, the line
+    // written on this thread.
+    connect(window, &QQuickWindow::frameSwapped, this, [this] {
+        if (!m_awaitingFrame.exchange(false))
+            return;
+        m_frameStampUs = nowUs();
+        QMetaObject::invokeMethod(this, &BenchProbe::frameShown, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+}
+
+BenchProbe::~BenchProbe()
+{
+    std::fclose(m_log);
+}
+
+void BenchProbe::write(const char *event, qint64 stampUs, const QString &label)
+{
+    std::fprintf(m_log, "%s %lld %lld %s\n", event, static_cast<long long>(stampUs),
+                 static_cast<long long>(peakRssKb()), label.toUtf8().constData());
+    std::fflush(m_log);
+}
+
+void BenchProbe::frameShown()
+{
+    const QString screen = m_screen;
+    write("frame", m_frameStampUs, screen);
+    QTimer::singleShot(1000, this, [this, screen] {
+        if (m_screens.currentName() == screen)
+            settled();
+    });
+}
+
+void BenchProbe::settled()
+{
+    write("settled", nowUs(), m_screen);
+    pressNext();
+}
+
+void BenchProbe::pressNext()
+{
+    if (m_presses.isEmpty() || m_presses.first().screen != m_screens.currentName() || !m_window)
+        return;
+    const Press press = m_presses.takeFirst();
+    const QString label = press.screen + u':' + press.name;
+    QQuickItem *control = findControl(press.name);
+    if (!control) {
+        write("missing", nowUs(), label);
+        return;
+    }
+    // Pressed as a screen reader presses it, through its accessible press action.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    QAccessibleActionInterface *actions = accessible ? accessible->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        write("missing", nowUs(), label);
+        return;
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    write("pressed", nowUs(), label);
+    QTimer::singleShot(2000, this, [this, label, screen = press.screen] {
+        write("after", nowUs(), label);
+        // A press that opened another screen goes on once that one has settled.
+        if (m_screens.currentName() == screen)
+            pressNext();
+    });
+}
+
+QQuickItem *BenchProbe::findControl(const QString &accessibleName) const
+{
+    QQuickItem *found = nullptr;
+    walk(m_window->contentItem(), [&](QQuickItem *item) {
+        if (found || !shown(item) || !item->isEnabled())
+            return;
+        auto *context = qmlContext(item);
+        if (!context)
+            return;
+        const QQmlProperty name(item, QStringLiteral("Accessible.name"), context);
+        if (name.isValid() && name.read().toString() == accessibleName)
+            found = item;
+    });
+    return found;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Events for the project's benchmark (bench/run), written only when the
+// environment names a file in VELMO_BENCH_LOG; otherwise nothing is built.
+// One line per event: "<event> <µs since the epoch> <peak RSS kB> <label>":
+//   frame S      the first frame shown after screen S opened
+//   settled S    one second after that frame
+//   pressed S:N  the control whose accessible name is N pressed on screen S
+//   after S:N    two seconds after that press
+//   missing S:N  no such control was shown
+// VELMO_BENCH_PRESS lists the presses, "Screen:Name;Screen:Name", each made
+// once its screen has settled, as a person would tap through the screens.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <atomic>
+#include <cstdio>
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+class ScreenLoader;
+
+class BenchProbe : public QObject {
+    Q_OBJECT
+public:
+    // The probe the environment asks for, or nullptr.
+    static std::unique_ptr<BenchProbe> fromEnvironment(QQuickWindow *window, ScreenLoader &screens);
+    ~BenchProbe() override;
+
+private:
+    struct Press { QString screen; QString name; };
+    BenchProbe(QQuickWindow *window, ScreenLoader &screens, std::FILE *log, QList<Press> presses);
+
+    void write(const char *event, qint64 stampUs, const QString &label);
+    void frameShown();
+    void settled();
+    void pressNext();
+    QQuickItem *findControl(const QString &accessibleName) const;
+
+    QPointer<QQuickWindow> m_window;
+    ScreenLoader &m_screens;
+    std::FILE *m_log;
+    QList<Press> m_presses;
+    QString m_screen;                    // the screen whose first frame is awaited or was shown
+    std::atomic<bool> m_awaitingFrame{false};
+    std::atomic<qint64> m_frameStampUs{0};
+};

@@ -1,0 +1,232 @@
+import QtQuick
+import Velmo.Platform
+import Velmo.Shell
+import Velmo.Gameplay
+
+// The challenge panel: the player, the challenge card (truth or dare, the
+// category, the text) and the reviews (like and dislike with their counts, or
+// the rate control of the rate-the-app dare) above done. Tall windows stack
+// them; wide ones put the player and the reviews beside the card.
+ContentPanelManager {
+    id: root
+
+    // The name of the turn's category, shown on the card.
+    property string categoryName: ""
+    readonly property bool wide: width > height * 1.15
+
+    thisGroup: group
+    likeBtn: likeButton
+    dislikeBtn: dislikeButton
+    doneBtn: doneButton
+    rateBtn: rateNowButton
+    shadeColor: Theme.background
+    textColor: Theme.text
+
+    PanelGroup {
+        id: group
+        anchors.fill: parent
+        opacity: 0
+        interactive: false
+        catchesTouches: false
+
+        readonly property real gap: Theme.px(30)
+        // Wide: the column of the player and the reviews.
+        readonly property real sideWidth: root.wide ? width * 0.34 : width
+        readonly property real doneHeight: Theme.px(160)
+        readonly property real reviewHeight: Theme.px(180 + 8 + 60)
+        readonly property real sideHeight: avatarBg.height + Theme.px(16) + challengeName.height + Theme.px(40)
+                                           + reviewArea.height
+
+        Rectangle {
+            id: avatarBg
+            x: (group.sideWidth - width) / 2
+            y: root.wide ? (group.height - group.sideHeight) / 2 : Theme.px(20)
+            width: root.wide ? Math.max(Theme.px(260), Math.min(Theme.px(480), group.height * 0.3))
+                             : Math.min(Theme.px(320), Math.max(Theme.px(200), group.height - Theme.px(1560)))
+            height: width
+            radius: width / 2
+            color: root.backgroundColor
+
+            AvatarDisc {
+                anchors.fill: parent
+                anchors.margins: Theme.px(16)
+                ringWidth: 0
+                source: root.avatarSource
+                discColor: root.avatarColor
+            }
+        }
+        GameText {
+            id: challengeName
+            x: 0
+            y: avatarBg.y + avatarBg.height + Theme.px(16)
+            width: group.sideWidth
+            horizontalAlignment: Text.AlignHCenter
+            text: root.playerName
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+            elide: Text.ElideRight
+        }
+
+        Rectangle {
+            id: challengeCard
+            x: root.wide ? group.sideWidth + group.gap : 0
+            y: root.wide ? 0 : challengeName.y + challengeName.height + group.gap
+            width: root.wide ? group.width - x : group.width
+            height: root.wide ? group.height - group.gap - group.doneHeight - Theme.px(30) - y
+                              : reviewArea.y - group.gap - y
+            radius: Theme.px(72)
+            color: root.backdropColor
+            border.width: Theme.px(10)
+            border.color: root.backgroundColor
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: Theme.px(10)
+                radius: Theme.px(62)
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: "#00000000" }
+                    GradientStop { position: 1.0; color: "#40000000" }
+                }
+            }
+            Rectangle {
+                id: kindBadge
+                anchors.top: parent.top
+                anchors.topMargin: Theme.px(44)
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: kindLabel.implicitWidth + Theme.px(90)
+                height: Math.max(Theme.px(92), kindLabel.implicitHeight + Theme.px(24))
+                radius: height / 2
+                // Opaque: translucent round shapes show seams in the software renderer.
+                color: Qt.darker(root.backdropColor, 1.45)
+
+                GameText {
+                    id: kindLabel
+                    anchors.centerIn: parent
+                    text: root.kindLabel
+                    font.bold: true
+                    font.letterSpacing: Theme.px(6)
+                    font.capitalization: Font.AllUppercase
+                }
+            }
+            GameText {
+                id: cardCategory
+                anchors.top: kindBadge.bottom
+                anchors.topMargin: Theme.px(12)
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: Theme.px(60)
+                anchors.rightMargin: Theme.px(60)
+                horizontalAlignment: Text.AlignHCenter
+                text: root.categoryName
+                font.pixelSize: Theme.fontSmall
+                font.bold: true
+                elide: Text.ElideRight
+                Accessible.name: Velmo.term("Gameplay/category") + " " + cardCategory.text
+            }
+            // Challenge texts and names show exactly as written; an own
+            // question is styled text whose names alone are bold.
+            GameText {
+                id: challengeText
+                objectName: "challengeText"
+                textFormat: root.styledContent ? Text.StyledText : Text.PlainText
+                Accessible.name: root.spokenContent
+                anchors.top: cardCategory.bottom
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.topMargin: Theme.px(24)
+                anchors.bottomMargin: Theme.px(50)
+                anchors.leftMargin: Theme.px(60)
+                anchors.rightMargin: Theme.px(60)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: root.challengeText
+                wrapMode: Text.Wrap
+                style: Text.Raised
+                styleColor: "#55000000"
+                font.pixelSize: Theme.fontPx(root.wide ? 92 : 76)
+                font.bold: !root.styledContent
+                fontSizeMode: Text.Fit
+                minimumPixelSize: Theme.fontPx(44)
+                lineHeight: 1.1
+            }
+        }
+
+        // Like and dislike with their counts, or the rate control.
+        Item {
+            id: reviewArea
+            x: 0
+            y: root.wide ? challengeName.y + challengeName.height + Theme.px(40)
+                         : doneButton.y - Theme.px(24) - height
+            width: group.sideWidth
+            height: group.reviewHeight
+
+            Row {
+                id: reviewRow
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.px(120)
+                visible: !root.rateDareShown
+
+                Column {
+                    spacing: Theme.px(8)
+                    IconButton {
+                        id: likeButton
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: Theme.px(180)
+                        glyph: "\u263A"
+                        discColor: "#2E7D5B"
+                        accessibleName: Velmo.term("Gameplay/like")
+                    }
+                    GameText {
+                        id: likeCount
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        height: Theme.px(60)
+                        text: root.likeCount
+                        color: Theme.textDim
+                        font.bold: true
+                        Accessible.name: Velmo.term("Gameplay/likes") + " " + likeCount.text
+                    }
+                }
+                Column {
+                    spacing: Theme.px(8)
+                    IconButton {
+                        id: dislikeButton
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        size: Theme.px(180)
+                        glyph: "\u2639"
+                        discColor: "#8E3443"
+                        accessibleName: Velmo.term("Gameplay/dislike")
+                    }
+                    GameText {
+                        id: dislikeCount
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        height: Theme.px(60)
+                        text: root.dislikeCount
+                        color: Theme.textDim
+                        font.bold: true
+                        Accessible.name: Velmo.term("Gameplay/dislikes") + " " + dislikeCount.text
+                    }
+                }
+            }
+            ActionButton {
+                id: rateNowButton
+                anchors.centerIn: parent
+                width: parent.width - Theme.px(root.wide ? 60 : 160)
+                height: Theme.px(180)
+                visible: root.rateDareShown
+                text: Velmo.term("Gameplay/rate now")
+                accentColor: Theme.accent2
+            }
+        }
+
+        ActionButton {
+            id: doneButton
+            x: root.wide ? challengeCard.x + Theme.px(80) : Theme.px(80)
+            y: group.height - Theme.px(30) - height
+            width: (root.wide ? challengeCard.width : group.width) - Theme.px(160)
+            height: group.doneHeight
+            text: Velmo.term("Gameplay/done")
+            accentColor: Theme.accentStrong
+        }
+    }
+}

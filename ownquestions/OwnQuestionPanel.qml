@@ -1,0 +1,284 @@
+// The row template is made in this file's context and reads its ids.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Velmo.Platform
+import Velmo.Shell
+import Velmo.OwnQuestions
+
+// The own-question editor over the whole screen: the writer's questions with
+// their switches, the add button, and the add screen where a new question is
+// typed. Laid out in one column that keeps a readable width on tablets and in
+// landscape; every control is at least a finger tall.
+OwnQuestion {
+    id: root
+
+    anchors.fill: parent
+    z: 100
+
+    listParent: list
+    rectEntry: rowTemplate
+    // A light and a dark colour, so that a caption of one on the other reads
+    // well in both arrangements of the type buttons.
+    colorTruth: "#E3F5FD"
+    colorDare: "#A8234A"
+    colorDareText: "#5C5680"
+    addChallenge: addButton
+    backBtn: backButton
+    field: questionField
+    btnAddPlayer: addPlayerButton
+    submitBtn: saveButton
+    discardBtn: discardButton
+    btnSelectTruth: truthButton
+    btnSelectDare: dareButton
+
+    readonly property real margin: Theme.px(60)
+    readonly property real columnWidth: Math.min(width - 2 * margin, Theme.px(1300))
+    readonly property real buttonHeight: Math.max(Theme.touch, Theme.px(150))
+
+    Component {
+        id: rowTemplate
+        OwnQuestionRow {
+            width: list.width
+        }
+    }
+
+    // Taps that hit no control go nowhere: the screen beneath is covered.
+    MouseArea {
+        anchors.fill: parent
+    }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#2B1D4F" }
+            GradientStop { position: 0.55; color: Theme.background }
+            GradientStop { position: 1.0; color: "#140F24" }
+        }
+    }
+
+    // ---- the list ------------------------------------------------------------
+    // Hidden under the add screen, so a finger or a screen reader meets
+    // only the add screen's controls.
+    Item {
+        id: listPage
+        visible: !root.addScreenShown
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: root.columnWidth
+
+        Item {
+            id: header
+            anchors.top: parent.top
+            anchors.topMargin: Theme.px(60)
+            width: parent.width
+            height: Math.max(backButton.height, title.implicitHeight)
+
+            IconButton {
+                id: backButton
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "\u2039"
+                accessibleName: Velmo.term("Own/back")
+                BackKey.enabled: true
+            }
+            GameText {
+                id: title
+                anchors.left: backButton.right
+                anchors.leftMargin: Theme.px(36)
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: Velmo.term("Own/title")
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                Accessible.role: Accessible.Heading
+            }
+        }
+
+        Flickable {
+            id: listView
+            anchors.top: header.bottom
+            anchors.topMargin: Theme.px(48)
+            anchors.bottom: addButton.top
+            anchors.bottomMargin: Theme.px(40)
+            width: parent.width
+            contentWidth: width
+            contentHeight: list.implicitHeight
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
+
+            Column {
+                id: list
+                width: listView.width
+                spacing: Theme.px(30 + root.spacingExtra)
+            }
+        }
+
+        GameText {
+            anchors.centerIn: listView
+            width: listView.width - Theme.px(80)
+            visible: !root.loading && root.rowCount === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: root.loadFailed ? Velmo.term("Own/load failed") : Velmo.term("Own/empty")
+            color: root.loadFailed ? "#FFB3B8" : Theme.textDim
+        }
+
+        ActionButton {
+            id: addButton
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.px(60)
+            width: parent.width
+            height: root.buttonHeight
+            text: "+  " + Velmo.term("Own/add")
+            accessibleName: Velmo.term("Own/add")
+            accentColor: Theme.accent
+        }
+    }
+
+    // ---- the add screen --------------------------------------------------------
+    Item {
+        id: addScreen
+        objectName: "ScreenAdd"
+        anchors.fill: parent
+        visible: root.addScreenShown
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.background
+        }
+
+        Column {
+            id: addColumn
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: Theme.px(60)
+            width: root.columnWidth
+            spacing: Theme.px(36)
+
+            GameText {
+                width: parent.width
+                text: Velmo.term("Own/new title")
+                wrapMode: Text.WordWrap
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                Accessible.role: Accessible.Heading
+            }
+
+            TextArea {
+                id: questionField
+                width: parent.width
+                height: Theme.px(480)
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                color: Theme.text
+                placeholderText: Velmo.term("Own/field hint")
+                placeholderTextColor: Theme.textDim
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                padding: Theme.px(36)
+                clip: true
+                background: Rectangle {
+                    radius: Theme.radius
+                    color: Theme.surface
+                    border.color: questionField.activeFocus ? Theme.accent2 : Theme.surfaceHigh
+                    border.width: Math.max(1, Theme.px(4))
+                }
+                // The layout's character limit.
+                onTextChanged: if (length > root.maxLength) remove(root.maxLength, length)
+                Accessible.role: Accessible.EditableText
+                Accessible.name: Velmo.term("Own/field")
+            }
+
+            ActionButton {
+                id: addPlayerButton
+                width: parent.width
+                height: root.buttonHeight
+                enabled: root.addPlayerUsable
+                text: "+  " + Velmo.term("Own/add player")
+                accessibleName: Velmo.term("Own/add player")
+                accentColor: Theme.surfaceHigh
+            }
+
+            GameText {
+                width: parent.width
+                text: Velmo.term("Own/choose type")
+                wrapMode: Text.WordWrap
+                color: Theme.textDim
+            }
+
+            // French and Italian name the dare first: the two change places.
+            Item {
+                id: typeButtons
+                width: parent.width
+                height: root.buttonHeight
+
+                readonly property real gap: Theme.px(30)
+                readonly property real half: (width - gap) / 2
+
+                ActionButton {
+                    id: truthButton
+                    x: root.typeButtonsSwapped ? typeButtons.half + typeButtons.gap : 0
+                    width: typeButtons.half
+                    height: parent.height
+                    text: root.truthCaption
+                    accentColor: root.truthButtonColor
+                    labelColor: root.truthCaptionColor
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.checkable: true
+                    Accessible.checked: root.strType === "Truth"
+                }
+                ActionButton {
+                    id: dareButton
+                    x: root.typeButtonsSwapped ? 0 : typeButtons.half + typeButtons.gap
+                    width: typeButtons.half
+                    height: parent.height
+                    text: root.dareCaption
+                    accentColor: root.dareButtonColor
+                    labelColor: root.dareCaptionColor
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.checkable: true
+                    Accessible.checked: root.strType === "Dare"
+                }
+            }
+
+            GameText {
+                objectName: "ZibMissing"
+                width: parent.width
+                visible: root.missingTypeShown
+                text: Velmo.term("Own/missing type")
+                wrapMode: Text.WordWrap
+                color: Theme.accent2
+                font.bold: true
+            }
+            GameText {
+                width: parent.width
+                visible: root.saveFailedShown
+                text: Velmo.term("Own/save failed")
+                wrapMode: Text.WordWrap
+                color: "#FFB3B8"
+            }
+
+            ActionButton {
+                id: saveButton
+                width: parent.width
+                height: root.buttonHeight
+                text: Velmo.term("Own/save")
+                accentColor: Theme.accent
+            }
+            ActionButton {
+                id: discardButton
+                width: parent.width
+                height: root.buttonHeight
+                text: Velmo.term("Own/discard")
+                accentColor: Theme.surfaceHigh
+                BackKey.enabled: true
+            }
+        }
+    }
+}

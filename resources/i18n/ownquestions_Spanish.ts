@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Velmo</name>
+    <message id="Own/title">
+        <source>Own/title</source>
+        <translation>Tus propias preguntas</translation>
+    </message>
+    <message id="Own/back">
+        <source>Own/back</source>
+        <translation>Cerrar tus preguntas</translation>
+    </message>
+    <message id="Own/add">
+        <source>Own/add</source>
+        <translation>Añadir una pregunta</translation>
+    </message>
+    <message id="Own/empty">
+        <source>Own/empty</source>
+        <translation>Todavía no hay preguntas. ¡Escribe la primera!</translation>
+    </message>
+    <message id="Own/load failed">
+        <source>Own/load failed</source>
+        <translation>No se han podido cargar tus preguntas. Revisa la conexión y vuelve a abrir esta página.</translation>
+    </message>
+    <message id="Own/new title">
+        <source>Own/new title</source>
+        <translation>Nueva pregunta</translation>
+    </message>
+    <message id="Own/field">
+        <source>Own/field</source>
+        <translation>Tu pregunta</translation>
+    </message>
+    <message id="Own/field hint">
+        <source>Own/field hint</source>
+        <translation>Escribe una verdad o un reto…</translation>
+    </message>
+    <message id="Own/add player">
+        <source>Own/add player</source>
+        <translation>Añadir un jugador</translation>
+    </message>
+    <message id="Own/choose type">
+        <source>Own/choose type</source>
+        <translation>¿Verdad o reto?</translation>
+    </message>
+    <message id="Own/missing type">
+        <source>Own/missing type</source>
+        <translation>Elige primero verdad o reto.</translation>
+    </message>
+    <message id="Own/save failed">
+        <source>Own/save failed</source>
+        <translation>No se ha podido guardar la pregunta. Revisa la conexión y vuelve a intentarlo.</translation>
+    </message>
+    <message id="Own/save">
+        <source>Own/save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="Own/discard">
+        <source>Own/discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="Own/type of">
+        <source>Own/type of</source>
+        <translation>Tipo de «%1»: %2</translation>
+    </message>
+    <message id="Own/in game">
+        <source>Own/in game</source>
+        <translation>Jugar «%1» en la partida</translation>
+    </message>
+    <message id="Own/on">
+        <source>Own/on</source>
+        <translation>Activa</translation>
+    </message>
+    <message id="Own/off">
+        <source>Own/off</source>
+        <translation>Inactiva</translation>
+    </message>
+    <message id="Own/delete">
+        <source>Own/delete</source>
+        <translation>Eliminar «%1»</translation>
+    </message>
+    <message id="Own/our questions">
+        <source>Own/our questions</source>
+        <translation>Nuestras preguntas</translation>
+    </message>
+</context>
+</TS>

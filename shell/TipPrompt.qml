@@ -1,0 +1,25 @@
+import QtQuick
+import Velmo.Platform
+import Velmo.Shell
+
+// The daily tip over its screen, shown at the first opening of the day.
+ManagetipsObj {
+    id: root
+    objectName: "dailyTip"
+    anchors.fill: parent
+    z: 100
+    okButton: card.okButton
+
+    property string heading: Velmo.term("Prompt/tip title")
+    property string body: Velmo.term("Prompt/tip text")
+
+    PromptCard {
+        id: card
+        anchors.fill: parent
+        picture: "qrc:/resources/Art/PromptTip.svg"
+        tint: Theme.truth
+        heading: root.heading
+        body: root.body
+        okText: Velmo.term("Prompt/tip ok")
+    }
+}
