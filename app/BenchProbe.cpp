@@ -61,24 +61,56 @@ std::unique_ptr<BenchProbe> BenchProbe::fromEnvironment(QQuickWindow *window, Sc
         if (colon > 0)
             presses.push_back({step.left(colon), step.mid(colon + 1)});
     }
-    return std::unique_ptr<BenchProbe>(new BenchProbe(window, screens, log, std::move(presses)));
+    return std::unique_ptr<BenchProbe>(
+        new BenchProbe(window, screens, log, std::move(presses), QString::fromUtf8(qgetenv("VELMO_BENCH_FRAMES"))));
 }
 
-BenchProbe::BenchProbe(QQuickWindow *window, ScreenLoader &screens, std::FILE *log, QList<Press> presses)
-    : m_window(window), m_screens(screens), m_log(log), m_presses(std::move(presses))
+BenchProbe::BenchProbe(QQuickWindow *window, ScreenLoader &screens, std::FILE *log, QList<Press> presses, QString framesOn)
+    : m_window(window), m_screens(screens), m_log(log), m_presses(std::move(presses)), m_framesOn(std::move(framesOn))
 {
     connect(&screens, &ScreenLoader::screenOpened, this, [this](const QString &name) {
+        if (m_timingFrames && name != m_framesOn)
+            stopFrames();
         m_screen = name;
         m_awaitingFrame = true;
     });
     // Swaps come from the render thread: the time is taken there, the line
     // written on this thread.
     connect(window, &QQuickWindow::frameSwapped, this, [this] {
+        const qint64 now = nowUs();
+        if (m_timingFrames) {
+            const qint64 last = m_lastSwapUs.exchange(now);
+            if (last > 0 && now - last > m_longestGapUs)
+                m_longestGapUs = now - last;
+        }
         if (!m_awaitingFrame.exchange(false))
             return;
-        m_frameStampUs = nowUs();
+        m_frameStampUs = now;
         QMetaObject::invokeMethod(this, &BenchProbe::frameShown, Qt::QueuedConnection);
     }, Qt::DirectConnection);
+}
+
+void BenchProbe::startFrames()
+{
+    // Asked for on this (the UI) thread: while it is held up, no frame comes.
+    m_frameTimer = new QTimer(this);
+    m_frameTimer->setInterval(16);
+    connect(m_frameTimer, &QTimer::timeout, this, [this] {
+        if (m_window)
+            m_window->update();
+    });
+    m_lastSwapUs = m_frameStampUs.load();
+    m_longestGapUs = 0;
+    m_timingFrames = true;
+    m_frameTimer->start();
+}
+
+void BenchProbe::stopFrames()
+{
+    m_timingFrames = false;
+    delete m_frameTimer;
+    m_frameTimer = nullptr;
+    write("gap", m_longestGapUs, m_framesOn);
 }
 
 BenchProbe::~BenchProbe()
@@ -97,6 +129,8 @@ void BenchProbe::frameShown()
 {
     const QString screen = m_screen;
     write("frame", m_frameStampUs, screen);
+    if (!m_framesOn.isEmpty() && screen == m_framesOn && !m_timingFrames)
+        startFrames();
     QTimer::singleShot(1000, this, [this, screen] {
         if (m_screens.currentName() == screen)
             settled();

@@ -7,8 +7,12 @@
 //   pressed S:N  the control whose accessible name is N pressed on screen S
 //   after S:N    two seconds after that press
 //   missing S:N  no such control was shown
+//   gap S        the longest time between two frames while S was current, in
+//                µs in place of the time; written when S is left
 // VELMO_BENCH_PRESS lists the presses, "Screen:Name;Screen:Name", each made
 // once its screen has settled, as a person would tap through the screens.
+// VELMO_BENCH_FRAMES=S asks for a frame every 16 ms from the first frame of S
+// until it is left, so that "gap S" shows how long the UI thread could not draw.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +22,7 @@
 #include <memory>
 
 class QQuickItem;
+class QTimer;
 class QQuickWindow;
 class ScreenLoader;
 
@@ -30,13 +35,15 @@ public:
 
 private:
     struct Press { QString screen; QString name; };
-    BenchProbe(QQuickWindow *window, ScreenLoader &screens, std::FILE *log, QList<Press> presses);
+    BenchProbe(QQuickWindow *window, ScreenLoader &screens, std::FILE *log, QList<Press> presses, QString framesOn);
 
     void write(const char *event, qint64 stampUs, const QString &label);
     void frameShown();
     void settled();
     void pressNext();
     QQuickItem *findControl(const QString &accessibleName) const;
+    void startFrames();
+    void stopFrames();
 
     QPointer<QQuickWindow> m_window;
     ScreenLoader &m_screens;
@@ -45,4 +52,9 @@ private:
     QString m_screen;                    // the screen whose first frame is awaited or was shown
     std::atomic<bool> m_awaitingFrame{false};
     std::atomic<qint64> m_frameStampUs{0};
+    QString m_framesOn;                  // the screen drawn continuously (VELMO_BENCH_FRAMES)
+    QTimer *m_frameTimer = nullptr;
+    std::atomic<bool> m_timingFrames{false};
+    std::atomic<qint64> m_lastSwapUs{0};
+    std::atomic<qint64> m_longestGapUs{0};
 };

@@ -1,4 +1,5 @@
 #include "LoaderManager.h"
+#include "BackgroundWork.h"
 #include "ContentReader.h"
 #include "JsonHelper.h"
 #include "JsonMapper.h"
@@ -282,69 +283,105 @@ void installLevels(QList<CategoryPtr> &&categories, bool fromBackup)
     GameData::setContentFromBackup(fromBackup);
 }
 
-// The content answer read; installs the list and renews the backups, false
-// when it does not read (the backups then stay as they are).
-bool installAnswer(const QByteArray &answer, const QString &strToRemove)
+// What the worker made of the content answer.
+struct AnswerRead {
+    ContentRead read;
+    QByteArray head;           // the start of the stripped answer, for the log when it does not read
+    QStringList backupErrors;  // "<file>: <reason>" of every backup not written
+};
+
+// On the worker: the answer stripped in place (it is the only copy), read
+// straight into records and, when it reads, kept as the backups of the
+// current language and of earlier versions.
+AnswerRead readAnswer(QByteArray answer, const QByteArray &strToRemove, const DataFolder &folder,
+                      const QStringList &backups)
 {
-    const QByteArray remaining = LoaderManager::StripAnswerBytes(answer, strToRemove.toUtf8());
-    ContentRead read = ContentReader::read(remaining);
+    AnswerRead out;
+    answer = LoaderManager::StripAnswerBytes(std::move(answer), strToRemove);
+    out.read = ContentReader::read(answer);
+    if (!out.read.categories) {
+        out.head = answer.left(120);
+        return out;
+    }
+    for (const QString &file : backups) {
+        QString why;
+        if (!folder.writeBytes(file, answer, &why))
+            out.backupErrors << file + QStringLiteral(": ") + why;
+    }
+    return out;
+}
+
+BackgroundWork::Call<AnswerRead> readAnswerOffThread(QObject *owner, QByteArray &&answer, const QString &strToRemove)
+{
+    auto &p = Platform::current();
+    QStringList backups{LoaderManager::BackupFileFor(contentLanguage()), LoaderManager::BackupFile};
+    return p.background().run(owner, [answer = std::move(answer), remove = strToRemove.toUtf8(), folder = p.dataFolder(),
+                                      backups = std::move(backups)]() mutable {
+        return readAnswer(std::move(answer), remove, folder, backups);
+    });
+}
+
+// The answer read installs the list; false when it does not read (the
+// backups then stay as they are).
+bool installAnswer(AnswerRead &&answer)
+{
+    ContentRead &read = answer.read;
     if (!read.categories) {
-        qCWarning(lcGame) << "the content answer does not read as categories (" << read.why << "):"
-                          << remaining.left(120);
+        qCWarning(lcGame) << "the content answer does not read as categories (" << read.why << "):" << answer.head;
         return false;
     }
     if (read.droppedElements > 0)
         qCWarning(lcGame) << "the content answer holds" << read.droppedElements << "elements that are no categories";
+    for (const QString &error : answer.backupErrors)
+        qCWarning(lcStore).noquote() << "backup not written:" << error;
     installLevels(std::move(*read.categories), false);
-    // One backup per language, and the one of earlier versions for the current language.
-    const auto &folder = Platform::current().dataFolder();
-    for (const QString &file : {LoaderManager::BackupFileFor(contentLanguage()), LoaderManager::BackupFile}) {
-        QString why;
-        if (!folder.writeBytes(file, remaining, &why))
-            qCWarning(lcStore) << "backup" << file << "not written:" << why;
-    }
     return true;
 }
 
-std::optional<QList<CategoryPtr>> readBackup(const QString &file)
-{
-    const auto &folder = Platform::current().dataFolder();
-    const auto bytes = folder.readBytes(file);
-    if (!bytes) {
-        folder.markUnreadable(file, QStringLiteral("cannot be opened"));
-        return std::nullopt;
-    }
-    ContentRead read = ContentReader::read(*bytes);
-    if (!read.categories) {
-        folder.markUnreadable(file, read.why);
-        return std::nullopt;
-    }
-    return std::move(read.categories);
-}
-
-// The backup of the current language installed; false when there is none or it does not read.
-bool installBackup()
+// The backup of the current language, or for a folder of an earlier version
+// that has none, the one backup it kept; "" when there is neither.
+QString backupToPlay()
 {
     const auto &folder = Platform::current().dataFolder();
     const QString own = LoaderManager::BackupFileFor(contentLanguage());
-    QString file;
-    if (folder.exists(own)) {
-        file = own;
-    } else if (folder.exists(LoaderManager::BackupFile)
-               && QDir(folder.path()).entryList({QStringLiteral("LoaderBackup_*.json")}, QDir::Files).isEmpty()) {
-        // Earlier versions kept one backup, of the language of their last start.
-        file = LoaderManager::BackupFile;
+    if (folder.exists(own))
+        return own;
+    if (folder.exists(LoaderManager::BackupFile)
+        && QDir(folder.path()).entryList({QStringLiteral("LoaderBackup_*.json")}, QDir::Files).isEmpty())
+        return LoaderManager::BackupFile;
+    return {};
+}
+
+// On the worker: a backup file read into records; `why` is set when it cannot be opened.
+ContentRead readBackup(const DataFolder &folder, const QString &file)
+{
+    const auto bytes = folder.readBytes(file);
+    if (!bytes) {
+        ContentRead none;
+        none.why = QStringLiteral("cannot be opened");
+        return none;
     }
-    std::optional<QList<CategoryPtr>> backup;
-    if (!file.isEmpty())
-        backup = readBackup(file);
-    if (!backup) {
+    return ContentReader::read(*bytes);
+}
+
+BackgroundWork::Call<ContentRead> readBackupOffThread(QObject *owner, const QString &file)
+{
+    auto &p = Platform::current();
+    return p.background().run(owner, [folder = p.dataFolder(), file] { return readBackup(folder, file); });
+}
+
+// A backup read installs the list; false when there was none or it does not read.
+bool installBackup(const QString &file, ContentRead &&read)
+{
+    if (!file.isEmpty() && !read.categories)
+        Platform::current().dataFolder().markUnreadable(file, read.why);
+    if (!read.categories) {
         qCWarning(lcGame) << "no content from the server and no readable backup in" << contentLanguage();
         return false;
     }
     qCInfo(lcGame) << "no content from the server; playing offline with the backup" << file << "of"
-                   << backup->size() << "categories";
-    installLevels(std::move(*backup), true);
+                   << read.categories->size() << "categories";
+    installLevels(std::move(*read.categories), true);
     return true;
 }
 
@@ -402,14 +439,22 @@ routine::Task LoaderManager::ieLoadSoft()
 
 routine::Task LoaderManager::_loading()
 {
-    const WebResult result = co_await Platform::current().web().post(this, contentUrl(), contentForm(),
-                                                                      StartRequestTimeout, WebClient::Timeout::Idle);
+    WebResult result = co_await Platform::current().web().post(this, contentUrl(), contentForm(),
+                                                                StartRequestTimeout, WebClient::Timeout::Idle);
     // An answer that does not read (a captive portal's page, a document of the
     // wrong shape) counts as no answer: the backup is played, and only without
-    // one does the error panel come.
-    bool installed = result.ok() && installAnswer(result.body, strToRemove);
-    if (!installed)
-        installed = installBackup();
+    // one does the error panel come. Either is read on the worker thread, so
+    // the screen keeps drawing while megabytes of content are read.
+    bool installed = false;
+    if (result.ok())
+        installed = installAnswer(co_await readAnswerOffThread(this, std::move(result.body), strToRemove));
+    if (!installed) {
+        const QString backup = backupToPlay();
+        ContentRead read;
+        if (!backup.isEmpty())
+            read = co_await readBackupOffThread(this, backup);
+        installed = installBackup(backup, std::move(read));
+    }
     if (!installed) {
         GameData::setContentFromBackup(false);
         // A start that fails at once (the server down, "Try again" pressed)

@@ -63,6 +63,18 @@ Screen {
         y: root.height * 0.36 - height / 2 - anim.pose * root.height * 0.09
         rotation: -6 + 9 * anim.pose
         smooth: true
+        // Told through logoFrame: a tilted item reports its upright box.
+        Accessible.ignored: true
+    }
+    // The upright box the tilted logo is drawn in, which a screen reader is
+    // told of (and what a panel below the logo keeps clear of).
+    Item {
+        id: logoFrame
+        readonly property real tilt: Math.abs(logo.rotation) * Math.PI / 180
+        width: logo.width * Math.cos(tilt) + logo.height * Math.sin(tilt)
+        height: logo.width * Math.sin(tilt) + logo.height * Math.cos(tilt)
+        x: logo.x + (logo.width - width) / 2
+        y: logo.y + (logo.height - height) / 2
         Accessible.role: Accessible.Graphic
         Accessible.name: "Velmo"
     }
@@ -117,6 +129,8 @@ Screen {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: root.height * 0.12
         spacing: Theme.px(28)
+        // Nothing loads any more once the error panel is up.
+        visible: !manager.fatal_error
 
         GameText {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -170,9 +184,15 @@ Screen {
         }
 
         Rectangle {
-            anchors.centerIn: parent
-            width: parent.width - Theme.px(140)
+            readonly property real margin: Theme.px(70)
+            // A dialog's width, not a banner's, in wide windows.
+            width: Math.min(parent.width - 2 * margin, Theme.px(1000))
             height: errorColumn.implicitHeight + Theme.px(120)
+            x: (parent.width - width) / 2
+            // Below the logo where the window has the room, else as low as
+            // it fits, so the logo stays in sight above the message.
+            y: Math.max(margin, Math.min(logoFrame.y + logoFrame.height + Theme.px(40),
+                                         parent.height - height - margin))
             radius: Theme.radius * 1.5
             color: Theme.surface
             border.width: Theme.px(4)

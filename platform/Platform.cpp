@@ -32,11 +32,14 @@ Platform::Platform(const PlatformOptions &o)
     m_screens = std::make_unique<ScreenLoader>();
     m_app = std::make_unique<AppControl>(o.reallyQuit);
     m_metrics = std::make_unique<WindowMetrics>(nullptr);
+    m_background = std::make_unique<BackgroundWork>();
     qCInfo(lcScreens) << "data folder" << dir << "language" << m_localisation->currentLanguage();
 }
 
 Platform::~Platform()
 {
+    // Work still running ends first; its routines are not resumed.
+    m_background.reset();
     m_screens.reset();
     m_web.reset();
     m_tweens.reset();

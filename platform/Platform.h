@@ -4,6 +4,7 @@
 // line and the settings; tests build it with a temporary data folder, a
 // virtual clock, a seeded random source, a fixed device and a fixed time.
 #include "AppControl.h"
+#include "BackgroundWork.h"
 #include "Browsers.h"
 #include "Clock.h"
 #include "DataFolder.h"
@@ -63,6 +64,7 @@ public:
     ScreenLoader &screens() { return *m_screens; }
     AppControl &app() { return *m_app; }
     WindowMetrics &metrics() { return *m_metrics; }
+    BackgroundWork &background() { return *m_background; }
 
 private:
     std::unique_ptr<Clock> m_clock;
@@ -81,4 +83,5 @@ private:
     std::unique_ptr<ScreenLoader> m_screens;
     std::unique_ptr<AppControl> m_app;
     std::unique_ptr<WindowMetrics> m_metrics;
+    std::unique_ptr<BackgroundWork> m_background;
 };

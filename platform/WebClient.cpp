@@ -37,7 +37,8 @@ WebResult WebCall::await_resume() const
 {
     if (!routine::ownerAlive(m_owner))
         throw routine::RoutineStopped();
-    return m_pending->result;
+    // Handed over, not copied: a large answer then lives once, with its reader.
+    return std::move(m_pending->result);
 }
 
 WebClient::WebClient(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock)

@@ -91,10 +91,21 @@ bool GameHarness::open(const QString &screen)
     return ok;
 }
 
+void GameHarness::awaitBackgroundWork()
+{
+    QElapsedTimer real;
+    real.start();
+    while (m_platform->background().inFlight() > 0 && real.elapsed() < 30000) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+}
+
 void GameHarness::stepFrames(int frames)
 {
     for (int i = 0; i < frames; ++i) {
         QCoreApplication::processEvents();
+        awaitBackgroundWork();
         m_platform->clock().stepFrame();
     }
     QCoreApplication::processEvents();
@@ -124,6 +135,7 @@ bool GameHarness::runUntil(const std::function<bool()> &done, double maxVirtualS
         } else {
             QCoreApplication::processEvents();
         }
+        awaitBackgroundWork();
         m_platform->clock().stepFrame();
         sinceFrame.restart();
     }

@@ -48,6 +48,9 @@ public:
     // on the way.
     void step(double seconds);
     void stepFrames(int frames = 1);
+    // Waits in real time until every piece of background work has been handed
+    // back to its routine: such work takes no virtual time. Every step does this first.
+    void awaitBackgroundWork();
     // Steps frames until `done` holds, or until `maxVirtualSeconds` of virtual
     // time or `maxRealMs` of real time have passed. Each frame also waits a
     // little real time for network answers.

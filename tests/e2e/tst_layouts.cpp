@@ -11,6 +11,8 @@
 #include "LevelElement.h"
 #include "LevelGroup.h"
 #include "LevelManager.h"
+#include "LoaderAnimator.h"
+#include "LoaderManager.h"
 #include "PanelGroup.h"
 #include "PlayerEntry.h"
 #include "PlayerScreenManager.h"
@@ -19,18 +21,10 @@
 
 #include <QQuickItem>
 #include <QFile>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// Shapes whose layout is not built yet for a state: their problems are
-// printed but do not fail. Empty once every screen reflows.
-const QSet<QString> kNotBuiltYet = {
-    QStringLiteral("Loader-fatal-error@phone"), QStringLiteral("Loader-fatal-error@small phone"), QStringLiteral("Loader-fatal-error@tablet"),
-    QStringLiteral("Loader-fatal-error@landscape"), QStringLiteral("Loader-fatal-error@large landscape"),
-};
 
 // Writes the player-list file: one player per name, genders in turn, each
 // with an avatar of its own.
@@ -183,24 +177,11 @@ class TestLayouts : public QObject {
         QFETCH(QString, shape);
         if (problems.isEmpty())
             return;
-        const QString key = state + QLatin1Char('@') + shape;
-        const QString report = key + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "));
-        if (kNotBuiltYet.contains(key))
-            qInfo().noquote() << "not built yet:" << report;
-        else
-            m_failures << report;
+        m_failures << state + QLatin1Char('@') + shape + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "));
     }
 
     // A problem that the generic rules do not see, for `state` at this shape.
-    void note(const QString &state, const QString &problem)
-    {
-        QFETCH(QString, shape);
-        const QString key = state + QLatin1Char('@') + shape;
-        if (kNotBuiltYet.contains(key))
-            qInfo().noquote() << "not built yet:" << key << problem;
-        else
-            m_failures << key + QStringLiteral(": ") + problem;
-    }
+    void note(const QString &state, const QString &problem) { note(state, QStringList{problem}); }
 
     // The category list: scrolls it so that `item` is in the middle of its view.
     static QQuickItem *levelScroll(GameHarness &h)
@@ -280,33 +261,18 @@ class TestLayouts : public QObject {
     // The generic check and the game screen's own rules.
     void checkGame(GameHarness &h, const QString &state)
     {
-        QFETCH(QString, shape);
         check(h, state);
-        const QStringList problems = gameProblems(h.window());
-        if (problems.isEmpty())
-            return;
-        const QString key = state + QLatin1Char('@') + shape;
-        const QString report = key + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "));
-        if (kNotBuiltYet.contains(key))
-            qInfo().noquote() << "not built yet:" << report;
-        else
-            m_failures << report;
+        note(state, gameProblems(h.window()));
     }
 
     // Presses a control on the way to `state`; a missing one counts against it.
     bool pressOrNote(GameHarness &h, const QString &state, const QString &control)
     {
-        QFETCH(QString, shape);
         if (h.press(control)) {
             h.step(0.5);
             return true;
         }
-        const QString key = state + QLatin1Char('@') + shape;
-        const QString report = key + QStringLiteral(": no control \"%1\" to press").arg(control);
-        if (kNotBuiltYet.contains(key))
-            qInfo().noquote() << "not built yet:" << report;
-        else
-            m_failures << report;
+        note(state, QStringLiteral("no control \"%1\" to press").arg(control));
         return false;
     }
 
@@ -357,6 +323,16 @@ private slots:
         QVERIFY(writePlayers(data.path(), three));
         GameHarness h(o);
         QVERIFY(h.open(QStringLiteral("Loader")));
+        // The loader in its second pose (the crew and the tagline in), while
+        // the last icons still load.
+        auto secondPose = [&] {
+            auto *m = h.component<LoaderManager>();
+            return m && m->animeAnim && m->animeAnim->pose() >= 1.0;
+        };
+        QVERIFY(h.runUntil([&] { return secondPose() || h.screenName() != QLatin1String("Loader"); }, 60.0, 30000));
+        QCOMPARE(h.screenName(), QStringLiteral("Loader"));
+        check(h, QStringLiteral("Loader"));
+        QCOMPARE(h.screenName(), QStringLiteral("Loader"));
         QVERIFY2(h.runUntil([&] { return h.screenName() == QLatin1String("Player_New"); }, 60.0, 30000),
                  qPrintable(h.screenName()));
         check(h, QStringLiteral("Player_New"), playerListProblems(h));

@@ -205,6 +205,7 @@ Run TestLoaderScreen::runLoader(GameHarness &h, const std::function<bool()> &don
         } else {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         }
+        h.awaitBackgroundWork();
         clock.stepFrame();
         sinceFrame.restart();
     }
