@@ -6,7 +6,9 @@ import Velmo.Gameplay
 // The challenge panel: the player, the challenge card (truth or dare, the
 // category, the text) and the reviews (like and dislike with their counts, or
 // the rate control of the rate-the-app dare) above done. Tall windows stack
-// them; wide ones put the player and the reviews beside the card.
+// them; wide ones put the player and the reviews beside the card. A dare
+// with a time shows its countdown at the foot of the card: the time and a
+// start/pause/resume control, then the time's-up sign, which pulses.
 ContentPanelManager {
     id: root
 
@@ -19,6 +21,7 @@ ContentPanelManager {
     dislikeBtn: dislikeButton
     doneBtn: doneButton
     rateBtn: rateNowButton
+    countdownBtn: countdownButton
     shadeColor: Theme.background
     textColor: Theme.text
 
@@ -131,7 +134,7 @@ ContentPanelManager {
                 textFormat: root.styledContent ? Text.StyledText : Text.PlainText
                 Accessible.name: root.spokenContent
                 anchors.top: cardCategory.bottom
-                anchors.bottom: parent.bottom
+                anchors.bottom: root.countdown.shown ? countdownRow.top : parent.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.topMargin: Theme.px(24)
@@ -149,6 +152,50 @@ ContentPanelManager {
                 fontSizeMode: Text.Fit
                 minimumPixelSize: Theme.fontPx(44)
                 lineHeight: 1.1
+            }
+
+            Item {
+                id: countdownRow
+                visible: root.countdown.shown
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottomMargin: Theme.px(50)
+                anchors.leftMargin: Theme.px(60)
+                anchors.rightMargin: Theme.px(60)
+                height: visible ? Math.max(countdownButton.height, countdownTime.implicitHeight) : 0
+
+                readonly property real spacing: Theme.px(40)
+                readonly property real buttonWidth: countdownButton.visible ? countdownButton.width + spacing : 0
+
+                GameText {
+                    id: countdownTime
+                    // Beside the control while it counts, alone in the middle once over.
+                    x: (parent.width - countdownRow.buttonWidth - width) / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    // Room for the pulse at the end: at its peak it still stays on the card.
+                    width: Math.min(implicitWidth, (parent.width - countdownRow.buttonWidth) / root.countdown.pulsePeak)
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.countdown.text
+                    font.pixelSize: Theme.fontPx(root.wide ? 104 : 96)
+                    font.bold: true
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontPx(48)
+                    scale: root.countdown.pulse
+                    Accessible.name: root.countdown.spokenText
+                }
+                ActionButton {
+                    id: countdownButton
+                    x: countdownTime.x + countdownTime.width + countdownRow.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, Theme.px(420), countdownRow.width * 0.55)
+                    height: Theme.touch
+                    visible: root.countdown.actionShown
+                    text: root.countdown.actionLabel
+                    accessibleName: root.countdown.actionName
+                    // The card's own darker tone, as behind the truth-or-dare badge.
+                    accentColor: Qt.darker(root.backdropColor, 1.45)
+                }
             }
         }
 

@@ -32,7 +32,15 @@ QLocale countLocale()
 }
 }  // namespace
 
-ContentPanelManager::ContentPanelManager(QQuickItem *parent) : ScreenComponent(parent) {}
+ContentPanelManager::ContentPanelManager(QQuickItem *parent)
+    : ScreenComponent(parent), m_countdown(new Countdown(this))
+{
+    connect(m_countdown, &Countdown::finished, this, [this] {
+        // A panel whose screen has closed has no one left to tell.
+        if (isLive())
+            emit countdownFinished();
+    });
+}
 
 QString ContentPanelManager::FormatCount(double v)
 {
@@ -89,11 +97,12 @@ void ContentPanelManager::SetupScreen()
     auto *game = GameplayManager::Instance.data();
     auto &platform = Platform::current();
 
-    for (auto *b : {likeBtn.data(), dislikeBtn.data(), doneBtn.data(), rateBtn.data()})
+    for (auto *b : {likeBtn.data(), dislikeBtn.data(), doneBtn.data(), rateBtn.data(), countdownBtn.data()})
         ui::removeAllClicks(b);
     ui::onClick(likeBtn, [this] { LikeDislike(true); });
     ui::onClick(dislikeBtn, [this] { LikeDislike(false); });
     ui::onClick(doneBtn, [this] { ClickDone(); });
+    ui::onClick(countdownBtn, [this] { m_countdown->toggle(); });
 
     const PlayerPtr current = GameData::CurrentPlayer();
     const PlayerPtr second = GameData::SecondPlayer();
@@ -152,6 +161,8 @@ void ContentPanelManager::SetupScreen()
     m_styledContent = game && game->isOwnChallenge();
     m_spokenContent = m_styledContent ? OwnQuestionsInPlay::SpokenText(text, name1, name2) : FillNames(text, name1, name2);
     m_challengeText = m_styledContent ? OwnQuestionsInPlay::StyledText(text, name1, name2) : FillNames(text, name1, name2);
+    // Every turn starts with its own countdown, ready and not yet running.
+    m_countdown->reset(challenge && !rateDare ? challenge->timer : 0);
     emit challengeChanged();
 }
 
@@ -175,6 +186,7 @@ void ContentPanelManager::ClickDone()
 
 void ContentPanelManager::HideResultPanel()
 {
+    m_countdown->stop();
     if (thisGroup)
         thisGroup->hideAtOnce();
     if (GameplayManager::Instance)

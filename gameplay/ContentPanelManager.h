@@ -4,8 +4,10 @@
 // running up from zero, and like, dislike and done (or, for the rate-the-app
 // dare, the rate control). Like and dislike send a review without waiting.
 // What the panel shows is bound to the properties below; the layout hands
-// over the panel group and the buttons.
+// over the panel group and the buttons. A dare with a time carries a
+// countdown on its card, which stops with the turn.
 #include "Category.h"
+#include "Countdown.h"
 #include "PanelGroup.h"
 #include "ScreenComponent.h"
 
@@ -23,6 +25,7 @@ class ContentPanelManager : public ScreenComponent {
     Q_PROPERTY(QQuickItem *dislikeBtn MEMBER dislikeBtn NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *doneBtn MEMBER doneBtn NOTIFY referencesChanged)
     Q_PROPERTY(QQuickItem *rateBtn MEMBER rateBtn NOTIFY referencesChanged)
+    Q_PROPERTY(QQuickItem *countdownBtn MEMBER countdownBtn NOTIFY referencesChanged)
     // The colours the category colour is made readable with (see ZibPanelManager).
     Q_PROPERTY(QColor shadeColor MEMBER shadeColor NOTIFY referencesChanged)
     Q_PROPERTY(QColor textColor MEMBER textColor NOTIFY referencesChanged)
@@ -47,6 +50,8 @@ class ContentPanelManager : public ScreenComponent {
     // and the spoken text to these.
     Q_PROPERTY(bool styledContent READ styledContent NOTIFY challengeChanged)
     Q_PROPERTY(QString spokenContent READ spokenContent NOTIFY challengeChanged)
+    // The countdown of the challenge's time (off for a challenge without one).
+    Q_PROPERTY(Countdown *countdown READ countdown CONSTANT)
 public:
     explicit ContentPanelManager(QQuickItem *parent = nullptr);
 
@@ -55,6 +60,7 @@ public:
     QPointer<QQuickItem> dislikeBtn;
     QPointer<QQuickItem> doneBtn;
     QPointer<QQuickItem> rateBtn;
+    QPointer<QQuickItem> countdownBtn;
     QColor shadeColor = QColor(0x1B, 0x15, 0x30);
     QColor textColor = Qt::white;
 
@@ -89,12 +95,15 @@ public:
 
     bool styledContent() const { return m_styledContent; }
     QString spokenContent() const { return m_spokenContent; }
+    Countdown *countdown() const { return m_countdown; }
 signals:
     void referencesChanged();
     void playerChanged();
     void backgroundChanged();
     void challengeChanged();
     void countsChanged();
+    // The challenge's time ran out.
+    void countdownFinished();
 
 private:
     void setCounts(const QString &like, const QString &dislike);
@@ -113,4 +122,5 @@ private:
     QString m_spokenContent;
     quint64 m_likeTween = 0;
     quint64 m_dislikeTween = 0;
+    Countdown *m_countdown = nullptr;
 };

@@ -91,5 +91,40 @@
         <source>Gameplay/tile current</source>
         <translation>Category %1, current</translation>
     </message>
+    <message id="Gameplay/countdown start">
+        <source>Gameplay/countdown start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="Gameplay/countdown pause">
+        <source>Gameplay/countdown pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="Gameplay/countdown resume">
+        <source>Gameplay/countdown resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message id="Gameplay/countdown start name">
+        <source>Gameplay/countdown start name</source>
+        <translation>Start the countdown</translation>
+    </message>
+    <message id="Gameplay/countdown pause name">
+        <source>Gameplay/countdown pause name</source>
+        <translation>Pause the countdown</translation>
+    </message>
+    <message id="Gameplay/countdown resume name">
+        <source>Gameplay/countdown resume name</source>
+        <translation>Resume the countdown</translation>
+    </message>
+    <message id="Gameplay/countdown over">
+        <source>Gameplay/countdown over</source>
+        <translation>Time's up!</translation>
+    </message>
+    <message id="Gameplay/countdown left" numerus="yes">
+        <source>Gameplay/countdown left</source>
+        <translation>
+            <numerusform>%n second left</numerusform>
+            <numerusform>%n seconds left</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

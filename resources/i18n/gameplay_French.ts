@@ -91,5 +91,40 @@
         <source>Gameplay/tile current</source>
         <translation>Catégorie %1, en cours</translation>
     </message>
+    <message id="Gameplay/countdown start">
+        <source>Gameplay/countdown start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message id="Gameplay/countdown pause">
+        <source>Gameplay/countdown pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="Gameplay/countdown resume">
+        <source>Gameplay/countdown resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message id="Gameplay/countdown start name">
+        <source>Gameplay/countdown start name</source>
+        <translation>Lancer le compte à rebours</translation>
+    </message>
+    <message id="Gameplay/countdown pause name">
+        <source>Gameplay/countdown pause name</source>
+        <translation>Mettre le compte à rebours en pause</translation>
+    </message>
+    <message id="Gameplay/countdown resume name">
+        <source>Gameplay/countdown resume name</source>
+        <translation>Reprendre le compte à rebours</translation>
+    </message>
+    <message id="Gameplay/countdown over">
+        <source>Gameplay/countdown over</source>
+        <translation>Temps écoulé !</translation>
+    </message>
+    <message id="Gameplay/countdown left" numerus="yes">
+        <source>Gameplay/countdown left</source>
+        <translation>
+            <numerusform>%n seconde restante</numerusform>
+            <numerusform>%n secondes restantes</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,40 @@
         <source>Gameplay/tile current</source>
         <translation>Kategorie %1, aktuell</translation>
     </message>
+    <message id="Gameplay/countdown start">
+        <source>Gameplay/countdown start</source>
+        <translation>Start</translation>
+    </message>
+    <message id="Gameplay/countdown pause">
+        <source>Gameplay/countdown pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message id="Gameplay/countdown resume">
+        <source>Gameplay/countdown resume</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="Gameplay/countdown start name">
+        <source>Gameplay/countdown start name</source>
+        <translation>Countdown starten</translation>
+    </message>
+    <message id="Gameplay/countdown pause name">
+        <source>Gameplay/countdown pause name</source>
+        <translation>Countdown anhalten</translation>
+    </message>
+    <message id="Gameplay/countdown resume name">
+        <source>Gameplay/countdown resume name</source>
+        <translation>Countdown fortsetzen</translation>
+    </message>
+    <message id="Gameplay/countdown over">
+        <source>Gameplay/countdown over</source>
+        <translation>Zeit ist um!</translation>
+    </message>
+    <message id="Gameplay/countdown left" numerus="yes">
+        <source>Gameplay/countdown left</source>
+        <translation>
+            <numerusform>Noch %n Sekunde</numerusform>
+            <numerusform>Noch %n Sekunden</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

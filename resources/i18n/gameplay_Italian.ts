@@ -91,5 +91,40 @@
         <source>Gameplay/tile current</source>
         <translation>Categoria %1, attuale</translation>
     </message>
+    <message id="Gameplay/countdown start">
+        <source>Gameplay/countdown start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message id="Gameplay/countdown pause">
+        <source>Gameplay/countdown pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="Gameplay/countdown resume">
+        <source>Gameplay/countdown resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message id="Gameplay/countdown start name">
+        <source>Gameplay/countdown start name</source>
+        <translation>Avvia il conto alla rovescia</translation>
+    </message>
+    <message id="Gameplay/countdown pause name">
+        <source>Gameplay/countdown pause name</source>
+        <translation>Metti in pausa il conto alla rovescia</translation>
+    </message>
+    <message id="Gameplay/countdown resume name">
+        <source>Gameplay/countdown resume name</source>
+        <translation>Riprendi il conto alla rovescia</translation>
+    </message>
+    <message id="Gameplay/countdown over">
+        <source>Gameplay/countdown over</source>
+        <translation>Tempo scaduto!</translation>
+    </message>
+    <message id="Gameplay/countdown left" numerus="yes">
+        <source>Gameplay/countdown left</source>
+        <translation>
+            <numerusform>Manca %n secondo</numerusform>
+            <numerusform>Mancano %n secondi</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -91,5 +91,40 @@
         <source>Gameplay/tile current</source>
         <translation>Categoría %1, actual</translation>
     </message>
+    <message id="Gameplay/countdown start">
+        <source>Gameplay/countdown start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message id="Gameplay/countdown pause">
+        <source>Gameplay/countdown pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="Gameplay/countdown resume">
+        <source>Gameplay/countdown resume</source>
+        <translation>Seguir</translation>
+    </message>
+    <message id="Gameplay/countdown start name">
+        <source>Gameplay/countdown start name</source>
+        <translation>Iniciar la cuenta atrás</translation>
+    </message>
+    <message id="Gameplay/countdown pause name">
+        <source>Gameplay/countdown pause name</source>
+        <translation>Pausar la cuenta atrás</translation>
+    </message>
+    <message id="Gameplay/countdown resume name">
+        <source>Gameplay/countdown resume name</source>
+        <translation>Reanudar la cuenta atrás</translation>
+    </message>
+    <message id="Gameplay/countdown over">
+        <source>Gameplay/countdown over</source>
+        <translation>¡Se acabó el tiempo!</translation>
+    </message>
+    <message id="Gameplay/countdown left" numerus="yes">
+        <source>Gameplay/countdown left</source>
+        <translation>
+            <numerusform>Queda %n segundo</numerusform>
+            <numerusform>Quedan %n segundos</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

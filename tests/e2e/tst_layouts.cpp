@@ -383,8 +383,31 @@ private slots:
         if (pressOrNote(h, QStringLiteral("Gameplay-challenge"), term(h, "left zib"))) {
             h.step(2.0);
             checkGame(h, QStringLiteral("Gameplay-challenge"));
+            pressOrNote(h, QStringLiteral("Gameplay-timed-dare"), term(h, "Gameplay/done"));
+        }
+        // A dare with a time: its countdown running, then over. For this
+        // turn the categories hold their timed dares alone.
+        QList<std::pair<CategoryPtr, QList<ChalengePtr>>> kept;
+        for (const auto &cat : *GameData::selectedCategories()) {
+            kept.append({cat, cat->challenges});
+            QList<ChalengePtr> timed;
+            for (const auto &c : std::as_const(cat->challenges))
+                if (c->truth || c->timer > 0)
+                    timed << c;
+            cat->challenges = timed;
+        }
+        if (pressOrNote(h, QStringLiteral("Gameplay-timed-dare"), term(h, "right zib"))
+            && pressOrNote(h, QStringLiteral("Gameplay-timed-dare"), term(h, "Gameplay/countdown start name"))) {
+            checkGame(h, QStringLiteral("Gameplay-timed-dare"));
+            auto *game = GameplayManager::Instance.data();
+            h.step(game && game->currentChallenge ? game->currentChallenge->timer : 0);
+            if (!h.find(term(h, "Gameplay/countdown over")))
+                note(QStringLiteral("Gameplay-time-up"), QStringLiteral("no time's-up sign"));
+            checkGame(h, QStringLiteral("Gameplay-time-up"));
             pressOrNote(h, QStringLiteral("Gameplay-rate-dare"), term(h, "Gameplay/done"));
         }
+        for (const auto &[cat, challenges] : std::as_const(kept))
+            cat->challenges = challenges;
         // The rate-the-app dare: the eleventh challenge, a dare, when the
         // daily prompt has asked for it.
         h.platform().preferences().setInt(QStringLiteral("showratedare"), 1);

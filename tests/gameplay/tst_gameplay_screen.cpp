@@ -2,6 +2,7 @@
 // turns, the strip, the counts, the rate dare, names shown as typed, the
 // layout of the strip and the cases that must not hang.
 #include "ContentPanelManager.h"
+#include "Countdown.h"
 #include "GameHarness.h"
 #include "GameplayFixture.h"
 #include "GameplayManager.h"
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaEnum>
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QQuickItem>
@@ -249,19 +251,18 @@ private slots:
     void textsReadOnEveryCategoryColour_data()
     {
         QTest::addColumn<QString>("colour");
-        QTest::addColumn<bool>("challenge");
+        QTest::addColumn<QString>("panel");  // "choice", "challenge" or "timed dare" (its countdown running)
         const QStringList codes = shippedColours();
-        for (const QString &code : codes) {
-            QTest::addRow("%s choice", qPrintable(code)) << code << false;
-            QTest::addRow("%s challenge", qPrintable(code)) << code << true;
-        }
+        for (const QString &code : codes)
+            for (const char *panel : {"choice", "challenge", "timed dare"})
+                QTest::addRow("%s %s", qPrintable(code), panel) << code << QString::fromLatin1(panel);
         if (codes.isEmpty())
-            QTest::newRow("no shipped colour") << QString() << false;
+            QTest::newRow("no shipped colour") << QString() << QStringLiteral("choice");
     }
     void textsReadOnEveryCategoryColour()
     {
         QFETCH(QString, colour);
-        QFETCH(bool, challenge);
+        QFETCH(QString, panel);
         QVERIFY2(!colour.isEmpty(), "no shipped content document was read");
         startHarness();
         const auto levels = shippedContent();
@@ -269,6 +270,11 @@ private slots:
         auto &cat = (*levels)[0];
         cat->color_code = colour;
         cat->color = Special::GetColorFromString(colour);
+        if (panel == QLatin1String("timed dare")) {
+            auto dare = fixture::challenge(900, false, "Hold a plank for 45 seconds");
+            dare->timer = 45;
+            cat->challenges = {dare};
+        }
         setCategories(*levels, *levels);
         setPlayers(threePlayers());
         openGame();
@@ -276,11 +282,17 @@ private slots:
         ui::invokeClick(tile->btnArea);
         QCOMPARE(game()->currentCat, cat);
         h->step(0.3);
-        if (challenge) {
+        if (panel == QLatin1String("challenge")) {
             QVERIFY(h->press(QStringLiteral("Truth")));
             h->step(2.5);
+        } else if (panel == QLatin1String("timed dare")) {
+            QVERIFY(h->press(QStringLiteral("Dare")));
+            h->step(0.3);
+            QVERIFY(h->press(QStringLiteral("Start the countdown")));
+            h->step(2.5);
+            QVERIFY(h->find(QStringLiteral("Pause the countdown")));
         }
-        const QString name = QStringLiteral("Gameplay-contrast-%1-%2.png").arg(colour, challenge ? "challenge" : "choice");
+        const QString name = QStringLiteral("Gameplay-contrast-%1-%2.png").arg(colour, QString(panel).replace(' ', '-'));
         const QImage image = h->screenshot(name);
         QVERIFY(!image.isNull());
         const auto texts = textContrasts(image);
@@ -292,9 +304,152 @@ private slots:
             if (t.ratio < t.needed)
                 low << QStringLiteral("\"%1\" %2:1 (needs %3)").arg(t.text).arg(t.ratio, 0, 'f', 2).arg(t.needed);
         }
-        qInfo().noquote() << colour << (challenge ? "challenge" : "choice") << "texts:" << texts.size()
+        if (panel == QLatin1String("timed dare")) {
+            // The countdown's own texts were among those measured.
+            QStringList shown;
+            for (const auto &t : texts)
+                shown << t.text;
+            QVERIFY2(shown.contains(QStringLiteral("0:43")) && shown.contains(QStringLiteral("Pause")), qPrintable(shown.join(" | ")));
+        }
+        qInfo().noquote() << colour << panel << "texts:" << texts.size()
                           << "least ratio over its need:" << QString::number(least, 'f', 2);
         QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral("; "))));
+    }
+
+    // A dare with a time counts it down on the virtual clock once started,
+    // holds while paused, ends once with the time's-up sign, and stops with
+    // the turn (Done, the next turn, leaving the screen). Each row is a
+    // script of presses ("press NAME") and waits ("wait SECONDS") on a 45 s
+    // dare; the expected state is what the panel shows at its end.
+    void countdown_data()
+    {
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QString>("state");  // Countdown::State key
+        QTest::addColumn<int>("remaining");
+        QTest::addColumn<QString>("shownTime");
+        QTest::addColumn<QString>("control");  // the start/pause/resume control's name, "" when none
+        QTest::addColumn<int>("finishes");
+        const QString start = "press Start the countdown", pause = "press Pause the countdown",
+                      resume = "press Resume the countdown";
+        QTest::newRow("waits for the tap") << QStringList{"wait 5"} << "Ready" << 45 << "0:45" << "Start the countdown" << 0;
+        QTest::newRow("counts once started") << QStringList{start, "wait 10.5"} << "Running" << 35 << "0:35" << "Pause the countdown" << 0;
+        QTest::newRow("rounds the last second up") << QStringList{start, "wait 44.9"} << "Running" << 1 << "0:01" << "Pause the countdown" << 0;
+        QTest::newRow("holds while paused") << QStringList{start, "wait 10", pause, "wait 60"} << "Paused" << 35 << "0:35" << "Resume the countdown" << 0;
+        QTest::newRow("goes on when resumed") << QStringList{start, "wait 10", pause, "wait 60", resume, "wait 5.5"} << "Running" << 30 << "0:30" << "Pause the countdown" << 0;
+        QTest::newRow("ends at zero") << QStringList{start, "wait 45.1"} << "Over" << 0 << "Time's up!" << "" << 1;
+        QTest::newRow("ends once, after a pause") << QStringList{start, "wait 20", pause, "wait 5", resume, "wait 25.1", "wait 60"} << "Over" << 0 << "Time's up!" << "" << 1;
+        QTest::newRow("Done stops it") << QStringList{start, "wait 5", "press Done", "wait 60"} << "Off" << 45 << "" << "" << 0;
+        QTest::newRow("the next timed dare starts afresh") << QStringList{start, "wait 30", "press Done", "wait 0.3", "press Dare", "wait 60"} << "Ready" << 45 << "0:45" << "Start the countdown" << 0;
+        QTest::newRow("leaving the screen ends it") << QStringList{start, "wait 5", "press Back to categories", "wait 60"} << "Gone" << 0 << "" << "" << 0;
+    }
+    void countdown()
+    {
+        QFETCH(QStringList, script);
+        QFETCH(QString, state);
+        QFETCH(int, remaining);
+        QFETCH(QString, shownTime);
+        QFETCH(QString, control);
+        QFETCH(int, finishes);
+        startHarness();
+        auto plank = challenge(21, false, "Hold a plank for 45 seconds");
+        plank->timer = 45;
+        only({plank});
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.3);
+        QPointer<Countdown> countdown = content()->countdown();
+        QSignalSpy finished(content(), &ContentPanelManager::countdownFinished);
+        for (const QString &line : std::as_const(script)) {
+            const QString arg = line.section(QLatin1Char(' '), 1);
+            if (line.startsWith(QLatin1String("press ")))
+                QVERIFY2(h->press(arg), qPrintable(line));
+            else
+                h->step(arg.toDouble());
+        }
+        QCOMPARE(finished.count(), finishes);
+        if (state == QLatin1String("Gone")) {
+            QCOMPARE(h->screenName(), QStringLiteral("Level"));
+            QVERIFY(!countdown);  // went with its panel, and its ticks with it
+            QVERIFY(!h->platform().clock().hasPending());
+            return;
+        }
+        const auto key = QMetaEnum::fromType<Countdown::State>().valueToKey(int(countdown->state()));
+        QCOMPARE(QString::fromLatin1(key), state);
+        // Only a running countdown (or its pulse) wakes the clock: at rest
+        // the screen costs nothing.
+        const auto atRest = [&] { return !h->platform().clock().hasPending(); };
+        if (state == QLatin1String("Off")) {
+            QVERIFY(atRest());
+            return;
+        }
+        QCOMPARE(countdown->remaining(), remaining);
+        // What the card shows and says.
+        QQuickItem *time = h->find(countdown->spokenText());
+        QVERIFY2(time && GameHarness::shown(time), qPrintable(countdown->spokenText()));
+        QCOMPARE(time->property("text").toString(), shownTime);
+        if (state != QLatin1String("Over"))
+            QCOMPARE(countdown->spokenText(), QStringLiteral("%1 second%2 left").arg(remaining).arg(remaining == 1 ? "" : "s"));
+        for (const QString name : {"Start the countdown", "Pause the countdown", "Resume the countdown"}) {
+            QQuickItem *button = h->find(name);
+            QCOMPARE(button && GameHarness::shown(button), name == control);
+        }
+        if (state == QLatin1String("Over")) {
+            // The sign pulses and then rests at its own size, with no tween left behind.
+            h->step(Countdown::PulseCount * Countdown::PulseSeconds);
+            QCOMPARE(countdown->pulse(), 1.0);
+            QCOMPARE(h->platform().tweens().activeCount(), 0);
+        }
+        QCOMPARE(atRest(), state != QLatin1String("Running"));
+    }
+
+    // The time's-up sign pulses a few beats after the end, then rests.
+    void countdownPulsesAtTheEnd()
+    {
+        startHarness();
+        auto dare = challenge(22, false, "Sing for 10 seconds");
+        dare->timer = 10;
+        only({dare});
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.3);
+        QVERIFY(h->press(QStringLiteral("Start the countdown")));
+        h->step(10.0 + Countdown::PulseSeconds / 2);
+        QCOMPARE(content()->countdown()->state(), Countdown::State::Over);
+        QVERIFY(content()->countdown()->pulse() > 1.1);
+        QVERIFY(content()->countdown()->pulse() <= Countdown::PulsePeak);
+        h->screenshot(QStringLiteral("Gameplay-screen-time-up.png"));
+        h->step(Countdown::PulseCount * Countdown::PulseSeconds);
+        QCOMPARE(content()->countdown()->pulse(), 1.0);
+    }
+
+    // A challenge without a time (or with a nonsense one) shows no countdown
+    // and its card looks as it always did.
+    void noCountdownWithoutTime_data()
+    {
+        QTest::addColumn<int>("timer");
+        QTest::newRow("timer 0") << 0;
+        QTest::newRow("negative timer") << -30;
+    }
+    void noCountdownWithoutTime()
+    {
+        QFETCH(int, timer);
+        startHarness();
+        auto dare = challenge(23, false, "Do your best robot dance");
+        dare->timer = timer;
+        only({dare});
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.3);
+        QVERIFY(!content()->countdown()->shown());
+        QVERIFY(!h->find(QStringLiteral("Start the countdown")));
+        QQuickItem *text = h->find(QStringLiteral("Do your best robot dance"));
+        QVERIFY(text);
+        // The text reaches down to the card's foot, as on a card without a countdown.
+        QQuickItem *card = text->parentItem();
+        QCOMPARE(text->y() + text->height(), card->height() - 50.0 * h->platform().metrics().unit());
     }
 
     // Players take turns in list order from the first; the second player is
