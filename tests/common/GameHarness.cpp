@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QTest>
 #include <QThread>
 
@@ -207,6 +208,11 @@ bool GameHarness::pressItem(QQuickItem *item)
 {
     if (!item || !window())
         return false;
+    // A user taps what a drawn frame shows: positioners (a Column of new
+    // rows) place their items at the polish before that frame, so the place
+    // of the tap is taken after it.
+    if (QQuickTest::qIsPolishScheduled(window()) && !QQuickTest::qWaitForPolish(window()))
+        qWarning() << "the window was not laid out before the press on" << item;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     stepFrames(1);
