@@ -148,6 +148,7 @@ void GameplayManager::BackToSelectZib()
     GameData::setSecondPlayer(players->at(second));
 
     emit turnChanged();
+    emit turnStarted();
     if (zibPanelManager)
         zibPanelManager->ShowZibPanel();
 }
@@ -195,6 +196,7 @@ void GameplayManager::ClickZib(bool isleft)
         m_ownChallenge = false;
     }
     emit turnChanged();
+    emit challengeDrawn(currentChallenge ? currentChallenge->truth : isleft);
     if (zibPanelManager)
         zibPanelManager->HideZibPanel();
 }

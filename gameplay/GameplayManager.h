@@ -106,6 +106,10 @@ signals:
     void turnChanged();
     void ownQuestionsLoaded();
     void rateAndAddPlayerShownChanged();
+    // A turn has its players and the choice panel comes up.
+    void turnStarted();
+    // The challenge of the turn was drawn: a truth or a dare.
+    void challengeDrawn(bool truth);
 
 protected:
     void created() override;

@@ -28,6 +28,7 @@ Screen {
     // ---- top bar: back, own questions, rate, add players -------------------
     Item {
         id: topBar
+        objectName: "gameTopBar"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -43,6 +44,13 @@ Screen {
             glyph: "\u2039"
             accessibleName: Velmo.term("Gameplay/back")
             BackKey.enabled: true
+        }
+        SoundSwitch {
+            id: soundSwitch
+            anchors.left: backButton.right
+            anchors.leftMargin: Theme.px(24)
+            anchors.verticalCenter: parent.verticalCenter
+            objsound: [tapSound, truthSound, dareSound, likeSound, dislikeSound, turnSound, countdownSound]
         }
         // The own-question button keeps the corner; rate and add players,
         // offered while choosing only, sit beside it, so nothing moves when
@@ -115,6 +123,35 @@ Screen {
         anchors.right: parent.right
         anchors.margins: root.cardMargin
         categoryName: game.currentCategoryName
+    }
+
+    // ---- sounds: the switch in the top bar mutes and unmutes them ---------
+    AudioSource { id: tapSound; sound: "tap" }
+    AudioSource { id: truthSound; sound: "truth" }
+    AudioSource { id: dareSound; sound: "dare" }
+    AudioSource { id: likeSound; sound: "like" }
+    AudioSource { id: dislikeSound; sound: "dislike" }
+    AudioSource { id: turnSound; sound: "turn" }
+    AudioSource { id: countdownSound; sound: "countdown" }
+    ClickSound {
+        source: tapSound
+        controls: [backButton, ownQuestionButton, addPlayerButton, rateButton, content.doneBtn, content.countdownBtn]
+    }
+    ClickSound {
+        source: likeSound
+        controls: [content.likeBtn]
+    }
+    ClickSound {
+        source: dislikeSound
+        controls: [content.dislikeBtn]
+    }
+    GameSounds {
+        game: game
+        content: content
+        truthSound: truthSound
+        dareSound: dareSound
+        turnSound: turnSound
+        countdownSound: countdownSound
     }
 
     // The daily tip on the category strip (at the first opening of the day).

@@ -77,6 +77,22 @@ Screen {
         y: logo.y + (logo.height - height) / 2
         Accessible.role: Accessible.Graphic
         Accessible.name: "Velmo"
+
+        // The truth and dare words under the word mark, in the order and the
+        // words of the language; hidden until they are filled in.
+        TruthDareLogo {
+            id: ribbon
+            objectName: "logoWords"
+            fontSize: Math.max(12, Math.round(logo.width * 40 / 900))
+            width: implicitWidth
+            height: implicitHeight
+            x: (logo.width * 908 / 900 - width) / 2
+            y: logo.height * 352 / 560 - height / 2
+            HideAndroid {}
+        }
+        ActivatorScript {
+            obj: [ribbon]
+        }
     }
 
     // The crew that joins in the second pose.

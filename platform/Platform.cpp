@@ -31,6 +31,7 @@ Platform::Platform(const PlatformOptions &o)
     m_browsers = std::make_unique<Browsers>(o.launchBrowsers);
     m_screens = std::make_unique<ScreenLoader>();
     m_app = std::make_unique<AppControl>(o.reallyQuit);
+    m_sound = std::make_unique<Sound>(o.soundOutput);
     m_metrics = std::make_unique<WindowMetrics>(nullptr);
     m_background = std::make_unique<BackgroundWork>();
     qCInfo(lcScreens) << "data folder" << dir << "language" << m_localisation->currentLanguage();
@@ -41,6 +42,7 @@ Platform::~Platform()
     // Work still running ends first; its routines are not resumed.
     m_background.reset();
     m_screens.reset();
+    m_sound.reset();
     m_web.reset();
     m_tweens.reset();
     m_clock.reset();

@@ -17,6 +17,7 @@
 #include "Random.h"
 #include "ScreenLoader.h"
 #include "Settings.h"
+#include "Sound.h"
 #include "Tweens.h"
 #include "WebClient.h"
 #include "WindowMetrics.h"
@@ -35,6 +36,8 @@ struct PlatformOptions {
     QString fallbackLanguage = QStringLiteral("English");
     bool launchBrowsers = false;           // open the system browser for real
     bool reallyQuit = false;               // quit the process on AppControl::quit
+    // Tests record the sounds asked for instead of playing them.
+    Sound::Output soundOutput = Sound::Output::Device;
 };
 
 class Platform {
@@ -63,6 +66,7 @@ public:
     PictureStore &pictures() { return m_pictures; }
     ScreenLoader &screens() { return *m_screens; }
     AppControl &app() { return *m_app; }
+    Sound &sound() { return *m_sound; }
     WindowMetrics &metrics() { return *m_metrics; }
     BackgroundWork &background() { return *m_background; }
 
@@ -82,6 +86,7 @@ private:
     PictureStore m_pictures;
     std::unique_ptr<ScreenLoader> m_screens;
     std::unique_ptr<AppControl> m_app;
+    std::unique_ptr<Sound> m_sound;
     std::unique_ptr<WindowMetrics> m_metrics;
     std::unique_ptr<BackgroundWork> m_background;
 };

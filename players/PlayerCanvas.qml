@@ -41,6 +41,16 @@ PlayerScreenManager {
     rateBtn: rateButton
     canvasOwnQuestion: ownQuestionTemplate
 
+    // The tap of the canvas's buttons; the sound switch mutes it.
+    AudioSource {
+        id: tapSound
+        sound: "tap"
+    }
+    ClickSound {
+        source: tapSound
+        controls: [addButton, playButton, languageButton, contactButton, rateButton, ownQuestionButton]
+    }
+
     Component {
         id: rowTemplate
         PlayerRow {}
@@ -110,6 +120,10 @@ PlayerScreenManager {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.px(28)
 
+                SoundSwitch {
+                    id: soundSwitch
+                    objsound: [tapSound]
+                }
                 IconButton {
                     id: contactButton
                     glyph: "✉"
@@ -134,6 +148,14 @@ PlayerScreenManager {
             width: canvas.sideWidth
             spacing: Theme.px(16)
 
+            TruthDareLogo {
+                id: logo
+                objectName: "playerLogo"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: implicitWidth
+                height: implicitHeight
+                fontSize: Math.max(12, Theme.fontSmall)
+            }
             GameText {
                 id: title
                 width: parent.width

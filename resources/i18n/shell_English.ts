@@ -35,5 +35,9 @@
         <source>Waiting/cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message id="Sound/switch">
+        <source>Sound/switch</source>
+        <translation>Sound</translation>
+    </message>
 </context>
 </TS>

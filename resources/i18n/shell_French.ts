@@ -35,5 +35,9 @@
         <source>Waiting/cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="Sound/switch">
+        <source>Sound/switch</source>
+        <translation>Son</translation>
+    </message>
 </context>
 </TS>

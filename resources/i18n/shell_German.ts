@@ -35,5 +35,9 @@
         <source>Waiting/cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="Sound/switch">
+        <source>Sound/switch</source>
+        <translation>Ton</translation>
+    </message>
 </context>
 </TS>

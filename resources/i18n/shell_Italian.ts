@@ -35,5 +35,9 @@
         <source>Waiting/cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="Sound/switch">
+        <source>Sound/switch</source>
+        <translation>Suono</translation>
+    </message>
 </context>
 </TS>

@@ -35,5 +35,9 @@
         <source>Waiting/cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="Sound/switch">
+        <source>Sound/switch</source>
+        <translation>Sonido</translation>
+    </message>
 </context>
 </TS>

@@ -61,6 +61,7 @@ void GameHarness::init(const Options &o)
     po.seed = o.seed;
     po.device = o.device;
     po.fixedTime = o.time;
+    po.soundOutput = Sound::Output::Recording;
     m_platform = std::make_unique<Platform>(po);
     if (o.dailyPromptsSeen) {
         auto &prefs = m_platform->preferences();

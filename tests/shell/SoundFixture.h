@@ -1,0 +1,52 @@
+#pragma once
+// What the sound tests share: a harness with a small game (two players, one
+// category of truths and dares), the live sound switches of the current
+// screen and what the accessibility tree says of a control.
+#include "GameHarness.h"
+#include "GameplayFixture.h"
+#include "managesound.h"
+
+#include <memory>
+
+namespace soundfixture {
+
+inline std::unique_ptr<GameHarness> harness(QSize window = QSize(432, 936), const QString &language = QStringLiteral("English"))
+{
+    GameHarness::Options o;
+    o.windowSize = window;
+    o.language = language;
+    auto h = std::make_unique<GameHarness>(o);
+    GameData::resetForTests();
+    fixture::installAvatars();
+    fixture::setPlayers({fixture::player("Ann", "W", 0), fixture::player("Bob", "M", 1)});
+    auto cat = fixture::category(1, 1, QStringLiteral("Warm-up"), QStringLiteral("4FC3F7"), fixture::plainChallenges(0, 6, 6));
+    fixture::setCategories({cat}, {cat});
+    return h;
+}
+
+inline QList<managesound *> liveSwitches(GameHarness &h)
+{
+    QList<managesound *> out;
+    if (auto *screen = h.platform().screens().currentScreen())
+        for (auto *s : screen->findChildren<managesound *>())
+            if (s->isLive())
+                out << s;
+    return out;
+}
+
+// A property of the control's Accessible attachment ("checked", "name").
+inline QVariant accessible(const QQuickItem *item, const char *property)
+{
+    if (item)
+        for (const QObject *c : item->children())
+            if (c->inherits("QQuickAccessibleAttached"))
+                return c->property(property);
+    return {};
+}
+
+inline QString term(GameHarness &h, const char *key)
+{
+    return h.platform().localisation().term(QString::fromLatin1(key));
+}
+
+}  // namespace soundfixture
