@@ -41,7 +41,7 @@ WebResult WebCall::await_resume() const
     return std::move(m_pending->result);
 }
 
-WebClient::WebClient(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock)
+WebClient::WebClient(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock), m_nam(this)
 {
     m_nam.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -79,7 +79,9 @@ std::shared_ptr<WebPending> WebClient::start(QNetworkReply *reply, const QString
     if (timeoutSeconds > 0) {
         arm();
         if (kind == Timeout::Idle) {
-            connect(reply, &QNetworkReply::downloadProgress, this, arm);
+            // readyRead comes with every part of the body (downloadProgress is
+            // held back to one in 100 ms of real time).
+            connect(reply, &QNetworkReply::readyRead, this, arm);
             connect(reply, &QNetworkReply::metaDataChanged, this, arm);
         }
     }

@@ -73,6 +73,6 @@ private:
                                       Timeout kind = Timeout::Total);
 
     Clock &m_clock;
-    QNetworkAccessManager m_nam;
+    QNetworkAccessManager m_nam;  // a child: the replies in flight are among this object's children
     int m_inFlight = 0;
 };

@@ -41,14 +41,6 @@ public:
     int requests(const QByteArray &path) const { return m_count.value(path); }
     // CutOff: the bytes of the body sent before the connection drops (half of it unless set).
     void cutOffAfter(qsizetype bytes) { m_cutOffAfter = bytes; }
-    // Silent requests whose connection the client still holds open.
-    int holding() const
-    {
-        int n = 0;
-        for (const auto &socket : m_silent)
-            n += socket && socket->state() == QAbstractSocket::ConnectedState;
-        return n;
-    }
     // InParts: the headers and the first third go at once, each call sends the
     // next third; after the last the connection closes.
     void sendNextPart()
@@ -87,10 +79,8 @@ private:
             return;
         }
         const Script &s = *it;
-        if (s.mode == Mode::Silent) {
-            m_silent << socket;
+        if (s.mode == Mode::Silent)
             return;
-        }
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(s.status) + " Status\r\nContent-Type: " + s.contentType
                            + "\r\nContent-Length: " + QByteArray::number(s.body.size()) + "\r\nConnection: close\r\n\r\n";
         if (s.mode == Mode::InParts) {
@@ -117,7 +107,6 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<QPointer<QTcpSocket>> m_sockets;
     QPointer<QTcpSocket> m_parted;
-    QList<QPointer<QTcpSocket>> m_silent;
     QList<QByteArray> m_parts;
     qsizetype m_cutOffAfter = -1;
 };

@@ -870,8 +870,17 @@ void TestLoaderScreen::silentServerIsGivenUpAfterTenSeconds()
     o.servicesBase = silent.baseUrl();
     GameHarness h(o);
     const double start = h.platform().clock().now();
-    // Virtual time runs ahead while the server holds a request of the loader.
-    const auto held = [&] { return silent.holding() > 0; };
+    // Virtual time runs ahead once the server holds the request the loader
+    // waits on: the location until the fill of 0.1, then soft mode until its
+    // tag is sent, then the content. (A request given up may still look held
+    // while the next one is on its way.)
+    const auto held = [&] {
+        auto *m = h.component<LoaderManager>();
+        const bool located = m && m->progress && m->progress->fillAmount() >= 0.1f;
+        const bool soft = located && pushLines(h.platform().push().calls()).contains(QStringLiteral("tag Soft=0"));
+        const QByteArray path = !located ? "/json/" : !soft ? "/Zib/getcategorycontentpost.php" : "/api/zib/load";
+        return silent.requests(path) == 1;
+    };
     const Run run = runLoader(h, [&] {
         auto *m = h.component<LoaderManager>();
         return h.screenName() == kPlayerNew || (m && m->fatalError());

@@ -6,6 +6,7 @@
 #include "ScriptedServer.h"
 
 #include <QHttpServer>
+#include <QNetworkReply>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QTcpServer>
@@ -188,9 +189,19 @@ private slots:
         Caller c;
         routine::launch(c.get(QUrl(server.baseUrl() + "/slow"), {}, 10.0, WebClient::Timeout(kind)));
         QTRY_COMPARE_WITH_TIMEOUT(server.requests("/slow"), 1, 5000);
-        // 8 s on the game's clock between the parts: 16 s in all.
+        // The bytes of the answer the client holds so far (its replies are
+        // children of its network access).
+        const auto received = [this] {
+            qint64 n = 0;
+            for (const QNetworkReply *reply : m_platform->web().findChildren<QNetworkReply *>())
+                n += reply->bytesAvailable();
+            return n;
+        };
+        // Once a part has come in, 8 s pass on the game's clock without a
+        // byte: 16 s in all.
         for (int part = 0; part < 2 && !c.result; ++part) {
-            QTest::qWait(50);
+            const qint64 expected = (part + 1) * (body.size() / 3);
+            QVERIFY(QTest::qWaitFor([&] { return c.result || received() >= expected; }, 5000));
             for (int i = 0; i < 80 && !c.result; ++i) {
                 QCoreApplication::processEvents();
                 m_platform->clock().advance(0.1);
