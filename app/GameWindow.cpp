@@ -49,10 +49,6 @@ bool GameWindow::create(int width, int height)
     screens.attach(m_engine.get(), ui::findChildItem(stageItem, QStringLiteral("screenHost")),
                    ui::findChildItem(stageItem, QStringLiteral("persistentLayer")));
     registerGameScreens(screens);
-    connect(&screens, &ScreenLoader::screenOpened, this, [this] {
-        if (m_window)
-            m_window->setProperty("missingScreen", m_platform.screens().missingName());
-    });
     return true;
 }
 

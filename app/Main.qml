@@ -9,8 +9,6 @@ import Velmo.Shell
 Window {
     id: root
 
-    property string missingScreen: ""
-
     width: 432
     height: 936
     visible: true
@@ -30,12 +28,12 @@ Window {
 
         GameText {
             objectName: "missingScreenText"
-            visible: root.missingScreen !== ""
+            visible: Velmo.missingScreen !== ""
             anchors.centerIn: parent
             width: parent.width - Theme.px(160)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "No screen named \"" + root.missingScreen + "\" is built yet."
+            text: "No screen named \"" + Velmo.missingScreen + "\" is built yet."
         }
 
         Item {

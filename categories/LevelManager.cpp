@@ -1,4 +1,5 @@
 #include "LevelManager.h"
+#include "CategoriesKeys.h"
 #include "GameData.h"
 #include "JsonHelper.h"
 #include "LevelElement.h"
@@ -38,7 +39,7 @@ void LevelManager::created()
 
 void LevelManager::firstRun()
 {
-    Special::IncreaseAmountForPushTrigger(OpenedTrigger);
+    Special::IncreaseAmountForPushTrigger(CategoriesKeys::SceneOpened);
     if (warningGroup)
         warningGroup->hideAtOnce();
     LoadLevelSelected();
@@ -49,9 +50,9 @@ void LevelManager::LoadLevelSelected()
 {
     listPreselected = {};
     auto &prefs = Platform::current().preferences();
-    if (prefs.hasKey(SelectionKey)) {
+    if (prefs.hasKey(CategoriesKeys::Selection)) {
         // A saved text that does not read selects nothing (the reason is logged).
-        if (const auto ids = JsonHelper::getJsonArray<int, QList<int>>(JsonHelper::stripArrayWrapper(prefs.getString(SelectionKey))))
+        if (const auto ids = JsonHelper::getJsonArray<int, QList<int>>(JsonHelper::stripArrayWrapper(prefs.getString(CategoriesKeys::Selection))))
             listPreselected = *ids;
         return;
     }
@@ -113,9 +114,9 @@ void LevelManager::SaveLevelSelected()
     CheckSelectedCat();
     auto &prefs = Platform::current().preferences();
     if (listPreselected.isEmpty())
-        prefs.deleteKey(SelectionKey);
+        prefs.deleteKey(CategoriesKeys::Selection);
     else
-        prefs.setString(SelectionKey, JsonHelper::ToJson(listPreselected));
+        prefs.setString(CategoriesKeys::Selection, JsonHelper::ToJson(listPreselected));
 }
 
 void LevelManager::CheckSelectedCat()
@@ -218,7 +219,7 @@ void LevelManager::GoGame()
     if (selected->isEmpty())
         return;
     const auto players = GameData::PlayerList();
-    Platform::current().push().sendTag(PlayerNumberTag, QString::number(players ? players->size() : 0));
+    Platform::current().push().sendTag(CategoriesKeys::PlayerNumber, QString::number(players ? players->size() : 0));
     Platform::current().screens().open(QStringLiteral("Gameplay"));
 }
 

@@ -47,11 +47,6 @@ public:
 
     static inline QPointer<LevelManager> Instance;
 
-    // The saved selection (preference key), the usage counter raised at every
-    // opening and the push tag sent on play.
-    static inline const QString SelectionKey = QStringLiteral("CategoriesSelected");
-    static inline const QString OpenedTrigger = QStringLiteral("Scene_Level_Opened");
-    static inline const QString PlayerNumberTag = QStringLiteral("PlayerNumber");
     // The categories that warn before they are first switched on in a visit.
     static constexpr int CoupleOldId = 3;
     static constexpr int OutdoorOldId = 6;

@@ -2,11 +2,14 @@
 // The preference keys, usage counters and push tag of the game screen,
 // spelled once. The daily prompt sets ShowRateDare to 1; the game reads it
 // and the challenge panel sets it back to 0 when it shows the rate dare.
+#include "ShellKeys.h"
+
 #include <QString>
 
 namespace GameplayKeys {
 // Preference keys.
-inline const QString ShowRateDare = QStringLiteral("showratedare");
+// The daily warning's key (see ShellKeys.h).
+inline const QString &ShowRateDare = ShellKeys::RateDare;
 // Followed by a category id in decimal: that category's seen list.
 inline const QString SeenListPrefix = QStringLiteral("Ids_Seen_");
 

@@ -3,6 +3,7 @@
 #include "ContentReader.h"
 #include "JsonHelper.h"
 #include "JsonMapper.h"
+#include "LoaderKeys.h"
 #include "Logging.h"
 #include "Platform.h"
 #include "SpecialColours.h"
@@ -55,8 +56,8 @@ void LoaderManager::setFatalError(bool on)
 void LoaderManager::CheckOpenThisAppFirstTime()
 {
     auto &prefs = Platform::current().preferences();
-    if (!prefs.hasKey(AppHasBeenOpenedKey)) {
-        prefs.setInt(AppHasBeenOpenedKey, 1);
+    if (!prefs.hasKey(LoaderKeys::AppHasBeenOpened)) {
+        prefs.setInt(LoaderKeys::AppHasBeenOpened, 1);
         GameData::setAppHasBeenOpened(false);
     } else {
         GameData::setAppHasBeenOpened(true);
@@ -75,8 +76,8 @@ QString LoaderManager::MakeWriterId(Random &random)
 void LoaderManager::WriterId()
 {
     auto &p = Platform::current();
-    if (p.preferences().hasKey(WRITER_ID)) {
-        const QString stored = p.preferences().getString(WRITER_ID);
+    if (p.preferences().hasKey(LoaderKeys::WriterId)) {
+        const QString stored = p.preferences().getString(LoaderKeys::WriterId);
         static const QRegularExpression id(QStringLiteral("^[0-9]{19}$"));
         if (id.match(stored).hasMatch()) {
             GameData::setWriterId(stored);
@@ -86,7 +87,7 @@ void LoaderManager::WriterId()
         qCWarning(lcStore) << "the stored writer id" << stored << "is not 19 digits; a new one is made";
     }
     const QString id = MakeWriterId(p.random());
-    p.preferences().setString(WRITER_ID, id);
+    p.preferences().setString(LoaderKeys::WriterId, id);
     GameData::setWriterId(id);
 }
 
@@ -567,26 +568,26 @@ void LoaderManager::Retry()
 void LoaderManager::SendTagSplit()
 {
     auto &p = Platform::current();
-    if (p.preferences().hasKey(SplitHasBeenSetKey))
+    if (p.preferences().hasKey(LoaderKeys::SplitHasBeenSet))
         return;
     const int split = p.random().range(0, 99);
-    p.preferences().setInt(SplitHasBeenSetKey, split);
-    p.push().sendTag(QStringLiteral("Split"), QString::number(split));
+    p.preferences().setInt(LoaderKeys::SplitHasBeenSet, split);
+    p.push().sendTag(LoaderKeys::SplitTag, QString::number(split));
 }
 
 void LoaderManager::SendTagVersion()
 {
-    Platform::current().push().sendTag(QStringLiteral("Version"), GameData::AppVersion());
+    Platform::current().push().sendTag(LoaderKeys::VersionTag, GameData::AppVersion());
 }
 
 void LoaderManager::SendTagOS()
 {
     auto &push = Platform::current().push();
-    push.sendTag(QStringLiteral("Android"), QStringLiteral("1"));
-    push.deleteTag(QStringLiteral("iOS"));
+    push.sendTag(LoaderKeys::AndroidTag, QStringLiteral("1"));
+    push.deleteTag(LoaderKeys::IosTag);
 }
 
 void LoaderManager::SendTagSoft()
 {
-    Platform::current().push().sendTag(QStringLiteral("Soft"), GameData::Soft() ? QStringLiteral("1") : QStringLiteral("0"));
+    Platform::current().push().sendTag(LoaderKeys::SoftTag, GameData::Soft() ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -2,12 +2,13 @@
 #include "Clock.h"
 #include "Logging.h"
 #include "Platform.h"
+#include "Ui.h"
 
 namespace routine {
 
 bool ownerAlive(const QPointer<QObject> &owner)
 {
-    return owner && !owner->property("velmoRemoved").toBool();
+    return owner && !ui::isRemoved(owner);
 }
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<> handle)

@@ -99,19 +99,30 @@ QQuickItem *instantiate(QQmlComponent *tmpl, QQuickItem *holder, const QVariantM
     return item;
 }
 
+namespace {
+// A dynamic property, so any object can carry the mark.
+constexpr const char *removedMark = "velmoRemoved";
+}  // namespace
+
+void markRemoved(QObject *object)
+{
+    if (object)
+        object->setProperty(removedMark, true);
+}
+
 bool isRemoved(const QObject *object)
 {
-    return !object || object->property("velmoRemoved").toBool();
+    return !object || object->property(removedMark).toBool();
 }
 
 void removeObject(QQuickItem *item)
 {
     if (!item || isRemoved(item))
         return;
-    item->setProperty("velmoRemoved", true);
+    markRemoved(item);
     // Every component below goes with it: their routines must not resume.
     for (auto *c : item->findChildren<QObject *>())
-        c->setProperty("velmoRemoved", true);
+        markRemoved(c);
     item->setVisible(false);
     item->deleteLater();
 }

@@ -36,6 +36,9 @@ T *instantiateAs(QQmlComponent *tmpl, QQuickItem *holder)
 // Removes an object from its screen: hidden and marked removed at once (its
 // routines never resume), deleted at the end of the frame.
 void removeObject(QQuickItem *item);
+// Marks an object removed without hiding or deleting it: its routines stop at
+// their next wait. removeObject marks the item and everything below it.
+void markRemoved(QObject *object);
 bool isRemoved(const QObject *object);
 
 // Finds a descendant item by objectName (depth first, visual children).

@@ -81,7 +81,7 @@ void PlayerEntry::CheckNameLength(QQuickItem *field)
         return;
     }
     if (text != field->property("text").toString())
-        field->setProperty("text", text);
+        ui::setProperty(field, "text", text);
     thisPlayer->strname = text;
     if (auto *screen = PlayerScreenManager::instance.data())
         screen->SavePlayerList();

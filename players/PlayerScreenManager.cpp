@@ -5,6 +5,7 @@
 #include "Platform.h"
 #include "PlayerAvatarPanelManager.h"
 #include "PlayerEntry.h"
+#include "PlayersKeys.h"
 #include "SpecialText.h"
 #include "Ui.h"
 #include "UsageCounters.h"
@@ -51,7 +52,7 @@ void PlayerScreenManager::firstRun()
         thisCanvas->hideAtOnce();
     SetupAllPanelAtStart();
     SetupFlagImage();
-    Special::IncreaseAmountForPushTrigger(QStringLiteral("Scene_Player_Opened"));
+    Special::IncreaseAmountForPushTrigger(PlayersKeys::SceneOpened);
     LoadPlayerList();
 }
 

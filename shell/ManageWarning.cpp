@@ -3,6 +3,7 @@
 #include "InitPushService.h"
 #include "Logging.h"
 #include "Platform.h"
+#include "ShellKeys.h"
 #include "Ui.h"
 
 ManageWarning::~ManageWarning() = default;
@@ -16,11 +17,11 @@ void ManageWarning::created()
 void ManageWarning::firstRun()
 {
     auto &prefs = Platform::current().preferences();
-    if (prefs.hasKey(DateKey) && prefs.getString(DateKey) == todayText()) {
+    if (prefs.hasKey(ShellKeys::WarningShownDate) && prefs.getString(ShellKeys::WarningShownDate) == todayText()) {
         removeWarning();
         return;
     }
-    prefs.setInt(RateDareKey, 1);
+    prefs.setInt(ShellKeys::RateDare, 1);
     m_inert.hold(this);
     qCInfo(lcGame) << "daily warning shown";
 }
@@ -31,7 +32,7 @@ void ManageWarning::clickok()
         return;
     if (auto *push = InitPushService::instance.data(); push && push->isLive())
         push->ShowNotifiactionPrompt();
-    Platform::current().preferences().setString(DateKey, todayText());
+    Platform::current().preferences().setString(ShellKeys::WarningShownDate, todayText());
     removeWarning();
 }
 

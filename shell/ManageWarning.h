@@ -18,9 +18,6 @@ public:
     explicit ManageWarning(QQuickItem *parent = nullptr) : ScreenComponent(parent) {}
     ~ManageWarning() override;
 
-    static inline const QString DateKey = QStringLiteral("dateLastWaring");
-    static inline const QString RateDareKey = QStringLiteral("showratedare");
-
     QPointer<QQuickItem> okButton;
 
     Q_INVOKABLE void clickok();

@@ -2,6 +2,7 @@
 #include "DailyDate.h"
 #include "Logging.h"
 #include "Platform.h"
+#include "ShellKeys.h"
 #include "Ui.h"
 
 ManagetipsObj::~ManagetipsObj() = default;
@@ -21,21 +22,21 @@ void ManagetipsObj::OnEnabled()
 {
     auto &prefs = Platform::current().preferences();
     const QString today = todayText();
-    if (prefs.hasKey(DateKey) && prefs.getString(DateKey) == today) {
+    if (prefs.hasKey(ShellKeys::TipShownDate) && prefs.getString(ShellKeys::TipShownDate) == today) {
         m_inert.release();
         setVisible(false);
     } else if (isVisible()) {
         m_inert.hold(this);
         qCInfo(lcGame) << "daily tip shown";
     }
-    prefs.setString(DateKey, today);
+    prefs.setString(ShellKeys::TipShownDate, today);
 }
 
 void ManagetipsObj::clickok()
 {
     if (!isLive())
         return;
-    Platform::current().preferences().setString(DateKey, todayText());
+    Platform::current().preferences().setString(ShellKeys::TipShownDate, todayText());
     m_inert.release();
     removeOwnObject();
 }

@@ -17,8 +17,6 @@ public:
     explicit ManagetipsObj(QQuickItem *parent = nullptr) : ScreenComponent(parent) {}
     ~ManagetipsObj() override;
 
-    static inline const QString DateKey = QStringLiteral("dateLastTips");
-
     QPointer<QQuickItem> okButton;
 
     Q_INVOKABLE void clickok();

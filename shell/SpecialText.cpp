@@ -1,5 +1,6 @@
 #include "SpecialText.h"
 #include "Platform.h"
+#include "ShellKeys.h"
 #include "UsageCounters.h"
 
 #include <QRegularExpression>
@@ -19,7 +20,7 @@ QString GetLocText(const QString &key, int n)
 
 void RateUs()
 {
-    IncreaseAmountForPushTrigger(QStringLiteral("RateClicked"));
+    IncreaseAmountForPushTrigger(ShellKeys::RateClicked);
     Platform::current().browsers().openSystem(Platform::current().settings().storeUrl());
 }
 

@@ -1,4 +1,5 @@
 #include "LevelFixture.h"
+#include "CategoriesKeys.h"
 #include "GameData.h"
 #include "JsonHelper.h"
 #include "LevelElement.h"
@@ -142,7 +143,7 @@ void scrollTo(GameHarness &h, QQuickItem *item)
     const QPointF centre = item->mapToItem(content, QPointF(item->width() / 2, item->height() / 2));
     const double maxY = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
     const double y = std::clamp(centre.y() - flick->height() / 2, 0.0, maxY);
-    flick->setProperty("contentY", y);
+    ui::setProperty(flick, "contentY", y);
     h.stepFrames(1);
 }
 
@@ -158,7 +159,7 @@ bool pressTile(GameHarness &h, int oldId)
 QString savedSelection(GameHarness &h)
 {
     auto &prefs = h.platform().preferences();
-    return prefs.hasKey(LevelManager::SelectionKey) ? prefs.getString(LevelManager::SelectionKey)
+    return prefs.hasKey(CategoriesKeys::Selection) ? prefs.getString(CategoriesKeys::Selection)
                                                     : QStringLiteral("<absent>");
 }
 

@@ -2,6 +2,7 @@
 // action | property | expected value | change signal. A value that changes
 // without its signal leaves the screen stale; each row checks both, and that
 // the item bound to it shows it.
+#include "CategoriesKeys.h"
 #include "GameData.h"
 #include "GameHarness.h"
 #include "LevelElement.h"
@@ -76,7 +77,7 @@ class TestLevelBindings : public QObject {
         install(shippedContent());
         GameData::setIsTablet(tablet);
         if (!saved.isEmpty())
-            h->platform().preferences().setString(LevelManager::SelectionKey, saved);
+            h->platform().preferences().setString(CategoriesKeys::Selection, saved);
         if (!h->open("Level"))
             return nullptr;
         return manager(*h);

@@ -2,6 +2,7 @@
 // tiles' names, descriptions and marks on every shipped category colour, on
 // and off, in every tile kind; every text of the screen and its warnings at
 // each shape; and the rule that picks the ink for a category colour.
+#include "CategoriesKeys.h"
 #include "CategoryInk.h"
 #include "GameData.h"
 #include "GameHarness.h"
@@ -55,7 +56,7 @@ class TestLevelContrast : public QObject {
         install(levels);
         GameData::setIsTablet(tablet);
         if (!saved.isEmpty())
-            h->platform().preferences().setString(LevelManager::SelectionKey, saved);
+            h->platform().preferences().setString(CategoriesKeys::Selection, saved);
         if (!h->open("Level"))
             return nullptr;
         h->step(0.3);  // the covers have settled

@@ -2,6 +2,7 @@
 // visit, the saved selection after every change, the couple and outdoor
 // warnings, select-all, grouping in content order, play, back and the
 // own-question button.
+#include "CategoriesKeys.h"
 #include "GameData.h"
 #include "JsonHelper.h"
 #include "Ui.h"
@@ -64,7 +65,7 @@ class TestLevelScreen : public QObject {
         h = std::make_unique<GameHarness>();
         install(levels.isEmpty() ? shippedContent() : levels);
         if (!saved.isEmpty())
-            h->platform().preferences().setString(LevelManager::SelectionKey, saved);
+            h->platform().preferences().setString(CategoriesKeys::Selection, saved);
         if (!h->open(how))
             return nullptr;
         return manager(*h);
@@ -102,8 +103,8 @@ private slots:
         QVERIFY(!GameData::selectedCategories());
         QVERIFY(overlayHidden(m));
         QVERIFY(GameHarness::shown(m->playButtonGroup));
-        QCOMPARE(h->platform().preferences().getInt("Scene_Level_Opened"), 1);
-        QCOMPARE(pushTags(*h, "Scene_Level_Opened").size(), 1);
+        QCOMPARE(h->platform().preferences().getInt(CategoriesKeys::SceneOpened), 1);
+        QCOMPARE(pushTags(*h, CategoriesKeys::SceneOpened).size(), 1);
 
         // The covers of selected tiles fade out over 0.1 s.
         auto *cover = tile(*h, 1)->notSelectedGroup;
@@ -323,7 +324,7 @@ private slots:
         QCOMPARE(selected->at(0), levels->at(1));
         QCOMPARE(selected->at(1), levels->at(4));
         QCOMPARE(selected->at(2), levels->at(6));
-        const auto tags = pushTags(*h, "PlayerNumber");
+        const auto tags = pushTags(*h, CategoriesKeys::PlayerNumber);
         QCOMPARE(tags.size(), 1);
         QCOMPARE(tags[0].value("value").toString(), QStringLiteral("4"));
         QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[2,5,7]})"));
@@ -341,7 +342,7 @@ private slots:
         QVERIFY(GameData::selectedCategories()->isEmpty());
         QVERIFY(!m->playButtonGroup->isVisible());
         QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
-        QVERIFY(pushTags(*h, "PlayerNumber").isEmpty());
+        QVERIFY(pushTags(*h, CategoriesKeys::PlayerNumber).isEmpty());
         h->stepFrames(2);
         QCOMPARE(h->screenName(), QStringLiteral("Level"));
     }
@@ -432,7 +433,7 @@ private slots:
         o.windowSize = QSize(360, 640);
         h = std::make_unique<GameHarness>(o);
         install(shippedContent(language));
-        h->platform().preferences().setString(LevelManager::SelectionKey, R"({"array":[2]})");
+        h->platform().preferences().setString(CategoriesKeys::Selection, R"({"array":[2]})");
         QVERIFY(h->open("Level"));
         auto *m = manager(*h);
         QVERIFY(m);

@@ -1,6 +1,5 @@
 #include "GameHarness.h"
-#include "ManageWarning.h"
-#include "ManagetipsObj.h"
+#include "ShellKeys.h"
 #include "VelmoPlugins.h"
 
 #include <QCoreApplication>
@@ -66,7 +65,7 @@ void GameHarness::init(const Options &o)
     if (o.dailyPromptsSeen) {
         auto &prefs = m_platform->preferences();
         const QString today = o.time.date().toString(QStringLiteral("yyyy-MM-dd"));
-        for (const QString &key : {ManageWarning::DateKey, ManagetipsObj::DateKey})
+        for (const QString &key : {ShellKeys::WarningShownDate, ShellKeys::TipShownDate})
             if (!prefs.hasKey(key))
                 prefs.setString(key, today);
     }

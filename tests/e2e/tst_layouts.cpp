@@ -5,6 +5,7 @@
 // what is drawn). Screenshots are saved as <State>-<width>x<height>.png.
 #include "GameData.h"
 #include "GameHarness.h"
+#include "GameplayKeys.h"
 #include "GameplayManager.h"
 #include "JsonHelper.h"
 #include "LayoutCheck.h"
@@ -163,11 +164,11 @@ class TestLayouts : public QObject {
                        .arg(sceneRect(viewport).x()).arg(sceneRect(viewport).y())
                        .arg(sceneRect(viewport).width()).arg(sceneRect(viewport).height());
         const double end = std::max(0.0, viewport->property("contentHeight").toDouble() - viewport->height());
-        viewport->setProperty("contentY", end);
+        ui::setProperty(viewport, "contentY", end);
         h.stepFrames(1);
         if (!seen(rows.last()))
             out << QStringLiteral("the last row \"%1\" cannot be scrolled into view").arg(rows.last()->playerName());
-        viewport->setProperty("contentY", 0.0);
+        ui::setProperty(viewport, "contentY", 0.0);
         h.stepFrames(1);
         return out;
     }
@@ -196,7 +197,7 @@ class TestLayouts : public QObject {
             return;
         const double centre = item->mapToItem(content, QPointF(0, item->height() / 2)).y();
         const double maxY = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
-        flick->setProperty("contentY", std::clamp(centre - flick->height() / 2, 0.0, maxY));
+        ui::setProperty(flick, "contentY", std::clamp(centre - flick->height() / 2, 0.0, maxY));
         h.stepFrames(1);
     }
 
@@ -229,7 +230,7 @@ class TestLayouts : public QObject {
         auto *play = m->playButtonGroup;
         if (play && GameHarness::shown(play) && sceneRect(play).intersected(last).height() > 0.5)
             note(state, QStringLiteral("the play control covers the last tile"));
-        flick->setProperty("contentY", 0.0);
+        ui::setProperty(flick, "contentY", 0.0);
         h.stepFrames(1);
     }
 
@@ -410,7 +411,7 @@ private slots:
             cat->challenges = challenges;
         // The rate-the-app dare: the eleventh challenge, a dare, when the
         // daily prompt has asked for it.
-        h.platform().preferences().setInt(QStringLiteral("showratedare"), 1);
+        h.platform().preferences().setInt(GameplayKeys::ShowRateDare, 1);
         if (auto *game = GameplayManager::Instance.data())
             GameData::setTotalQuestion(game->rateUsAt - 1);
         if (pressOrNote(h, QStringLiteral("Gameplay-rate-dare"), term(h, "right zib"))) {

@@ -139,7 +139,10 @@ private slots:
             if (turn == 3) {
                 QVERIFY(h->press(QStringLiteral("Like")));
                 const QByteArray path = "/api/zib/review/" + QByteArray::number(challenge->id) + "/Velmo/great";
-                QVERIFY(h->runUntil([&] { return services->log().contains(path); }, 10.0));
+                // The services write their log line after they answered, so the
+                // answer alone does not mean the line is there: the wait is for the
+                // line, with the game's frames run as real time passes.
+                QTRY_VERIFY_WITH_TIMEOUT((h->step(0.05), services->log().contains(path)), 10000);
             } else {
                 QVERIFY(h->press(QStringLiteral("Done")));
             }

@@ -5,11 +5,13 @@
 #include "Countdown.h"
 #include "GameHarness.h"
 #include "GameplayFixture.h"
+#include "GameplayKeys.h"
 #include "GameplayManager.h"
 #include "LevelElementInGame.h"
 #include "LevelPanelInGameManager.h"
 #include "PlayerScreenManager.h"
 #include "LayoutCheck.h"
+#include "ShellKeys.h"
 #include "Ui.h"
 #include "ZibPanelManager.h"
 
@@ -205,7 +207,7 @@ private slots:
         setCategories({warmUp, party}, {warmUp, party});
         setPlayers({player("Ann", "W", 0), player("Bob", "M", 1)});
         if (action == QLatin1String("choose the rate dare"))
-            h->platform().preferences().setInt(QStringLiteral("showratedare"), 1);
+            h->platform().preferences().setInt(GameplayKeys::ShowRateDare, 1);
         openGame();
         // Party must be a change: the turn starts on Warm-up.
         if (game()->currentCat == party) {
@@ -613,7 +615,7 @@ private slots:
             // One frame: the next turn is already up.
             QVERIFY(choosing());
             QVERIFY(GameData::CurrentPlayer()->strname != before);
-            QCOMPARE(prefs.getInt(QStringLiteral("ChallengeLiked")), turn);
+            QCOMPARE(prefs.getInt(GameplayKeys::ChallengeLiked), turn);
             for (QObject *b : {content()->likeBtn.data(), content()->dislikeBtn.data(), content()->doneBtn.data(),
                                zib()->leftBtn.data(), zib()->rightBtn.data(), game()->backBtn.data(),
                                game()->addPlayerButton.data()})
@@ -624,8 +626,8 @@ private slots:
         QVERIFY(h->press(QStringLiteral("Dare")));
         h->step(0.2);
         QVERIFY(h->press(QStringLiteral("Dislike")));
-        QCOMPARE(prefs.getInt(QStringLiteral("ChallengeDislike")), 1);
-        QCOMPARE(prefs.getInt(QStringLiteral("ChallengeLiked")), 4);
+        QCOMPARE(prefs.getInt(GameplayKeys::ChallengeDislike), 1);
+        QCOMPARE(prefs.getInt(GameplayKeys::ChallengeLiked), 4);
     }
 
     // The rate and add-player buttons are offered while choosing only.
@@ -661,7 +663,7 @@ private slots:
         startHarness();
         only(plainChallenges(0, 5, 30));
         setPlayers(threePlayers());
-        h->platform().preferences().setInt(QStringLiteral("showratedare"), 1);
+        h->platform().preferences().setInt(GameplayKeys::ShowRateDare, 1);
         openGame();
         for (int i = 1; i <= 10; ++i) {
             playTurn(QStringLiteral("Dare"));
@@ -675,14 +677,14 @@ private slots:
         QVERIFY(h->find(QStringLiteral("Rate Velmo now")));
         QVERIFY(!h->find(QStringLiteral("Like")));
         QVERIFY(!h->find(QStringLiteral("Dislike")));
-        QCOMPARE(h->platform().preferences().getInt(QStringLiteral("showratedare")), 0);
+        QCOMPARE(h->platform().preferences().getInt(GameplayKeys::ShowRateDare), 0);
         QVERIFY(!game()->showratedare);
         h->screenshot(QStringLiteral("Gameplay-screen-rate-dare.png"));
 
         const QString player = GameData::CurrentPlayer()->strname;
         QVERIFY(h->press(QStringLiteral("Rate Velmo now")));
         QCOMPARE(h->platform().browsers().opened().size(), 1);
-        QCOMPARE(h->platform().preferences().getInt(QStringLiteral("RateClicked")), 1);
+        QCOMPARE(h->platform().preferences().getInt(ShellKeys::RateClicked), 1);
         QVERIFY(choosing());
         QVERIFY(GameData::CurrentPlayer()->strname != player);
         h->step(0.2);
@@ -852,7 +854,7 @@ private slots:
         QQuickItem left(contentItem);
         left.setPosition(QPointF(-50, 0));
         left.setSize(QSizeF(10, 10));
-        flick->setProperty("contentX", 0.0);
+        ui::setProperty(flick, "contentX", 0.0);
         strip->SnapTo(&left);
         QCOMPARE(strip->lastAnchoredPosition().x(), 50.0);
     }

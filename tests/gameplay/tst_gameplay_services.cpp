@@ -4,6 +4,7 @@
 #include "ContentPanelManager.h"
 #include "GameHarness.h"
 #include "GameplayFixture.h"
+#include "GameplayKeys.h"
 #include "GameplayManager.h"
 #include "ServicesHttp.h"
 #include "ServicesProcess.h"
@@ -92,7 +93,7 @@ class TestGameplayServices : public QObject {
     }
     bool ownQuestionTagSent()
     {
-        return h->runUntil([this] { return !tagValues(h->platform(), "OwnQuestionAmount").isEmpty(); }, 15.0);
+        return h->runUntil([this] { return !tagValues(h->platform(), GameplayKeys::OwnQuestionAmount).isEmpty(); }, 15.0);
     }
 
 private slots:
@@ -168,7 +169,7 @@ private slots:
         insertOwnQuestion(services->baseUrl(), "French", "Une question", "1");
         startGame(services->baseUrl(), plainChallenges(0, 3, 3));
         QVERIFY(ownQuestionTagSent());
-        QCOMPARE(tagValues(h->platform(), "OwnQuestionAmount"), QStringList{"3"});
+        QCOMPARE(tagValues(h->platform(), GameplayKeys::OwnQuestionAmount), QStringList{"3"});
         auto *game = GameplayManager::Instance.data();
         QCOMPARE(game->listOwnChalenges.size(), 3);
         QStringList contents;
@@ -183,8 +184,8 @@ private slots:
 
         // Loading again (as the editor asks when it closes) sends the tag again.
         game->RefreshOwnQuestion();
-        QVERIFY(h->runUntil([this] { return tagValues(h->platform(), "OwnQuestionAmount").size() == 2; }, 15.0));
-        QCOMPARE(tagValues(h->platform(), "OwnQuestionAmount").last(), QStringLiteral("3"));
+        QVERIFY(h->runUntil([this] { return tagValues(h->platform(), GameplayKeys::OwnQuestionAmount).size() == 2; }, 15.0));
+        QCOMPARE(tagValues(h->platform(), GameplayKeys::OwnQuestionAmount).last(), QStringLiteral("3"));
     }
 
     // A writer without questions ("[]") and a server that is down both give 0.
@@ -207,7 +208,7 @@ private slots:
         setPlayers({player("Ann", "W"), player("Bob", "M")});
         QVERIFY(h->open(QStringLiteral("Gameplay")));
         QVERIFY(ownQuestionTagSent());
-        QCOMPARE(tagValues(h->platform(), "OwnQuestionAmount"), QStringList{"0"});
+        QCOMPARE(tagValues(h->platform(), GameplayKeys::OwnQuestionAmount), QStringList{"0"});
         QVERIFY(GameplayManager::Instance->listOwnChalenges.isEmpty());
         // The game goes on, once the choice panel has faded in.
         h->step(0.15);
@@ -239,7 +240,7 @@ private slots:
         QVERIFY(h->open(QStringLiteral("Gameplay")));
         QVERIFY(h->runUntil([this] { return h->platform().web().inFlight() == 0; }, 10.0));
         h->step(0.5);
-        QVERIFY(tagValues(h->platform(), "OwnQuestionAmount").isEmpty());
+        QVERIFY(tagValues(h->platform(), GameplayKeys::OwnQuestionAmount).isEmpty());
         QVERIFY(GameplayManager::Instance->listOwnChalenges.isEmpty());
     }
 };

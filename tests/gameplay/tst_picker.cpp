@@ -3,6 +3,7 @@
 #include "ContentPanelManager.h"
 #include "GameHarness.h"
 #include "GameplayFixture.h"
+#include "GameplayKeys.h"
 #include "GameplayManager.h"
 #include "JsonHelper.h"
 #include "ScriptedServer.h"
@@ -74,7 +75,7 @@ private slots:
             drawn.push_back(c->id);
             if (i < 9) {
                 QCOMPARE(storedSeen(42), drawn);
-                QCOMPARE(prefs().getString(QStringLiteral("Ids_Seen_42")), JsonHelper::ToJson(drawn));  // {"array":[..]}
+                QCOMPARE(prefs().getString(GameplayManager::SeenKey(42)), JsonHelper::ToJson(drawn));  // {"array":[..]}
             }
         }
         QCOMPARE(storedSeen(42), std::vector<int>{});
@@ -89,8 +90,8 @@ private slots:
         QVERIFY(again != drawn);  // a new order, not the same evening again
 
         QCOMPARE(GameData::TotalQuestion(), 20);
-        QCOMPARE(prefs().getInt(QStringLiteral("ChallengeProgressInGame")), 20);
-        QCOMPARE(prefs().getInt(QStringLiteral("TotalChallengeCount")), 20);
+        QCOMPARE(prefs().getInt(GameplayKeys::ChallengeProgressInGame), 20);
+        QCOMPARE(prefs().getInt(GameplayKeys::TotalChallengeCount), 20);
     }
 
     // A seen list of an earlier version (each id once) or one that keeps ids
@@ -109,7 +110,7 @@ private slots:
         QFETCH(QList<int>, next);
         start();
         const auto cat = category(6, 6, "Dares", "5C6BC0", plainChallenges(0, 4, 0));
-        prefs().setString(QStringLiteral("Ids_Seen_6"), stored);
+        prefs().setString(GameplayManager::SeenKey(6), stored);
         GameplayManager m;
         const auto c = m.GETNextChallenge(cat, true);
         QVERIFY2(next.contains(c->id), qPrintable(QString::number(c->id)));
@@ -254,14 +255,14 @@ private slots:
     {
         start();
         const auto cat = category(7, 7, "Confessions", "5C6BC0", plainChallenges(0, 10, 0));
-        prefs().setString(QStringLiteral("Ids_Seen_7"), QStringLiteral("{\"array\":[1,2,3,4,5,6,8,9,10]}"));
+        prefs().setString(GameplayManager::SeenKey(7), QStringLiteral("{\"array\":[1,2,3,4,5,6,8,9,10]}"));
         GameplayManager m;
         const auto c = m.GETNextChallenge(cat, true);
         QVERIFY(c);
         QCOMPARE(c->id, 7);
         // Now every challenge of the category was seen: each is forgotten once.
         QCOMPARE(storedSeen(7), std::vector<int>{});
-        QCOMPARE(prefs().getString(QStringLiteral("Ids_Seen_7")), QStringLiteral("{\"array\":[]}"));
+        QCOMPARE(prefs().getString(GameplayManager::SeenKey(7)), QStringLiteral("{\"array\":[]}"));
     }
 
     // Soft challenges are drawn only with English terms and soft mode on;
@@ -384,7 +385,7 @@ private slots:
         QFETCH(bool, expectRateDare);
         start();
         if (preference >= 0)
-            prefs().setInt(QStringLiteral("showratedare"), preference);
+            prefs().setInt(GameplayKeys::ShowRateDare, preference);
         GameplayManager m;
         m.GetRateDareString();
         QStringList terms;
@@ -448,7 +449,7 @@ private slots:
         h->step(0.1);
         QStringList sent;
         for (const auto &call : h->platform().push().calls())
-            if (call.toObject().value("key").toString() == u"OwnQuestionAmount")
+            if (call.toObject().value("key").toString() == GameplayKeys::OwnQuestionAmount)
                 sent << call.toObject().value("value").toString();
         QCOMPARE(sent, tags);
         QCOMPARE(m.ownQuestionCount(), tags.isEmpty() ? 0 : tags.first().toInt());

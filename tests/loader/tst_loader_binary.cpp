@@ -3,6 +3,7 @@
 // "Player_New".
 #include "GameHarness.h"
 #include "JsonHelper.h"
+#include "LoaderKeys.h"
 #include "LoaderManager.h"
 #include "LoaderTestSupport.h"
 #include "ServicesProcess.h"
@@ -80,7 +81,7 @@ void TestLoaderBinary::twoStartsOfTheRealApp()
     QVERIFY2(first.reached, first.log.right(3000).constData());
     const QJsonObject prefs = preferences(data);
     QCOMPARE(prefs.value(QStringLiteral("AppHasBeenOpened")).toInt(), 1);
-    const QString writer = prefs.value(LoaderManager::WRITER_ID).toString();
+    const QString writer = prefs.value(LoaderKeys::WriterId).toString();
     QCOMPARE(writer.size(), 19);
     QVERIFY(!writer.contains(u'9'));
     QVERIFY(prefs.value(QStringLiteral("SplitHasBeenSet")).isDouble());
@@ -114,7 +115,7 @@ void TestLoaderBinary::twoStartsOfTheRealApp()
     const Start second = startVelmo(data, settings);
     QVERIFY2(second.reached, second.log.right(3000).constData());
     const QJsonObject again = preferences(data);
-    QCOMPARE(again.value(LoaderManager::WRITER_ID).toString(), writer);
+    QCOMPARE(again.value(LoaderKeys::WriterId).toString(), writer);
     QCOMPARE(again.value(QStringLiteral("SplitHasBeenSet")).toInt(), split);
     QCOMPARE(JsonHelper::readBackList<QString>(again.value(QStringLiteral("SessionListDate")).toString())->size(), size_t(2));
     const QStringList lines = pushLines(record);

@@ -2,6 +2,7 @@
 // fills of the progress bar, the soft answer and the reading of answers.
 #include "GameHarness.h"
 #include "JsonHelper.h"
+#include "LoaderKeys.h"
 #include "LoaderTestSupport.h"
 #include "LoaderManager.h"
 #include "Random.h"
@@ -132,7 +133,7 @@ void TestLoaderRules::damagedWriterIdIsReplaced()
     m.WriterId();
     QCOMPARE(GameData::WriterId().size(), 19);
     QCOMPARE(GameData::WriterId() == stored.toString(), kept);
-    QCOMPARE(p->preferences().getString(LoaderManager::WRITER_ID), GameData::WriterId());
+    QCOMPARE(p->preferences().getString(LoaderKeys::WriterId), GameData::WriterId());
 }
 
 void TestLoaderRules::categoryFills_data()

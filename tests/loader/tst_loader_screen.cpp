@@ -3,6 +3,7 @@
 // backup and the fatal-error panel.
 #include "GameData.h"
 #include "JsonHelper.h"
+#include "LoaderKeys.h"
 #include "LoaderManager.h"
 #include "LoaderTestSupport.h"
 #include "ScriptedServer.h"
@@ -222,9 +223,9 @@ void TestLoaderScreen::firstStartInstallsEverything()
     auto &prefs = h.platform().preferences();
 
     // The start, the writer id and the first-start flag.
-    QCOMPARE(prefs.getInt(QStringLiteral("AppHasBeenOpened")), 1);
+    QCOMPARE(prefs.getInt(LoaderKeys::AppHasBeenOpened), 1);
     QCOMPARE(GameData::AppHasBeenOpened(), false);
-    const QString writer = prefs.getString(LoaderManager::WRITER_ID);
+    const QString writer = prefs.getString(LoaderKeys::WriterId);
     QCOMPARE(writer.size(), 19);
     QCOMPARE(GameData::WriterId(), writer);
     QCOMPARE(JsonHelper::readBackList<QString>(GameData::SessionsList())->size(), size_t(1));
@@ -279,9 +280,9 @@ void TestLoaderScreen::firstStartInstallsEverything()
         QVERIFY2(std::abs(run.fills[i] - expected[i]) < 1e-6f, qPrintable(QString::number(i)));
     QCOMPARE(run.triggerTimes.size(), 1);
     const QStringList tags = tagLines(h.platform().push().calls());
-    const QString split = QString::number(prefs.getInt(QStringLiteral("SplitHasBeenSet")));
-    QVERIFY(prefs.hasKey(QStringLiteral("SplitHasBeenSet")));
-    QVERIFY(prefs.getInt(QStringLiteral("SplitHasBeenSet")) >= 0 && prefs.getInt(QStringLiteral("SplitHasBeenSet")) <= 98);
+    const QString split = QString::number(prefs.getInt(LoaderKeys::SplitHasBeenSet));
+    QVERIFY(prefs.hasKey(LoaderKeys::SplitHasBeenSet));
+    QVERIFY(prefs.getInt(LoaderKeys::SplitHasBeenSet) >= 0 && prefs.getInt(LoaderKeys::SplitHasBeenSet) <= 98);
     QCOMPARE(tags.mid(0, 5), (QStringList{"tag Soft=0", "tag Split=" + split, "tag Version=2.5.1", "tag Android=1",
                                           "deleteTag iOS"}));
     QCOMPARE(tags.filter(QStringLiteral("tag Split=")).size(), 1);
@@ -299,8 +300,8 @@ void TestLoaderScreen::secondStartKeepsIdAndUsesCache()
         GameHarness h(o);
         runToPlayerNew(h);
         QCOMPARE(h.screenName(), kPlayerNew);
-        writer = h.platform().preferences().getString(LoaderManager::WRITER_ID);
-        split = h.platform().preferences().getInt(QStringLiteral("SplitHasBeenSet"));
+        writer = h.platform().preferences().getString(LoaderKeys::WriterId);
+        split = h.platform().preferences().getInt(LoaderKeys::SplitHasBeenSet);
     }
     GameData::resetForTests();
     const int iconGets = countIn(m_services.log(), "GET /Zib/Velmo/icon_new_");
@@ -317,11 +318,11 @@ void TestLoaderScreen::secondStartKeepsIdAndUsesCache()
     QCOMPARE(h.screenName(), kPlayerNew);
     QVERIFY(shot);
     auto &prefs = h.platform().preferences();
-    QCOMPARE(prefs.getString(LoaderManager::WRITER_ID), writer);
+    QCOMPARE(prefs.getString(LoaderKeys::WriterId), writer);
     QCOMPARE(GameData::WriterId(), writer);
     QCOMPARE(GameData::AppHasBeenOpened(), true);
     QCOMPARE(JsonHelper::readBackList<QString>(GameData::SessionsList())->size(), size_t(2));
-    QCOMPARE(prefs.getInt(QStringLiteral("SplitHasBeenSet")), split);
+    QCOMPARE(prefs.getInt(LoaderKeys::SplitHasBeenSet), split);
     const QStringList tags = tagLines(h.platform().push().calls());
     QCOMPARE(tags.filter(QStringLiteral("tag Split=")).size(), 1);
     QCOMPARE(tags.filter(QStringLiteral("tag Version=")).size(), 2);

@@ -5,6 +5,7 @@
 #include "GameHarness.h"
 #include "InitPushService.h"
 #include "LoaderTestSupport.h"
+#include "ShellKeys.h"
 #include "SpecialText.h"
 
 #include <QJsonArray>
@@ -99,13 +100,13 @@ private slots:
         GameHarness h;
         startAndLeaveLoader(h);
         GameData::setNotificationId(kBefore);
-        const int rated = h.platform().preferences().getInt(QStringLiteral("RateClicked"));
+        const int rated = h.platform().preferences().getInt(ShellKeys::RateClicked);
         h.platform().push().deliverNotification(data, QStringLiteral("Spring is here"), QStringLiteral("open"));
         h.stepFrames(3);
         QCOMPARE(h.screenName(), screen);
         QCOMPARE(openedPage(h), page);
         QCOMPARE(GameData::NotificationId(), notificationId);
-        QCOMPARE(h.platform().preferences().getInt(QStringLiteral("RateClicked")), rated + (page == "store" ? 1 : 0));
+        QCOMPARE(h.platform().preferences().getInt(ShellKeys::RateClicked), rated + (page == "store" ? 1 : 0));
     }
 
     void inAppClicks_data()

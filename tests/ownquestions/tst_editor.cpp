@@ -10,6 +10,7 @@
 #include "Category.h"
 #include "GameData.h"
 #include "GameHarness.h"
+#include "GameplayKeys.h"
 #include "GameplayManager.h"
 #include "LayoutCheck.h"
 #include "OwnQuestion.h"
@@ -489,7 +490,7 @@ private slots:
             int n = 0;
             for (const auto call : h->platform().push().calls()) {
                 const auto o = call.toObject();
-                n += o.value("call").toString() == "tag" && o.value("key").toString() == "OwnQuestionAmount";
+                n += o.value("call").toString() == "tag" && o.value("key").toString() == GameplayKeys::OwnQuestionAmount;
             }
             return n;
         };

@@ -9,6 +9,7 @@
 #include "ContentPanelManager.h"
 #include "GameData.h"
 #include "GameHarness.h"
+#include "GameplayKeys.h"
 #include "GameplayManager.h"
 #include "LevelElementInGame.h"
 #include "OwnQuestion.h"
@@ -169,10 +170,10 @@ private slots:
         h->screenshot(QStringLiteral("Gameplay-own-question.png"));
 
         // Like counts as a like but sends no review.
-        const int liked = h->platform().preferences().getInt(QStringLiteral("ChallengeLiked"));
+        const int liked = h->platform().preferences().getInt(GameplayKeys::ChallengeLiked);
         QVERIFY(h->press(QStringLiteral("Like")));
         h->step(0.3);
-        QCOMPARE(h->platform().preferences().getInt(QStringLiteral("ChallengeLiked")), liked + 1);
+        QCOMPARE(h->platform().preferences().getInt(GameplayKeys::ChallengeLiked), liked + 1);
         QVERIFY(h->runUntil([this] { return h->platform().web().inFlight() == 0; }, 5.0));
         QVERIFY(!services->log().contains("/api/zib/review/"));
 

@@ -3,6 +3,7 @@
 #include "BackgroundWork.h"
 #include "Platform.h"
 #include "Routine.h"
+#include "Ui.h"
 
 #include <QGuiApplication>
 #include <QSemaphore>
@@ -109,7 +110,7 @@ private slots:
         if (deleteOwner)
             delete w;
         else
-            w->setProperty("velmoRemoved", true);
+            ui::markRemoved(w);
         gate.release();
         QTRY_COMPARE_WITH_TIMEOUT(p.background().inFlight(), 0, 20000);
         if (!deleteOwner) {

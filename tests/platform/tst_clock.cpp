@@ -2,6 +2,7 @@
 #include "PanelGroup.h"
 #include "Platform.h"
 #include "Routine.h"
+#include "Ui.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -152,7 +153,7 @@ private slots:
         Platform p(virtualOptions(dir));
         Stepper s;
         routine::launch(s.run());
-        s.setProperty("velmoRemoved", true);
+        ui::markRemoved(&s);
         p.clock().advance(5.0);
         QCOMPARE(s.log, QStringList{"start"});
     }

@@ -2,6 +2,8 @@
 // clock: loading and saving the list, rows, warnings, play, scrolling, the
 // screen's side buttons and the same canvas inside the game screen.
 #include "PlayersFixture.h"
+#include "PlayersKeys.h"
+#include "ShellKeys.h"
 #include "Ui.h"
 
 #include <QQuickItem>
@@ -83,7 +85,7 @@ void TestPlayerScreen::loadsRowsInFileOrder()
     }
     // Loading never writes the file.
     QCOMPARE(s.h.platform().dataFolder().exists(GameData::PlayerListFile), file.has_value());
-    QCOMPARE(s.h.platform().preferences().getInt("Scene_Player_Opened"), 1);
+    QCOMPARE(s.h.platform().preferences().getInt(PlayersKeys::SceneOpened), 1);
 }
 
 void TestPlayerScreen::namesShowLiterally()
@@ -593,7 +595,7 @@ void TestPlayerScreen::sideButtons()
     QCOMPARE(browsers.opened().size(), 2);
     QVERIFY(!browsers.opened().last().inApp);
     QCOMPARE(browsers.opened().last().url.toString(), s.h.platform().settings().storeUrl());
-    QCOMPARE(s.h.platform().preferences().getInt("RateClicked"), 1);
+    QCOMPARE(s.h.platform().preferences().getInt(ShellKeys::RateClicked), 1);
 
     // The own-question editor opens over the list; the list stays as it was.
     QVERIFY(s.h.press("Own questions"));
@@ -614,7 +616,7 @@ void TestPlayerScreen::inGameCanvas()
     QVERIFY(m);
     // The canvas waits hidden in the game; its start-up loaded the list.
     QCOMPARE(m->thisCanvas->opacity(), 0.0);
-    QCOMPARE(s.h.platform().preferences().getInt("Scene_Player_Opened"), 1);
+    QCOMPARE(s.h.platform().preferences().getInt(PlayersKeys::SceneOpened), 1);
     QCOMPARE(s.rows().size(), 3);
     QVERIFY(!s.h.find("Play"));
 

@@ -4,6 +4,7 @@
 // permission prompt and the screen beneath kept inert while they are up.
 #include "InitPushService.h"
 #include "PromptFixture.h"
+#include "ShellKeys.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -56,13 +57,13 @@ private slots:
         QFETCH(bool, shown);
         auto h = harness();
         auto &prefs = h->platform().preferences();
-        storeOrDelete(prefs, ManageWarning::DateKey, stored);
-        prefs.setInt(ManageWarning::RateDareKey, 0);  // the challenge panel showed the rate dare
+        storeOrDelete(prefs, ShellKeys::WarningShownDate, stored);
+        prefs.setInt(ShellKeys::RateDare, 0);  // the challenge panel showed the rate dare
         QVERIFY(h->open(kLevel));
         QCOMPARE(shownOn<ManageWarning>(*h), shown);
         // Shown, it arms the rate dare again; removed, it leaves the key alone.
-        QCOMPARE(prefs.getInt(ManageWarning::RateDareKey), shown ? 1 : 0);
-        QCOMPARE(prefs.hasKey(ManageWarning::DateKey) ? prefs.getString(ManageWarning::DateKey) : kAbsent, stored);
+        QCOMPARE(prefs.getInt(ShellKeys::RateDare), shown ? 1 : 0);
+        QCOMPARE(prefs.hasKey(ShellKeys::WarningShownDate) ? prefs.getString(ShellKeys::WarningShownDate) : kAbsent, stored);
     }
 
     void warningOkAsksPermissionStoresTheDayAndGoes()
@@ -78,20 +79,20 @@ private slots:
         h->stepFrames(2);
         QVERIFY(!live<ManageWarning>(*h));
         QCOMPARE(permissionPrompts(*h), 1);
-        QCOMPARE(h->platform().preferences().getString(ManageWarning::DateKey), dayText(kToday));
+        QCOMPARE(h->platform().preferences().getString(ShellKeys::WarningShownDate), dayText(kToday));
         QVERIFY(h->find(play));
 
         // The second opening today: gone at once, the rate dare untouched.
-        h->platform().preferences().setInt(ManageWarning::RateDareKey, 0);
+        h->platform().preferences().setInt(ShellKeys::RateDare, 0);
         QVERIFY(h->open(kLevel));
         QVERIFY(!shownOn<ManageWarning>(*h));
-        QCOMPARE(h->platform().preferences().getInt(ManageWarning::RateDareKey), 0);
+        QCOMPARE(h->platform().preferences().getInt(ShellKeys::RateDare), 0);
 
         // Tomorrow it is back.
         h->platform().localTime().setFixed(kToday.addDays(1));
         QVERIFY(h->open(kLevel));
         QVERIFY(shownOn<ManageWarning>(*h));
-        QCOMPARE(h->platform().preferences().getInt(ManageWarning::RateDareKey), 1);
+        QCOMPARE(h->platform().preferences().getInt(ShellKeys::RateDare), 1);
     }
 
     void warningLeftOpenShowsAgainTheSameDay()
@@ -99,12 +100,12 @@ private slots:
         auto h = harness();
         QVERIFY(h->open(kLevel));
         QVERIFY(shownOn<ManageWarning>(*h));
-        h->platform().preferences().setInt(ManageWarning::RateDareKey, 0);
+        h->platform().preferences().setInt(ShellKeys::RateDare, 0);
         QVERIFY(h->open(QStringLiteral("Player_New")));  // left another way
         QVERIFY(h->open(kLevel));
         QVERIFY(shownOn<ManageWarning>(*h));
-        QCOMPARE(h->platform().preferences().getInt(ManageWarning::RateDareKey), 1);
-        QVERIFY(!h->platform().preferences().hasKey(ManageWarning::DateKey));
+        QCOMPARE(h->platform().preferences().getInt(ShellKeys::RateDare), 1);
+        QVERIFY(!h->platform().preferences().hasKey(ShellKeys::WarningShownDate));
     }
 
     void warningWithoutPushComponentAsksNothing()
@@ -117,7 +118,7 @@ private slots:
         h->stepFrames(2);
         QVERIFY(!live<ManageWarning>(*h));
         QCOMPARE(permissionPrompts(*h), 0);
-        QCOMPARE(h->platform().preferences().getString(ManageWarning::DateKey), dayText(kToday));
+        QCOMPARE(h->platform().preferences().getString(ShellKeys::WarningShownDate), dayText(kToday));
         QCOMPARE(h->screenName(), kLevel);
     }
 
@@ -135,13 +136,13 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, shown);
         auto h = harness();
-        storeOrDelete(h->platform().preferences(), ManagetipsObj::DateKey, stored);
+        storeOrDelete(h->platform().preferences(), ShellKeys::TipShownDate, stored);
         QVERIFY(h->open(kGameplay));
         h->step(0.3);
         QCOMPARE(shownOn<ManagetipsObj>(*h), shown);
         // Hidden, it stays in place; shown or not, today is stored at once.
         QVERIFY(live<ManagetipsObj>(*h));
-        QCOMPARE(h->platform().preferences().getString(ManagetipsObj::DateKey), dayText(kToday));
+        QCOMPARE(h->platform().preferences().getString(ShellKeys::TipShownDate), dayText(kToday));
         // The truth control answers only while no tip is up.
         QCOMPARE(h->find(term(*h, "left zib")) != nullptr, !shown);
     }
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(h->press(term(*h, "Prompt/tip ok")));
         h->stepFrames(2);
         QVERIFY(!live<ManagetipsObj>(*h));
-        QCOMPARE(h->platform().preferences().getString(ManagetipsObj::DateKey), dayText(kToday.addDays(1)));
+        QCOMPARE(h->platform().preferences().getString(ShellKeys::TipShownDate), dayText(kToday.addDays(1)));
         // The game goes on: truth can be chosen.
         QVERIFY(h->press(term(*h, "left zib")));
     }

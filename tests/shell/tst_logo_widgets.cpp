@@ -77,6 +77,7 @@ private slots:
         QCOMPARE(colourOf(logo, "rightImage"), truthLeft ? kDare : kTruth);
         // A screen reader reads the two words in the order they are drawn.
         QCOMPARE(accessible(logo, "name").toString(), left + QStringLiteral(" · ") + right);
+        h->screenshot(QStringLiteral("logo-%1-%2.png").arg(screen, language));
     }
 
     // The loader's words wait hidden until they are filled in, and show 0.2 s

@@ -142,7 +142,7 @@ private slots:
     void startTimesAccumulateAcrossStarts()
     {
         QCOMPARE(GameData::SessionsList(), QString());
-        QVERIFY(!m_platform->preferences().hasKey(QStringLiteral("SessionListDate")));
+        QVERIFY(!m_platform->preferences().hasKey(GameData::SessionListKey));
 
         GameData::NewSessionStarting();
         QCOMPARE(GameData::SessionsList(), QStringLiteral(R"({"array":["2026-03-04 15:06:07"]})"));
@@ -167,7 +167,7 @@ private slots:
     void unreadableStartTimesStartAfresh()
     {
         QFETCH(QString, stored);
-        m_platform->preferences().setString(QStringLiteral("SessionListDate"), stored);
+        m_platform->preferences().setString(GameData::SessionListKey, stored);
         QCOMPARE(GameData::SessionsList(), stored);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("JSON list does not parse"));
         GameData::NewSessionStarting();
@@ -176,7 +176,7 @@ private slots:
 
     void startTimesStoredAsNumberStartAfresh()
     {
-        m_platform->preferences().setInt(QStringLiteral("SessionListDate"), 5);
+        m_platform->preferences().setInt(GameData::SessionListKey, 5);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("JSON list does not parse"));
         GameData::NewSessionStarting();
         QCOMPARE(GameData::SessionsList(), QStringLiteral(R"({"array":["2026-03-04 15:06:07"]})"));
