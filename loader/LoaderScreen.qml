@@ -55,8 +55,10 @@ Screen {
         id: logo
         objectName: "logo"
         source: "qrc:/resources/Art/VelmoLogo.svg"
-        sourceSize.width: 900
-        sourceSize.height: 560
+        // Drawn at the size of its first pose (the largest), not in units:
+        // a phone's window is far smaller than the reference screen.
+        sourceSize.width: Math.ceil(Theme.px(900) * Theme.pixelRatio)
+        sourceSize.height: Math.ceil(Theme.px(560) * Theme.pixelRatio)
         width: Theme.px(900 - 140 * anim.pose)
         height: width * 560 / 900
         x: (root.width - width) / 2
@@ -119,8 +121,11 @@ Screen {
                     anchors.fill: parent
                     anchors.margins: Theme.px(14)
                     source: "qrc:/resources/" + manager.avatarList[disc.index].picture + ".svg"
-                    sourceSize.width: 256
-                    sourceSize.height: 256
+                    // Unseen until the second pose: decoded off the UI thread,
+                    // at the size they are drawn.
+                    asynchronous: true
+                    sourceSize.width: Math.ceil(width * Theme.pixelRatio)
+                    sourceSize.height: Math.ceil(height * Theme.pixelRatio)
                     smooth: true
                 }
             }
@@ -199,65 +204,19 @@ Screen {
             color: Theme.shade
         }
 
-        Rectangle {
+        // The card is made only once the panel is needed, so its button's
+        // controls style and its picture cost the first frame nothing.
+        Loader {
             readonly property real margin: Theme.px(70)
+            active: manager.fatal_error
+            source: "FatalErrorCard.qml"
             // A dialog's width, not a banner's, in wide windows.
             width: Math.min(parent.width - 2 * margin, Theme.px(1000))
-            height: errorColumn.implicitHeight + Theme.px(120)
             x: (parent.width - width) / 2
             // Below the logo where the window has the room, else as low as
             // it fits, so the logo stays in sight above the message.
             y: Math.max(margin, Math.min(logoFrame.y + logoFrame.height + Theme.px(40),
                                          parent.height - height - margin))
-            radius: Theme.radius * 1.5
-            color: Theme.surface
-            border.width: Theme.px(4)
-            border.color: Theme.surfaceHigh
-
-            Column {
-                id: errorColumn
-                anchors.centerIn: parent
-                width: parent.width - Theme.px(120)
-                spacing: Theme.px(44)
-
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: Theme.px(240)
-                    height: Theme.px(240)
-                    radius: Theme.px(120)
-                    color: Theme.danger
-                    Image {
-                        anchors.fill: parent
-                        anchors.margins: Theme.px(22)
-                        source: "qrc:/resources/Avatars/Ghost_small.svg"
-                        sourceSize.width: 256
-                        sourceSize.height: 256
-                    }
-                }
-                GameText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: Velmo.term("Loader/error title")
-                    font.pixelSize: Theme.fontTitle
-                    font.bold: true
-                    Accessible.role: Accessible.Heading
-                }
-                GameText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: Velmo.term("Loader/error text")
-                    color: Theme.textDim
-                }
-                ActionButton {
-                    objectName: "Button"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(parent.width, Theme.px(640))
-                    text: Velmo.term("Loader/retry")
-                    accentColor: Theme.accentStrong
-                }
-            }
         }
     }
 

@@ -27,6 +27,8 @@ QtObject {
     // The window's size in reference units (at least 1080 × 1920).
     readonly property real widthUnits: Metrics.widthUnits
     readonly property real heightUnits: Metrics.heightUnits
+    // Device pixels per window pixel, for the size pictures are decoded at.
+    readonly property real pixelRatio: Metrics.pixelRatio
 
     function px(units: real): real { return units * Metrics.unit }
     // A font size in whole pixels, rounded (a fractional size would be cut).

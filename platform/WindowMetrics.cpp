@@ -1,10 +1,16 @@
 #include "WindowMetrics.h"
 #include "Platform.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <algorithm>
 
 WindowMetrics::WindowMetrics(QObject *parent) : QObject(parent) {}
+
+qreal WindowMetrics::pixelRatio() const
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
 
 WindowMetrics *WindowMetrics::create(QQmlEngine *, QJSEngine *)
 {

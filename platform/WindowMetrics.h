@@ -20,6 +20,8 @@ class WindowMetrics : public QObject {
     Q_PROPERTY(qreal widthUnits READ widthUnits NOTIFY changed)
     Q_PROPERTY(qreal heightUnits READ heightUnits NOTIFY changed)
     Q_PROPERTY(bool landscape READ landscape NOTIFY changed)
+    // Device pixels per window pixel: pictures are decoded at width × this.
+    Q_PROPERTY(qreal pixelRatio READ pixelRatio CONSTANT)
 public:
     static constexpr qreal ReferenceWidth = 1080;
     static constexpr qreal ReferenceHeight = 1920;
@@ -39,6 +41,7 @@ public:
     qreal widthUnits() const { return m_width / m_unit; }
     qreal heightUnits() const { return m_height / m_unit; }
     bool landscape() const { return m_width > m_height; }
+    qreal pixelRatio() const;
     // Reference units to window pixels.
     Q_INVOKABLE qreal px(qreal units) const { return units * m_unit; }
 

@@ -34,8 +34,8 @@ SelectAvatarEntry {
                 height: width
                 source: root.picture
                 fillMode: Image.PreserveAspectFit
-                sourceSize.width: 256
-                sourceSize.height: 256
+                sourceSize.width: Math.ceil(width * Theme.pixelRatio)
+                sourceSize.height: Math.ceil(height * Theme.pixelRatio)
                 smooth: true
             }
         }

@@ -79,8 +79,8 @@ PlayerEntry {
                     width: parent.width * 0.8
                     height: width
                     fillMode: Image.PreserveAspectFit
-                    sourceSize.width: 256
-                    sourceSize.height: 256
+                    sourceSize.width: Math.ceil(width * Theme.pixelRatio)
+                    sourceSize.height: Math.ceil(height * Theme.pixelRatio)
                     smooth: true
                 }
             }
@@ -170,8 +170,8 @@ PlayerEntry {
                     source: root.genderSource
                     width: parent.width * 0.66
                     height: width
-                    sourceSize.width: 128
-                    sourceSize.height: 128
+                    sourceSize.width: Math.ceil(width * Theme.pixelRatio)
+                    sourceSize.height: Math.ceil(height * Theme.pixelRatio)
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                 }

@@ -39,8 +39,8 @@ Button {
             source: root.iconSource
             visible: root.iconSource != ""
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: 256
-            sourceSize.height: 256
+            sourceSize.width: Math.ceil(width * Theme.pixelRatio)
+            sourceSize.height: Math.ceil(height * Theme.pixelRatio)
             smooth: true
         }
         GameText {

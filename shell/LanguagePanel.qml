@@ -55,8 +55,8 @@ LanguageSelectionPanelManager {
                     anchors.margins: Theme.px(3)
                     source: "qrc:/resources/Flags/" + button.language + ".svg"
                     fillMode: Image.PreserveAspectCrop
-                    sourceSize.width: 300
-                    sourceSize.height: 200
+                    sourceSize.width: Math.ceil(width * Theme.pixelRatio)
+                    sourceSize.height: Math.ceil(height * Theme.pixelRatio)
                     smooth: true
                 }
             }
