@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QTest>
 #include <QThread>
 
@@ -207,6 +208,12 @@ bool GameHarness::pressItem(QQuickItem *item)
 {
     if (!item || !window())
         return false;
+    // Positioners and layouts place their children when the window polishes,
+    // which its render loop does on its own schedule: until then a row just
+    // added or removed may still sit on top of another, and the press would
+    // land on whatever is there. It aims at the item once the layout is done.
+    if (QQuickTest::qIsPolishScheduled(window()) && !QQuickTest::qWaitForPolish(window()))
+        qWarning() << "the window did not polish before a press on" << item;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     stepFrames(1);
