@@ -208,12 +208,11 @@ bool GameHarness::pressItem(QQuickItem *item)
 {
     if (!item || !window())
         return false;
-    // Positioners and layouts place their children when the window polishes,
-    // which its render loop does on its own schedule: until then a row just
-    // added or removed may still sit on top of another, and the press would
-    // land on whatever is there. It aims at the item once the layout is done.
-    if (QQuickTest::qIsPolishScheduled(window()) && !QQuickTest::qWaitForPolish(window()))
-        qWarning() << "the window did not polish before a press on" << item;
+    // The layout must be settled before the centre is read: a positioner
+    // that polishes between here and the click's delivery (a loaded machine
+    // renders late) would move another control under the click.
+    if (QQuickTest::qIsPolishScheduled(window()) && !QQuickTest::qWaitForPolish(window(), 10000))
+        qWarning() << "the window did not finish its layout before a press";
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     stepFrames(1);
