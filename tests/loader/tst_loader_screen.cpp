@@ -972,7 +972,14 @@ void TestLoaderScreen::tryAgainVisiblyTries()
         fills << v;
         panelShown << GameHarness::shown(second->FatalError);
     });
-    QVERIFY(h.runUntil([&] { return second->fatalError(); }, 30));
+    bool shot = false;
+    QVERIFY(h.runUntil([&] {
+        // A look at the bar on its way, the panel away.
+        if (!shot && second->progress->fillAmount() > 0.25f)
+            shot = !h.screenshot(QStringLiteral("Loader-trying-again.png")).isNull();
+        return second->fatalError();
+    }, 30));
+    QVERIFY(shot);
     const double took = h.platform().clock().now() - pressed;
     QVERIFY2(took >= LoaderManager::ShortestFailedStart - 0.1, qPrintable(QString::number(took)));
     // The bar rose step by step to 0.4 while the panel stayed away.
