@@ -31,6 +31,7 @@ void LoaderManager::created()
 
 void LoaderManager::firstRun()
 {
+    m_startedAt = Platform::current().clock().now();
     CheckOpenThisAppFirstTime();
     SetFill(0.f);
     GameData::NewSessionStarting();
@@ -421,7 +422,8 @@ routine::Task LoaderManager::loading()
 
 routine::Task LoaderManager::GetUserInfo()
 {
-    const WebResult result = co_await Platform::current().web().post(this, geolocationUrl(), FormFields{});
+    const WebResult result = co_await Platform::current().web().post(this, geolocationUrl(), FormFields{},
+                                                                      StartRequestTimeout, WebClient::Timeout::Idle);
     if (!result.ok())
         co_return;  // the web client logged why; user_info stays as it was
     if (auto info = ReadUserInfo(result.text()))
@@ -430,14 +432,16 @@ routine::Task LoaderManager::GetUserInfo()
 
 routine::Task LoaderManager::ieLoadSoft()
 {
-    const WebResult result = co_await Platform::current().web().post(this, softUrl(), softForm());
+    const WebResult result = co_await Platform::current().web().post(this, softUrl(), softForm(),
+                                                                      StartRequestTimeout, WebClient::Timeout::Idle);
     GameData::setSoft(result.ok() && IsSoftAnswer(result.text()));
     SendTagSoft();
 }
 
 routine::Task LoaderManager::_loading()
 {
-    WebResult result = co_await Platform::current().web().post(this, contentUrl(), contentForm());
+    WebResult result = co_await Platform::current().web().post(this, contentUrl(), contentForm(),
+                                                                StartRequestTimeout, WebClient::Timeout::Idle);
     // An answer that does not read (a captive portal's page, a document of the
     // wrong shape) counts as no answer: the backup is played, and only without
     // one does the error panel come. Either is read on the worker thread, so
@@ -454,14 +458,16 @@ routine::Task LoaderManager::_loading()
     }
     if (!installed) {
         GameData::setContentFromBackup(false);
+        // A start that fails at once (the server down, "Try again" pressed)
+        // still shows that it tried: the bar runs on to 0.4 before the panel.
+        co_await RunBarBeforeThePanel();
+        SetFill(0.4f);
         setFatalError(true);
-    }
-
-    SetFill(0.4f);
-    if (fatal_error) {
         Errored();
         co_return;
     }
+
+    SetFill(0.4f);
 
     // The list object is held here, so a change of GameData.levels meanwhile
     // does not pull it away under the loop.
@@ -492,6 +498,22 @@ routine::Task LoaderManager::_loading()
     SendTagVersion();
     SendTagOS();
     OpenNext();
+}
+
+routine::Task LoaderManager::RunBarBeforeThePanel()
+{
+    auto &clock = Platform::current().clock();
+    const double left = ShortestFailedStart - (clock.now() - m_startedAt);
+    if (left < Clock::FrameSeconds)
+        co_return;
+    const float from = progress ? progress->fillAmount() : 0.f;
+    QPointer<LoaderManager> self(this);
+    const quint64 run = Platform::current().tweens().number(this, from, 0.4, left, [self](double fill) {
+        if (self)
+            self->SetFill(float(fill));
+    });
+    co_await routine::wait(this, left);
+    Platform::current().tweens().cancel(run);
 }
 
 routine::Task LoaderManager::LoadIcon(CategoryPtr cat)

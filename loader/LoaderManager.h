@@ -40,6 +40,15 @@ public:
     static inline const QString ShowSecond = QStringLiteral("ShowSecond");
     // The backup that earlier versions read; still written for the current language.
     static inline const QString BackupFile = QStringLiteral("/LoaderBackup.json");
+    // The geolocation, soft-mode and content requests give up when nothing has
+    // arrived for this long (on the platform clock) and go on as failed
+    // requests: a server that accepts and never answers cannot hold the start,
+    // while a large answer on a slow link is not cut off.
+    static constexpr double StartRequestTimeout = 10.0;
+    // The least time from the start of the screen to the fatal-error panel: a
+    // start that fails at once still shows the bar running, so "Try again"
+    // visibly tries again.
+    static constexpr double ShortestFailedStart = 1.2;
 
     // References set in the layout.
     QPointer<ProgressImage> progress;
@@ -69,6 +78,8 @@ public:
     routine::Task LoadIcon(CategoryPtr cat);
     routine::Task ieLoadSoft();
     routine::Task GetUserInfo();
+    // The bar runs on to 0.4 over what is left of ShortestFailedStart.
+    routine::Task RunBarBeforeThePanel();
 
     void SendTagVersion();
     void SendTagSoft();
@@ -122,6 +133,7 @@ private:
 
     bool fatal_error = false;
     bool animhasbeenchange = false;
+    double m_startedAt = 0.0;
     QList<AvatarEntry *> m_avatarEntries;
     AvatarListPtr m_avatars;
 };

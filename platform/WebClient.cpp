@@ -13,6 +13,16 @@ struct WebPending {
     std::function<void()> resume;
 };
 
+namespace {
+// Errors of the connection or of the HTTP exchange itself, as opposed to the
+// error statuses a server answers with (404, 500, ...).
+bool transferFailed(QNetworkReply::NetworkError error)
+{
+    const int code = int(error);
+    return (code >= 1 && code <= 199) || (code >= 301 && code <= 399);
+}
+}  // namespace
+
 bool WebCall::await_ready() const noexcept
 {
     return m_pending->done;
@@ -31,7 +41,7 @@ WebResult WebCall::await_resume() const
     return std::move(m_pending->result);
 }
 
-WebClient::WebClient(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock)
+WebClient::WebClient(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock), m_nam(this)
 {
     m_nam.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -47,34 +57,51 @@ QByteArray WebClient::encodeForm(const FormFields &form)
     return out;
 }
 
-std::shared_ptr<WebPending> WebClient::start(QNetworkReply *reply, const QString &what, double timeoutSeconds)
+std::shared_ptr<WebPending> WebClient::start(QNetworkReply *reply, const QString &what, double timeoutSeconds,
+                                             Timeout kind)
 {
     auto pending = std::make_shared<WebPending>();
     ++m_inFlight;
     QPointer<QNetworkReply> guard(reply);
-    quint64 timer = 0;
-    if (timeoutSeconds > 0) {
-        timer = m_clock.callAfter(timeoutSeconds, [guard, pending] {
+    // The time-out's clock call; an idle time-out is set again whenever bytes
+    // of the answer arrive.
+    auto timer = std::make_shared<quint64>(0);
+    const auto arm = [this, guard, pending, timer, timeoutSeconds] {
+        if (*timer)
+            m_clock.cancel(*timer);
+        *timer = m_clock.callAfter(timeoutSeconds, [guard, pending] {
             if (guard && !pending->done) {
                 pending->result.timedOut = true;
                 guard->abort();
             }
         });
+    };
+    if (timeoutSeconds > 0) {
+        arm();
+        if (kind == Timeout::Idle) {
+            // readyRead comes with every part of the body (downloadProgress is
+            // held back to one in 100 ms of real time).
+            connect(reply, &QNetworkReply::readyRead, this, arm);
+            connect(reply, &QNetworkReply::metaDataChanged, this, arm);
+        }
     }
     connect(reply, &QNetworkReply::finished, this, [this, reply, pending, what, timer] {
-        if (timer)
-            m_clock.cancel(timer);
+        if (*timer)
+            m_clock.cancel(*timer);
         --m_inFlight;
         WebResult &r = pending->result;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (reply->isOpen())
             r.body = reply->readAll();
-        if (status.isValid() && !r.timedOut) {
+        if (status.isValid() && !r.timedOut && !transferFailed(reply->error())) {
             r.status = status.toInt();
             if (!r.ok())
                 r.error = QStringLiteral("HTTP %1").arg(r.status);
         } else {
+            // No answer, or one whose transfer broke off (a connection dropped
+            // mid-body): whatever status came first, the request failed.
             r.connectionFailed = true;
+            r.status = status.isValid() ? status.toInt() : 0;
             r.error = r.timedOut ? QStringLiteral("timed out") : reply->errorString();
         }
         if (r.ok())
@@ -89,20 +116,20 @@ std::shared_ptr<WebPending> WebClient::start(QNetworkReply *reply, const QString
     return pending;
 }
 
-WebCall WebClient::post(QObject *owner, const QUrl &url, const FormFields &form, double timeoutSeconds)
+WebCall WebClient::post(QObject *owner, const QUrl &url, const FormFields &form, double timeoutSeconds, Timeout kind)
 {
     QNetworkRequest req(url);
     req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    auto pending = start(m_nam.post(req, encodeForm(form)), QStringLiteral("POST"), timeoutSeconds);
+    auto pending = start(m_nam.post(req, encodeForm(form)), QStringLiteral("POST"), timeoutSeconds, kind);
     return WebCall(*this, owner, pending);
 }
 
-WebCall WebClient::get(QObject *owner, const QUrl &url, const Headers &headers, double timeoutSeconds)
+WebCall WebClient::get(QObject *owner, const QUrl &url, const Headers &headers, double timeoutSeconds, Timeout kind)
 {
     QNetworkRequest req(url);
     for (const auto &[name, value] : headers)
         req.setRawHeader(name, value);
-    auto pending = start(m_nam.get(req), QStringLiteral("GET"), timeoutSeconds);
+    auto pending = start(m_nam.get(req), QStringLiteral("GET"), timeoutSeconds, kind);
     return WebCall(*this, owner, pending);
 }
 

@@ -17,9 +17,9 @@ class Clock;
 class QNetworkReply;
 
 struct WebResult {
-    bool connectionFailed = false;  // no answer at all: refused, unreachable, timed out
+    bool connectionFailed = false;  // no whole answer: refused, unreachable, timed out, cut off
     bool timedOut = false;
-    int status = 0;                 // HTTP status when an answer came
+    int status = 0;                 // HTTP status when an answer came (also one cut off)
     QByteArray body;
     QString error;                  // the reason, for the debug log
 
@@ -52,9 +52,16 @@ class WebClient : public QObject {
 public:
     explicit WebClient(Clock &clock, QObject *parent = nullptr);
 
+    // Total: the request gives up `timeoutSeconds` after it was sent. Idle: it
+    // gives up once nothing has arrived for `timeoutSeconds` (a large answer on
+    // a slow link goes on as long as bytes keep coming).
+    enum class Timeout { Total, Idle };
+
     // co_await web.post(this, url, {{"app", "Velmo"}}, 10.0)
-    WebCall post(QObject *owner, const QUrl &url, const FormFields &form, double timeoutSeconds = 0.0);
-    WebCall get(QObject *owner, const QUrl &url, const Headers &headers = {}, double timeoutSeconds = 0.0);
+    WebCall post(QObject *owner, const QUrl &url, const FormFields &form, double timeoutSeconds = 0.0,
+                 Timeout kind = Timeout::Total);
+    WebCall get(QObject *owner, const QUrl &url, const Headers &headers = {}, double timeoutSeconds = 0.0,
+                Timeout kind = Timeout::Total);
     void postAndForget(const QUrl &url, const FormFields &form);
     void getAndForget(const QUrl &url, const Headers &headers = {});
 
@@ -62,9 +69,10 @@ public:
     int inFlight() const { return m_inFlight; }
 
 private:
-    std::shared_ptr<WebPending> start(QNetworkReply *reply, const QString &what, double timeoutSeconds);
+    std::shared_ptr<WebPending> start(QNetworkReply *reply, const QString &what, double timeoutSeconds,
+                                      Timeout kind = Timeout::Total);
 
     Clock &m_clock;
-    QNetworkAccessManager m_nam;
+    QNetworkAccessManager m_nam;  // a child: the replies in flight are among this object's children
     int m_inFlight = 0;
 };

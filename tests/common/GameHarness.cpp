@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QTest>
 #include <QThread>
 
@@ -207,6 +208,11 @@ bool GameHarness::pressItem(QQuickItem *item)
 {
     if (!item || !window())
         return false;
+    // The layout must be settled before the centre is read: a positioner
+    // that polishes between here and the click's delivery (a loaded machine
+    // renders late) would move another control under the click.
+    if (QQuickTest::qIsPolishScheduled(window()) && !QQuickTest::qWaitForPolish(window(), 10000))
+        qWarning() << "the window did not finish its layout before a press";
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     stepFrames(1);

@@ -1,8 +1,9 @@
 #pragma once
 // A loopback HTTP peer that misbehaves on purpose, for what the reference
 // services never do: answer a path with fixed bytes (a captive portal's page,
-// a content document of the wrong shape), accept and never answer, or cut the
-// body off mid-way. Runs on the test's event loop, on a free port.
+// a content document of the wrong shape), accept and never answer, cut the
+// body off mid-way, or send it in three parts when the test says so. Runs on
+// the test's event loop, on a free port.
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -14,13 +15,14 @@
 
 class ScriptedServer {
 public:
-    enum class Mode { Answer, Silent, CutOff };
+    enum class Mode { Answer, Silent, CutOff, InParts };
     struct Script {
         Mode mode = Mode::Answer;
         int status = 200;
         QByteArray contentType = "application/json";
         QByteArray body;
     };
+    static Script silent() { return {Mode::Silent, 0, {}, {}}; }
 
     ScriptedServer()
     {
@@ -37,6 +39,19 @@ public:
     // Requests for `path` (the part before "?") get `script`; others get 404.
     void on(const QByteArray &path, const Script &script) { m_scripts[path] = script; }
     int requests(const QByteArray &path) const { return m_count.value(path); }
+    // CutOff: the bytes of the body sent before the connection drops (half of it unless set).
+    void cutOffAfter(qsizetype bytes) { m_cutOffAfter = bytes; }
+    // InParts: the headers and the first third go at once, each call sends the
+    // next third; after the last the connection closes.
+    void sendNextPart()
+    {
+        if (!m_parted || m_parts.isEmpty())
+            return;
+        m_parted->write(m_parts.takeFirst());
+        m_parted->flush();
+        if (m_parts.isEmpty())
+            m_parted->disconnectFromHost();
+    }
 
 private:
     void serve(QTcpSocket *socket)
@@ -68,8 +83,16 @@ private:
             return;
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(s.status) + " Status\r\nContent-Type: " + s.contentType
                            + "\r\nContent-Length: " + QByteArray::number(s.body.size()) + "\r\nConnection: close\r\n\r\n";
+        if (s.mode == Mode::InParts) {
+            const qsizetype third = s.body.size() / 3;
+            m_parts = {s.body.mid(third, third), s.body.mid(2 * third)};
+            m_parted = socket;
+            socket->write(reply + s.body.left(third));
+            socket->flush();
+            return;
+        }
         if (s.mode == Mode::CutOff) {
-            socket->write(reply + s.body.left(s.body.size() / 2));
+            socket->write(reply + s.body.left(m_cutOffAfter >= 0 ? m_cutOffAfter : s.body.size() / 2));
             socket->flush();
             socket->disconnectFromHost();
             return;
@@ -83,4 +106,7 @@ private:
     QHash<QByteArray, int> m_count;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<QPointer<QTcpSocket>> m_sockets;
+    QPointer<QTcpSocket> m_parted;
+    QList<QByteArray> m_parts;
+    qsizetype m_cutOffAfter = -1;
 };

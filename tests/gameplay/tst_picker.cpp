@@ -116,6 +116,26 @@ private slots:
         QVERIFY2(next.contains(c->id), qPrintable(QString::number(c->id)));
     }
 
+    // Among the fitting challenges seen least often each is as likely: first
+    // draws from fresh seen lists land on every one of them about equally
+    // (400 draws of 4, 100 each expected; the bounds lie 3.5 deviations out).
+    void drawIsEvenAmongFitting()
+    {
+        start();
+        const QList<ChalengePtr> truths = plainChallenges(0, 4, 2);
+        GameplayManager m;
+        QHash<int, int> first;
+        for (int i = 0; i < 400; ++i) {
+            const auto c = m.GETNextChallenge(category(500 + i, 500 + i, "Party", "FF7043", truths), true);
+            QVERIFY(c && c->truth);
+            ++first[c->id];
+        }
+        QCOMPARE(first.size(), 4);
+        for (auto it = first.cbegin(); it != first.cend(); ++it)
+            QVERIFY2(it.value() > 70 && it.value() < 130,
+                     qPrintable(QStringLiteral("challenge %1 drawn %2 times").arg(it.key()).arg(it.value())));
+    }
+
     // A long evening, seeded: players in turn order with a random second
     // player, truth or dare each turn, one category with gendered, plain and
     // soft challenges. No fitting challenge comes again before every fitting

@@ -133,6 +133,11 @@ private slots:
     void cachedIconThatNoLongerDecodesIsFetchedAgain();
     void iconsAreDecodedBeforeCaching();
     void slowIconIsGivenUpAfterThreeSeconds();
+    void silentServerIsGivenUpAfterTenSeconds_data();
+    void silentServerIsGivenUpAfterTenSeconds();
+    void cutOffAnswerPlaysTheBackup_data();
+    void cutOffAnswerPlaysTheBackup();
+    void tryAgainVisiblyTries();
     void tabletFlagFollowsDevice_data();
     void tabletFlagFollowsDevice();
 
@@ -835,6 +840,156 @@ void TestLoaderScreen::slowIconIsGivenUpAfterThreeSeconds()
     QCOMPARE(run.fills.size(), kFirstCategory + 1 + 1);
     const double waited = run.fillTimes[kFirstCategory + 1] - run.fillTimes[kFirstCategory];
     QVERIFY2(waited >= 3.0 && waited < 3.2, qPrintable(QString::number(waited)));
+}
+
+void TestLoaderScreen::silentServerIsGivenUpAfterTenSeconds_data()
+{
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("with a backup") << true;
+    QTest::newRow("without a backup") << false;
+}
+
+// A server that accepts and never answers: each start request gives up after
+// 10 s of silence on the game's clock and takes the path of a failed request,
+// so the backup plays or the error panel comes. Virtual time runs ahead all
+// along; the server never answers, so the machine's speed does not matter.
+void TestLoaderScreen::silentServerIsGivenUpAfterTenSeconds()
+{
+    QFETCH(bool, backup);
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.dataDir = folder.path();
+    if (backup) {
+        o.servicesBase = m_services.baseUrl();
+        GameHarness h(o);
+        runToPlayerNew(h);
+        GameData::resetForTests();
+    }
+    ScriptedServer silent;
+    for (const QByteArray path : {"/json/", "/Zib/getcategorycontentpost.php", "/api/zib/load"})
+        silent.on(path, ScriptedServer::silent());
+    o.servicesBase = silent.baseUrl();
+    GameHarness h(o);
+    const double start = h.platform().clock().now();
+    // Virtual time runs ahead once the server holds the request the loader
+    // waits on: the location until the fill of 0.1, then soft mode until its
+    // tag is sent, then the content. (A request given up may still look held
+    // while the next one is on its way.)
+    const auto held = [&] {
+        auto *m = h.component<LoaderManager>();
+        const bool located = m && m->progress && m->progress->fillAmount() >= 0.1f;
+        const bool soft = located && pushLines(h.platform().push().calls()).contains(QStringLiteral("tag Soft=0"));
+        const QByteArray path = !located ? "/json/" : !soft ? "/Zib/getcategorycontentpost.php" : "/api/zib/load";
+        return silent.requests(path) == 1;
+    };
+    const Run run = runLoader(h, [&] {
+        auto *m = h.component<LoaderManager>();
+        return h.screenName() == kPlayerNew || (m && m->fatalError());
+    }, 60.0, held);
+    QCOMPARE(silent.requests("/json/"), 1);
+    QCOMPARE(silent.requests("/Zib/getcategorycontentpost.php"), 1);
+    QCOMPARE(silent.requests("/api/zib/load"), 1);
+    QCOMPARE(h.screenName(), backup ? kPlayerNew : QStringLiteral("Loader"));
+    QVERIFY(!GameData::user_info());
+    QCOMPARE(GameData::Soft(), false);
+    QVERIFY(pushLines(h.platform().push().calls()).contains(QStringLiteral("tag Soft=0")));
+    // Fills 0.1 after the location (10 s), 0.4 after soft mode and content (30 s).
+    const int tenth = int(run.fills.indexOf(0.1f));
+    QVERIFY(tenth > 0);
+    QVERIFY2(run.fillTimes[tenth] - start >= 10.0 && run.fillTimes[tenth] - start < 10.1,
+             qPrintable(QString::number(run.fillTimes[tenth] - start)));
+    const int installed = int(run.fills.indexOf(0.4f));
+    QVERIFY(installed > tenth);
+    QVERIFY2(run.fillTimes[installed] - start >= 30.0, qPrintable(QString::number(run.fillTimes[installed] - start)));
+    if (backup)
+        QVERIFY(GameData::ContentFromBackup());
+    else
+        QVERIFY(GameHarness::shown(h.component<LoaderManager>()->FatalError));
+}
+
+void TestLoaderScreen::cutOffAnswerPlaysTheBackup_data()
+{
+    QTest::addColumn<bool>("partReads");
+    QTest::newRow("mid-document") << false;
+    QTest::newRow("after a part that reads") << true;
+}
+
+// A content answer whose connection drops before its declared length is a
+// failed request, even when the part that came reads as categories: the
+// backup plays and stays as it was.
+void TestLoaderScreen::cutOffAnswerPlaysTheBackup()
+{
+    QFETCH(bool, partReads);
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.dataDir = folder.path();
+    o.servicesBase = m_services.baseUrl();
+    {
+        GameHarness h(o);
+        runToPlayerNew(h);
+    }
+    const QByteArray backup = readFile(folder.path() + LoaderManager::BackupFile);
+    QVERIFY(!backup.isEmpty());
+    const int backupSize = int(QJsonDocument::fromJson(backup).array().size());
+    QVERIFY(backupSize > 1);
+    GameData::resetForTests();
+    ScriptedServer content;
+    QByteArray answer = kWrapping + backup + "}";
+    if (partReads) {
+        // The first category as a whole answer, then bytes that never come.
+        const QJsonArray first{QJsonDocument::fromJson(backup).array().first()};
+        const QByteArray part = kWrapping + QJsonDocument(first).toJson(QJsonDocument::Compact) + "}";
+        answer = part + QByteArray(4000, ' ');
+        content.cutOffAfter(part.size());
+    }
+    content.on("/api/zib/load", {ScriptedServer::Mode::CutOff, 200, "application/json", answer});
+    GameHarness h(o);
+    h.platform().settings().set(QStringLiteral("content/baseUrl"), content.baseUrl());
+    runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QCOMPARE(content.requests("/api/zib/load"), 1);
+    QVERIFY(GameData::ContentFromBackup());
+    QCOMPARE(int(GameData::levels()->size()), backupSize);
+    QCOMPARE(readFile(folder.path() + LoaderManager::BackupFile), backup);
+}
+
+// "Try again" with the server still down: the panel goes, the bar runs again
+// from the start, and only then does the panel come back.
+void TestLoaderScreen::tryAgainVisiblyTries()
+{
+    GameHarness h;  // every service unreachable
+    runLoader(h, [&] { auto *m = h.component<LoaderManager>(); return m && m->fatalError(); });
+    QVERIFY(h.component<LoaderManager>()->fatalError());
+    QVERIFY(h.press(QStringLiteral("Try again")));
+    h.stepFrames(2);
+    auto *second = h.component<LoaderManager>();
+    QVERIFY(second && !second->fatalError());
+    const double pressed = h.platform().clock().now();
+    QList<float> fills;
+    QList<bool> panelShown;
+    QObject guard;
+    QObject::connect(second->progress, &ProgressImage::fillSet, &guard, [&](float v) {
+        fills << v;
+        panelShown << GameHarness::shown(second->FatalError);
+    });
+    bool shot = false;
+    QVERIFY(h.runUntil([&] {
+        // A look at the bar on its way, the panel away.
+        if (!shot && second->progress->fillAmount() > 0.25f)
+            shot = !h.screenshot(QStringLiteral("Loader-trying-again.png")).isNull();
+        return second->fatalError();
+    }, 30));
+    QVERIFY(shot);
+    const double took = h.platform().clock().now() - pressed;
+    QVERIFY2(took >= LoaderManager::ShortestFailedStart - 0.1, qPrintable(QString::number(took)));
+    // The bar rose step by step to 0.4 while the panel stayed away.
+    QVERIFY(fills.size() > 10);
+    for (int i = 1; i < fills.size(); ++i)
+        QVERIFY(fills[i] >= fills[i - 1]);
+    QCOMPARE(fills.last(), 0.4f);
+    QVERIFY2(!panelShown.contains(true), qPrintable(QString::number(panelShown.indexOf(true)) + u'/' + QString::number(panelShown.size())));
+    QVERIFY(GameHarness::shown(second->FatalError));
+    QCOMPARE(second->progress->fillAmount(), 0.4f);
 }
 
 void TestLoaderScreen::tabletFlagFollowsDevice_data()

@@ -3,8 +3,10 @@
 // time-out on the platform clock.
 #include "Platform.h"
 #include "Routine.h"
+#include "ScriptedServer.h"
 
 #include <QHttpServer>
+#include <QNetworkReply>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QTcpServer>
@@ -16,9 +18,9 @@ namespace {
 class Caller : public QObject {
 public:
     std::optional<WebResult> result;
-    routine::Task post(QUrl url, FormFields form, double timeout = 0)
+    routine::Task post(QUrl url, FormFields form, double timeout = 0, WebClient::Timeout kind = WebClient::Timeout::Total)
     {
-        result = co_await Platform::current().web().post(this, url, form, timeout);
+        result = co_await Platform::current().web().post(this, url, form, timeout, kind);
     }
     routine::Task postThenFlag(QUrl url, bool *flag)
     {
@@ -28,9 +30,9 @@ public:
         co_await Platform::current().web().post(this, url, form);
         *flag = true;
     }
-    routine::Task get(QUrl url, Headers headers, double timeout = 0)
+    routine::Task get(QUrl url, Headers headers, double timeout = 0, WebClient::Timeout kind = WebClient::Timeout::Total)
     {
-        result = co_await Platform::current().web().get(this, url, headers, timeout);
+        result = co_await Platform::current().web().get(this, url, headers, timeout, kind);
     }
 };
 }  // namespace
@@ -136,6 +138,90 @@ private slots:
         QVERIFY(waitFor(c, 3.2));
         QVERIFY(c.result->connectionFailed);
         QVERIFY(c.result->timedOut);
+    }
+
+    // A reply cut off mid-body (the connection dropped after the status) is a
+    // failed request, not an answer with a short body.
+    void bodyCutOffIsAFailedRequest_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("whole body") << int(ScriptedServer::Mode::Answer) << true;
+        QTest::newRow("cut off") << int(ScriptedServer::Mode::CutOff) << false;
+    }
+    void bodyCutOffIsAFailedRequest()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, ok);
+        ScriptedServer server;
+        const QByteArray body(4000, 'x');
+        server.on("/content", {ScriptedServer::Mode(mode), 200, "application/json", body});
+        Caller c;
+        routine::launch(c.post(QUrl(server.baseUrl() + "/content"), {}));
+        QVERIFY(waitFor(c));
+        QCOMPARE(c.result->ok(), ok);
+        QCOMPARE(c.result->connectionFailed, !ok);
+        QVERIFY(!c.result->httpError());
+        QCOMPARE(c.result->status, 200);
+        if (ok)
+            QCOMPARE(c.result->body, body);
+        else
+            QVERIFY(!c.result->error.isEmpty());
+    }
+
+    // An idle time-out gives up on a server that stops sending, but not on an
+    // answer whose parts keep coming, however long it takes in all; a total
+    // time-out gives up on that answer.
+    void idleTimeOut_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("idle") << int(WebClient::Timeout::Idle) << true;
+        QTest::newRow("total") << int(WebClient::Timeout::Total) << false;
+    }
+    void idleTimeOut()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, ok);
+        ScriptedServer server;
+        const QByteArray body(3000, 'y');
+        server.on("/slow", {ScriptedServer::Mode::InParts, 200, "application/json", body});
+        Caller c;
+        routine::launch(c.get(QUrl(server.baseUrl() + "/slow"), {}, 10.0, WebClient::Timeout(kind)));
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests("/slow"), 1, 5000);
+        // The bytes of the answer the client holds so far (its replies are
+        // children of its network access).
+        const auto received = [this] {
+            qint64 n = 0;
+            for (const QNetworkReply *reply : m_platform->web().findChildren<QNetworkReply *>())
+                n += reply->bytesAvailable();
+            return n;
+        };
+        // Once a part has come in, 8 s pass on the game's clock without a
+        // byte: 16 s in all.
+        for (int part = 0; part < 2 && !c.result; ++part) {
+            const qint64 expected = (part + 1) * (body.size() / 3);
+            QVERIFY(QTest::qWaitFor([&] { return c.result || received() >= expected; }, 5000));
+            for (int i = 0; i < 80 && !c.result; ++i) {
+                QCoreApplication::processEvents();
+                m_platform->clock().advance(0.1);
+            }
+            server.sendNextPart();
+        }
+        QVERIFY(waitFor(c));
+        QCOMPARE(c.result->ok(), ok);
+        QCOMPARE(c.result->timedOut, !ok);
+        if (ok)
+            QCOMPARE(c.result->body, body);
+    }
+
+    void silentServerIsGivenUpOnIdle()
+    {
+        Caller c;
+        const QUrl silent(QStringLiteral("http://127.0.0.1:%1/load").arg(m_silent.serverPort()));
+        routine::launch(c.post(silent, {}, 10.0, WebClient::Timeout::Idle));
+        QVERIFY(waitFor(c, 10.5));
+        QVERIFY(c.result->connectionFailed && c.result->timedOut);
     }
 
     void answerForRemovedOwnerIsNotHandled()
