@@ -15,7 +15,8 @@ Window {
     color: Theme.background
     title: "Velmo"
 
-    Item {
+    // The stage leaves what lies beneath a cover out of the accessibility tree.
+    Stage {
         id: stage
         objectName: "stage"
         anchors.fill: parent

@@ -1,8 +1,8 @@
 #include "PanelGroup.h"
+#include "GroupAccessible.h"
 #include "Platform.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickWindow>
@@ -10,118 +10,17 @@
 
 namespace {
 
-// Whether the item's layout set `Accessible.ignored`. Qt Quick's own tree
-// skips such an item, but an interface made for it before the flag was set
-// stays in the accessibility cache, so the flag is read from the item.
-bool ignoredByAccessibility(const QQuickItem *item)
-{
-    for (const QObject *c : item->children())
-        if (c->inherits("QQuickAccessibleAttached"))
-            return c->property("ignored").toBool();
-    return false;
-}
-
-// Accessible items below `item`, the way Qt Quick finds them: an item that
-// has an accessible interface ends the search on its branch.
-void accessibleChildren(QQuickItem *item, QList<QQuickItem *> &out)
-{
-    for (QQuickItem *child : item->childItems()) {
-        if (!ignoredByAccessibility(child) && QAccessible::queryAccessibleInterface(child))
-            out.append(child);
-        else
-            accessibleChildren(child, out);
-    }
-}
-
-// The accessible interface of a panel group: a grouping whose children are
-// those of its controls, and none while the group is hidden or transparent.
-class PanelGroupAccessible : public QAccessibleObject {
+// A panel group in the accessibility tree: a grouping of its controls, none
+// while the group is hidden or transparent.
+class PanelGroupAccessible : public GroupAccessible {
 public:
-    explicit PanelGroupAccessible(PanelGroup *group) : QAccessibleObject(group) {}
+    explicit PanelGroupAccessible(PanelGroup *group) : GroupAccessible(group) {}
 
     PanelGroup *group() const { return static_cast<PanelGroup *>(object()); }
 
-    QWindow *window() const override { return group()->window(); }
-
-    QAccessibleInterface *parent() const override
-    {
-        QQuickWindow *w = group()->window();
-        QQuickItem *root = w ? w->contentItem() : nullptr;
-        for (QQuickItem *p = group()->parentItem(); p; p = p->parentItem()) {
-            if (p == root)
-                return QAccessible::queryAccessibleInterface(w);
-            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(p))
-                return iface;
-        }
-        return nullptr;
-    }
-
-    QList<QQuickItem *> kids() const
-    {
-        QList<QQuickItem *> out;
-        if (!group()->hiddenFromView())
-            accessibleChildren(group(), out);
-        return out;
-    }
-
-    int childCount() const override { return int(kids().size()); }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        const auto list = kids();
-        return index >= 0 && index < list.size() ? QAccessible::queryAccessibleInterface(list.at(index)) : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface *iface) const override
-    {
-        return iface ? int(kids().indexOf(qobject_cast<QQuickItem *>(iface->object()))) : -1;
-    }
-
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const auto list = kids();
-        for (qsizetype i = list.size() - 1; i >= 0; --i) {
-            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list.at(i));
-            if (!iface)
-                continue;
-            if (QAccessibleInterface *inner = iface->childAt(x, y))
-                return inner;
-            if (!iface->state().invisible && iface->rect().contains(x, y))
-                return iface;
-        }
-        return nullptr;
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t != QAccessible::Name && t != QAccessible::Description)
-            return {};
-        const QQmlProperty p(group(), t == QAccessible::Name ? QStringLiteral("Accessible.name")
-                                                              : QStringLiteral("Accessible.description"),
-                             qmlContext(group()));
-        return p.isValid() ? p.read().toString() : QString();
-    }
-
-    QAccessible::Role role() const override { return QAccessible::Grouping; }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        if (group()->hiddenFromView() || !group()->window() || !group()->window()->isVisible())
-            s.invisible = true;
-        if (!group()->takesTaps())
-            s.disabled = true;
-        return s;
-    }
-
-    QRect rect() const override
-    {
-        QQuickWindow *w = group()->window();
-        if (!w)
-            return {};
-        const QRectF scene = group()->mapRectToScene(QRectF(0, 0, group()->width(), group()->height()));
-        return QRect(w->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
-    }
+protected:
+    bool hidden() const override { return group()->hiddenFromView(); }
+    bool disabled() const override { return !group()->takesTaps(); }
 };
 
 // An item without looks that takes every touch on its area. It lies just above
@@ -133,6 +32,7 @@ public:
     {
         setAcceptedMouseButtons(Qt::AllButtons);
         setAcceptTouchEvents(true);
+        setObjectName(PanelGroup::FadeBlockerName);
     }
 
 protected:

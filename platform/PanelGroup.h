@@ -13,7 +13,9 @@
 // fade: a tap during a fade lands nowhere.
 //
 // A group that is hidden or fully transparent is not in the accessibility
-// tree: its controls are not offered to a screen reader.
+// tree: its controls are not offered to a screen reader. A group that
+// swallows touches over the whole window is a cover (see GroupAccessible.h)
+// while it takes taps or fades in.
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -25,6 +27,9 @@ class PanelGroup : public QQuickItem {
     Q_PROPERTY(bool catchesTouches READ catchesTouches WRITE setCatchesTouches NOTIFY catchesTouchesChanged)
     Q_PROPERTY(bool swallowsTouches READ swallowsTouches WRITE setSwallowsTouches NOTIFY swallowsTouchesChanged)
 public:
+    // The name of the item that holds touches over a group while it fades in.
+    static constexpr const char *FadeBlockerName = "panelFadeBlocker";
+
     explicit PanelGroup(QQuickItem *parent = nullptr);
     ~PanelGroup() override;
 

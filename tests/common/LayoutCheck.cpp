@@ -108,6 +108,50 @@ void walkItems(QQuickItem *item, const std::function<void(QQuickItem *)> &fn)
         walkItems(c, fn);
 }
 
+// Items that cover the whole window and take every tap there: a panel's
+// scrim, the player canvas over the game, the waiting overlay.
+QList<QQuickItem *> shownCovers(QQuickWindow *window)
+{
+    QList<QQuickItem *> out;
+    const QRectF whole(0, 0, window->width(), window->height());
+    walkItems(window->contentItem(), [&](QQuickItem *item) {
+        if (GameHarness::shown(item) && item->isEnabled()
+            && (item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents())
+            && sceneRect(item).adjusted(-1, -1, 1, 1).contains(whole))
+            out << item;
+    });
+    return out;
+}
+
+// Whether `a` is drawn after (over) `b`: at their nearest common ancestor,
+// the branch that holds `a` comes later in paint order (by z, then in order).
+bool paintsAfter(const QQuickItem *a, const QQuickItem *b)
+{
+    QList<const QQuickItem *> chainA, chainB;
+    for (auto *i = a; i; i = i->parentItem())
+        chainA.prepend(i);
+    for (auto *i = b; i; i = i->parentItem())
+        chainB.prepend(i);
+    qsizetype d = 0;
+    while (d < chainA.size() && d < chainB.size() && chainA[d] == chainB[d])
+        ++d;
+    if (d == 0 || d >= chainA.size() || d >= chainB.size())
+        return false;  // apart, or one holds the other
+    QList<QQuickItem *> painted = chainA[d - 1]->childItems();
+    std::stable_sort(painted.begin(), painted.end(),
+                     [](const QQuickItem *x, const QQuickItem *y) { return x->z() < y->z(); });
+    return painted.indexOf(chainA[d]) > painted.indexOf(chainB[d]);
+}
+
+QString itemText(const QQuickItem *item)
+{
+    if (!item->objectName().isEmpty())
+        return item->objectName();
+    // A QML type's class name ends in a generated suffix.
+    const QString type = QString::fromLatin1(item->metaObject()->className());
+    return type.left(type.indexOf(QLatin1String("_QML")));
+}
+
 }  // namespace
 
 bool isControl(QAccessible::Role role)
@@ -150,10 +194,18 @@ QStringList problems(QQuickWindow *window, int minTouch, const QQuickItem *withi
     const QList<Node> nodes = exposed(window);
     QList<const Node *> controls;
     QQuickItem *content = window->contentItem();
+    const QList<QQuickItem *> covers = shownCovers(window);
     for (const Node &n : nodes) {
         if (!n.item)
             continue;
         const bool mine = checked(n.item);
+        // A cover hides from a screen reader what it hides from a finger.
+        if (mine && (isControl(n.role) || n.role == QAccessible::StaticText))
+            for (QQuickItem *cover : covers)
+                if (!holds(cover, n.item) && !holds(n.item, cover) && paintsAfter(cover, n.item)) {
+                    out << QStringLiteral("%1 is exposed under the cover %2").arg(label(n), itemText(cover));
+                    break;
+                }
         if (mine && !GameHarness::shown(n.item))
             out << QStringLiteral("%1 is exposed but not shown").arg(label(n));
         if (mine && !n.drawn.isEmpty() && !sameWithinAPixel(n.rect, n.drawn))

@@ -36,7 +36,9 @@ bool isControl(QAccessible::Role role);
 // - no two exposed controls overlap unless one holds the other;
 // - no shown text is cut (elided or clipped by its own bounds);
 // - every exposed node's reported extents are its drawn rectangle;
-// - no exposed node belongs to a hidden or fully transparent item.
+// - no exposed node belongs to a hidden or fully transparent item;
+// - no exposed control or text lies beneath a cover: a shown item drawn over
+//   it that takes every tap on the whole window.
 // With `within`, only what lies inside that item is checked (and overlaps
 // with at least one control inside it): for a panel laid over a screen.
 QStringList problems(QQuickWindow *window, int minTouch = 48, const QQuickItem *within = nullptr);

@@ -1,8 +1,8 @@
 // The waiting overlay on the real window: one overlay for the whole run,
 // above every screen and kept across screen changes; its cancel button (and
 // the back key) calls the last caller's action once, with true, and hides it;
-// the screens beneath take no taps while it is up. Its layout holds at every
-// window shape.
+// the screens beneath take no taps and leave the accessibility tree while it
+// is up. Its layout holds at every window shape.
 #include "GameHarness.h"
 #include "LayoutCheck.h"
 #include "Ui.h"
@@ -17,6 +17,11 @@ class TestWaiting : public QObject {
     std::unique_ptr<GameHarness> h;
 
     static QString cancel() { return QStringLiteral("Cancel"); }
+    bool inTree(const QString &name) const
+    {
+        const auto nodes = layoutcheck::exposed(h->window());
+        return std::any_of(nodes.begin(), nodes.end(), [&](const layoutcheck::Node &n) { return n.name == name; });
+    }
 
 private slots:
     void init()
@@ -39,6 +44,8 @@ private slots:
         QVERIFY(h->find(QStringLiteral("Please wait…")));
         QVERIFY(h->find(cancel()));
         QVERIFY2(!h->find(QStringLiteral("Add player")), "the screen beneath still takes taps");
+        QVERIFY2(!inTree(QStringLiteral("Add player")), "the screen beneath is still offered to a screen reader");
+        QVERIFY(inTree(cancel()));
 
         // The next screen finds the same overlay, still up.
         QVERIFY(h->open(QStringLiteral("Player_New")));
@@ -59,6 +66,8 @@ private slots:
         QCOMPARE(calls, 1);
         QVERIFY(!overlay->shown());
         QVERIFY(h->find(QStringLiteral("Add player")));
+        QVERIFY(inTree(QStringLiteral("Add player")));
+        QVERIFY(!inTree(cancel()));
     }
 
     // Only the last caller's action remains; it is called once, with true.

@@ -185,6 +185,95 @@ private slots:
         QVERIFY(button->parent()->indexOfChild(button) >= 0);
     }
 
+    // A cover over the whole window takes what lies beneath it out of the
+    // tree while it is up (also while it fades in) and gives it back when it
+    // goes; its own controls are there. A group smaller than the window
+    // (outer) covers nothing.
+    void coversHideWhatLiesBeneath_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("panel shown at once") << QStringLiteral("at once");
+        QTest::newRow("panel fading in") << QStringLiteral("fade");
+        QTest::newRow("catching area") << QStringLiteral("scrim");
+    }
+    void coversHideWhatLiesBeneath()
+    {
+        QFETCH(QString, how);
+        openPanels();
+        auto *cover = group("cover");
+        QQuickItem *scrim = item("scrim");
+        QVERIFY(cover && scrim);
+        const QStringList beneath{QStringLiteral("Beneath"), QStringLiteral("Outer button"), QStringLiteral("Inner button")};
+        QStringList names = treeNames(h->window());
+        for (const QString &n : beneath)
+            QVERIFY2(names.contains(n), qPrintable(n));
+        QVERIFY(!names.contains(QStringLiteral("Cover button")));
+
+        if (how == QLatin1String("at once"))
+            cover->showAtOnce();
+        else if (how == QLatin1String("fade"))
+            cover->fadeIn(0.5);
+        else
+            scrim->setVisible(true);
+        h->step(0.1);
+        names = treeNames(h->window());
+        for (const QString &n : beneath)
+            QVERIFY2(!names.contains(n), qPrintable(names.join(u'|')));
+        QCOMPARE(names.contains(QStringLiteral("Cover button")), how != QLatin1String("scrim"));
+
+        if (how == QLatin1String("scrim"))
+            scrim->setVisible(false);
+        else
+            cover->hideAtOnce();
+        h->step(0.1);
+        names = treeNames(h->window());
+        for (const QString &n : beneath)
+            QVERIFY2(names.contains(n), qPrintable(names.join(u'|')));
+        QVERIFY(!names.contains(QStringLiteral("Cover button")));
+    }
+
+    // The player canvas over the game: the game's own bar and panels leave
+    // the tree (one sound switch and one rate button are left, the canvas's),
+    // and come back when the canvas closes.
+    void playerCanvasCoversTheGame()
+    {
+        using namespace fixture;
+        h = std::make_unique<GameHarness>();
+        GameData::resetForTests();
+        installAvatars();
+        auto a = category(1, 1, "Warm-up", "4FC3F7", plainChallenges(0, 5, 5));
+        setCategories({a}, {a});
+        setPlayers({player("Ann", "W"), player("Bob", "M")});
+        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        h->step(0.3);
+        const QStringList game{QStringLiteral("Back to categories"), QStringLiteral("Write your own questions"),
+                               QStringLiteral("Add players"),
+                               QStringLiteral("Truth"), QStringLiteral("Dare")};
+        QStringList names = treeNames(h->window());
+        for (const QString &n : game)
+            QVERIFY2(names.contains(n), qPrintable(names.join(u'|')));
+        QCOMPARE(names.count(QStringLiteral("Sound")), 1);
+        QCOMPARE(names.count(QStringLiteral("Rate the app")), 1);
+
+        QVERIFY(h->press(QStringLiteral("Add players")));
+        h->step(0.5);
+        names = treeNames(h->window());
+        QVERIFY2(names.contains(QStringLiteral("Play")), qPrintable(names.join(u'|')));
+        for (const QString &n : game)
+            QVERIFY2(!names.contains(n), qPrintable(names.join(u'|')));
+        QCOMPARE(names.count(QStringLiteral("Sound")), 1);
+        QCOMPARE(names.count(QStringLiteral("Rate the app")), 1);
+
+        QVERIFY(h->press(QStringLiteral("Play")));
+        h->step(0.5);
+        names = treeNames(h->window());
+        for (const QString &n : game)
+            QVERIFY2(names.contains(n), qPrintable(names.join(u'|')));
+        QCOMPARE(names.count(QStringLiteral("Sound")), 1);
+        QCOMPARE(names.count(QStringLiteral("Rate the app")), 1);
+        QVERIFY(!names.contains(QStringLiteral("Play")));
+    }
+
     // Player list: while the avatar picker fades in over the rows, a tap on a
     // row's delete button beneath it deletes nobody.
     void deleteBeneathTheFadingAvatarPicker()

@@ -92,6 +92,9 @@ private slots:
         for (const auto &node : layoutcheck::exposed(h->window()))
             if (layoutcheck::isControl(node.role) && node.item && ui::takesTaps(node.item))
                 QVERIFY2(inside(prompt, node.item), qPrintable(node.name));
+        // Nor is it offered to a screen reader.
+        const QStringList beneath = layoutcheck::problems(h->window()).filter(QStringLiteral("under the cover"));
+        QVERIFY2(beneath.isEmpty(), qPrintable(beneath.join(QLatin1Char('\n'))));
 
         // Contrast: the button's label on its colour, the texts on the card.
         QQuickItem *ok = nullptr;

@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic
 import Velmo.Platform
 
 // Panel groups over a button: what takes a tap while groups fade, nest and
-// leave touches through.
+// leave touches through; two covers over the whole window (a panel and a
+// plain catching area), both away at first.
 Screen {
     id: root
     name: "Panels"
@@ -54,5 +55,27 @@ Screen {
                 Accessible.ignored: true
             }
         }
+    }
+
+    PanelGroup {
+        id: cover
+        objectName: "cover"
+        anchors.fill: parent
+        z: 5
+        opacity: 0
+        interactive: false
+        catchesTouches: false
+
+        Button {
+            x: 20; y: 20; width: 160; height: 80
+            text: "Cover"
+            Accessible.name: "Cover button"
+        }
+    }
+    MouseArea {
+        objectName: "scrim"
+        anchors.fill: parent
+        z: 6
+        visible: false
     }
 }
