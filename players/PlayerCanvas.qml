@@ -97,7 +97,9 @@ PlayerScreenManager {
             opacity: 0.12
         }
 
-        // The language flag on the left; contact and rate on the right.
+        // The language flag on the left; contact and rate on the right. Without
+        // the flag (the canvas over the game) the buttons stand in the middle,
+        // above the title, rather than beside an empty corner.
         Item {
             id: topBar
             x: canvas.sideX
@@ -116,7 +118,7 @@ PlayerScreenManager {
             }
             Row {
                 id: topButtons
-                anchors.right: parent.right
+                x: languageButton.visible ? parent.width - width : (parent.width - width) / 2
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.px(28)
 
