@@ -5,7 +5,7 @@ void LoaderAnimator::SetTrigger(const QString &name)
 {
     m_triggers.append(name);
     emit triggered(name);
-    if (name != QLatin1String("ShowSecond") || m_secondShown)
+    if (name != ShowSecond || m_secondShown)
         return;
     m_secondShown = true;
     emit secondShownChanged();

@@ -16,6 +16,9 @@ class LoaderAnimator : public QObject {
 public:
     explicit LoaderAnimator(QObject *parent = nullptr) : QObject(parent) {}
 
+    // The trigger that moves the logo into its second pose.
+    static inline const QString ShowSecond = QStringLiteral("ShowSecond");
+
     // Fires a trigger; triggers the controller has no pose for are only recorded.
     Q_INVOKABLE void SetTrigger(const QString &name);
 

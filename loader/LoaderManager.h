@@ -37,7 +37,7 @@ class LoaderManager : public ScreenComponent {
 public:
     explicit LoaderManager(QQuickItem *parent = nullptr);
 
-    static inline const QString ShowSecond = QStringLiteral("ShowSecond");
+    static inline const QString &ShowSecond = LoaderAnimator::ShowSecond;
     // The backup that earlier versions read; still written for the current language.
     static inline const QString BackupFile = QStringLiteral("/LoaderBackup.json");
     // The geolocation, soft-mode and content requests give up when nothing has
