@@ -116,4 +116,14 @@ inline void setCategories(const QList<CategoryPtr> &levels, const QList<Category
     GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(selected));
 }
 
+// The smallest playable game: the avatar table, Ann and Bob, and one
+// selected category "Warm-up" of six truths and six dares.
+inline void twoPlayersOneCategory()
+{
+    installAvatars();
+    setPlayers({player(QStringLiteral("Ann"), QStringLiteral("W"), 0), player(QStringLiteral("Bob"), QStringLiteral("M"), 1)});
+    auto cat = category(1, 1, QStringLiteral("Warm-up"), QStringLiteral("4FC3F7"), plainChallenges(0, 6, 6));
+    setCategories({cat}, {cat});
+}
+
 }  // namespace fixture

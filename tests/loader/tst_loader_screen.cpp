@@ -151,6 +151,13 @@ private:
     {
         return runLoader(h, [&h] { return h.screenName() == kPlayerNew; });
     }
+    // One start from the loader to the player list, ended before the next:
+    // it leaves its backups, icons and preferences in the data folder.
+    void startOnce(const GameHarness::Options &o)
+    {
+        GameHarness h(o);
+        runToPlayerNew(h);
+    }
 
     ServicesProcess m_services;
 };
@@ -557,10 +564,7 @@ void TestLoaderScreen::unreadableAnswerPlaysTheBackup()
     GameHarness::Options o;
     o.servicesBase = m_services.baseUrl();
     o.dataDir = folder.path();
-    {
-        GameHarness h(o);
-        runToPlayerNew(h);
-    }
+    startOnce(o);
     const QByteArray backup = readFile(folder.path() + LoaderManager::BackupFile);
     QVERIFY(!backup.isEmpty());
     GameData::resetForTests();
@@ -708,10 +712,7 @@ void TestLoaderScreen::backupOfEarlierVersionsIsUsedWithoutOthers()
     GameHarness::Options o;
     o.dataDir = folder.path();
     o.servicesBase = m_services.baseUrl();
-    {
-        GameHarness h(o);
-        runToPlayerNew(h);
-    }
+    startOnce(o);
     QVERIFY(QFile::remove(folder.path() + LoaderManager::BackupFileFor(QStringLiteral("English"))));
     GameData::resetForTests();
     o.servicesBase.clear();
@@ -756,10 +757,7 @@ void TestLoaderScreen::cachedIconThatNoLongerDecodesIsFetchedAgain()
     GameHarness::Options o;
     o.servicesBase = m_services.baseUrl();
     o.dataDir = folder.path();
-    {
-        GameHarness h(o);
-        runToPlayerNew(h);
-    }
+    startOnce(o);
     const QString icon = folder.path() + QStringLiteral("/icon_new_3.png");
     QVERIFY(writeFile(icon, "\x89PNG broken by the disk"));
     GameData::resetForTests();
@@ -924,10 +922,7 @@ void TestLoaderScreen::cutOffAnswerPlaysTheBackup()
     GameHarness::Options o;
     o.dataDir = folder.path();
     o.servicesBase = m_services.baseUrl();
-    {
-        GameHarness h(o);
-        runToPlayerNew(h);
-    }
+    startOnce(o);
     const QByteArray backup = readFile(folder.path() + LoaderManager::BackupFile);
     QVERIFY(!backup.isEmpty());
     const int backupSize = int(QJsonDocument::fromJson(backup).array().size());

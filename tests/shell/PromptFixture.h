@@ -23,10 +23,7 @@ inline std::unique_ptr<GameHarness> harness(QSize window = QSize(432, 936), bool
     o.device = tablet ? DeviceInfo::tablet() : DeviceInfo::phone();
     auto h = std::make_unique<GameHarness>(o);
     GameData::resetForTests();
-    fixture::installAvatars();
-    fixture::setPlayers({fixture::player("Ann", "W", 0), fixture::player("Bob", "M", 1)});
-    auto cat = fixture::category(1, 1, QStringLiteral("Warm-up"), QStringLiteral("4FC3F7"), fixture::plainChallenges(0, 6, 6));
-    fixture::setCategories({cat}, {cat});
+    fixture::twoPlayersOneCategory();
     return h;
 }
 
