@@ -417,7 +417,7 @@ private slots:
         QTest::newRow("French") << "French" << QStringList{"Soirée", "Entre amis"} << "Catégorie Échauffement, non choisie" << "L'ajouter";
         QTest::newRow("Italian") << "Italian" << QStringList{"Festa", "Tra amici"} << "Categoria Riscaldamento, non scelta" << "Aggiungila";
         QTest::newRow("Spanish") << "Spanish" << QStringList{"Fiesta", "Entre amigos"} << "Categoría Rompehielos, no elegida" << "Añadirla";
-        QTest::newRow("German") << "German" << QStringList{"Party", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt" << "Hinzufügen";
+        QTest::newRow("German") << "German" << QStringList{"Feierlaune", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt" << "Hinzufügen";
     }
     void localisedTexts()
     {
