@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -1854,6 +1855,18 @@ QStringList TestShippedContent::noLastingDares(const Document &d)
     return problems;
 }
 
+// Every text of a document that players read, with where it stands: the
+// categories' names and descriptions, then the challenges.
+static void forEachText(const Document &d, const std::function<void(const QString &, const QString &)> &visit)
+{
+    for (const json &category : d.doc)
+        for (const char *member : {"name", "description"})
+            visit(QStringLiteral("category %1 %2").arg(q(category.value("id", json()))).arg(member),
+                  q(category.value(member, json(""))));
+    for (const auto &c : d.challenges)
+        visit(c.label(), c.text);
+}
+
 QStringList TestShippedContent::frenchTypography(const Document &d)
 {
     if (d.language != u"French")
@@ -1863,12 +1876,7 @@ QStringList TestShippedContent::frenchTypography(const Document &d)
         if (const QStringList wrong = frenchSpacing(text); !wrong.isEmpty())
             problems << where + ": " + wrong.join(", ") + " in \"" + text + "\"";
     };
-    for (const json &category : d.doc)
-        for (const char *member : {"name", "description"})
-            check(QStringLiteral("category %1 %2").arg(q(category.value("id", json()))).arg(member),
-                  q(category.value(member, json(""))));
-    for (const auto &c : d.challenges)
-        check(c.label(), c.text);
+    forEachText(d, check);
     return problems;
 }
 
@@ -1916,12 +1924,7 @@ QStringList TestShippedContent::usSpelling(const Document &d)
         if (!found.isEmpty())
             problems << where + ": \"" + found.join("\", \"") + "\" in \"" + text + "\"";
     };
-    for (const json &category : d.doc)
-        for (const char *member : {"name", "description"})
-            check(QStringLiteral("category %1 %2").arg(q(category.value("id", json()))).arg(member),
-                  q(category.value(member, json(""))));
-    for (const auto &c : d.challenges)
-        check(c.label(), c.text);
+    forEachText(d, check);
     return problems;
 }
 
