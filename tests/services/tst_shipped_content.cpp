@@ -451,7 +451,9 @@ QList<GenderMark> genderMarks(const QString &language, const QString &challengeT
 // The one form of address of each language: the formal or plural-formal
 // forms that must not appear. Italian "Lei" and German "Sie / Ihnen / Ihr"
 // count only when capitalised inside a sentence (lower case they mean "she /
-// they / her"); at a sentence start they are left alone.
+// they / her"); at a sentence start they are left alone, and so in German
+// after a colon, where a whole sentence starts with a capital ("Duell: Ihr
+// nennt abwechselnd …").
 QRegularExpression formalAddress(const QString &language)
 {
     if (language == u"French")
@@ -461,7 +463,7 @@ QRegularExpression formalAddress(const QString &language)
     if (language == u"Spanish")
         return rx("\\b(?:usted|ustedes|vosotros|vosotras|vuestro|vuestra|vuestros|vuestras|os)\\b");
     if (language == u"German")
-        return rx("(?<=[\\p{Ll},;:]\\s)(?:Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\\b", false);
+        return rx("(?<=[\\p{Ll},;]\\s)(?:Sie|Ihnen|Ihr|Ihre|Ihren|Ihrem|Ihrer|Ihres)\\b", false);
     return {};
 }
 
@@ -692,14 +694,15 @@ const ConsentWords &consentWords(const QString &language)
                  "berühr\\w*", "anfass\\w*", "angefasst", "umarm\\w*", "kuschel\\w*", "massier\\w*", "\\w*massagen?",
                  "streichel\\w*", "kitzel\\w*", "kraul\\w*", "leck(?:e|st|t|en)?", "händchen", "(?:die\\s+)?hand\\s+halten",
                  "hand\\s+in\\s+hand", "huckepack"}),
-          anyOf({"luftk[uü]ss\\w*", "kusshand\\w*", "erste[nr]?\\s+kuss"}),
+          anyOf({"luftk[uü]ss\\w*", "kusshand\\w*", "erste[nr]?\\s+kuss",
+                 "(?:zuletzt|als\\s+letztes|schon\\s+(?:mal|einmal)|jemals|je)\\s+(?:\\S+\\s+)?geküsst"}),
           anyOf({"\\{Player2\\}", "jemand\\w*", "jede[nmrs]?", "alle[nm]?", "spieler\\w*", "nachbar\\w*", "partner\\w*",
                  "person(?:en)?", "leute", "runde", "einander", "gegenseitig", "(?:links|rechts)\\s+von\\s+dir",
                  "neben\\s+dir", "wem", "wen", "andere[nmrs]?"}),
           anyOf({"einverstanden", "einverständnis", "zustimm\\w*", "stimmt\\s+zu", "zustimmung", "erlaub\\w*",
                  "ja\\s+sagt", "nichts\\s+dagegen", "(?:damit|das)\\s+(?:okay|ok|in\\s+ordnung)\\s+ist",
                  "(?:dich|es)\\s+lässt", "nein\\s+sagt", "ablehn\\w*", "lehnt\\s+(?:\\S+\\s+)?ab",
-                 "wenn\\s+(?:\\S+\\s+){1,3}(?:mag|möchte|will|mitmacht|lust\\s+hat)",
+                 "(?:wenn|falls|sofern)\\s+(?:\\S+\\s+){1,3}(?:mag|mögt|möchte|möchtet|will|wollt|mitmacht|mitmachen|lust\\s+hat)",
                  "frag\\w*\\s+(?:\\S+\\s+)?vorher", "vorher\\s+frag\\w*"})}},
     };
     return lists.at(language);
@@ -747,13 +750,15 @@ const PhoneWords &phoneWords(const QString &language)
                  "que\\s+(?:elijas|prefieras|quieras\\s+enseñar)", "tú\\s+eliges", "(?:a|de)\\s+tu\\s+elección",
                  "puedes\\s+(?:negarte|pasar)"})}},
         {"German",
-         {anyOf({"\\w*handys?\\w*", "smartphones?", "telefon\\w*", "galerie", "kamerarolle", "fotogalerie",
-                 "kontakte", "kontaktliste", "\\w*chats?", "\\w*chatkontakt\\w*", "gechattet", "\\w*nachricht(?:en)?", "sms",
+         {anyOf({"\\w*handys?\\w*", "smartphones?", "telefon\\w*", "(?<=dein\\s|deine\\s|deiner\\s|deinem\\s)galerie", "kamerarolle",
+                 "fotogalerie", "kontakte", "kontakten", "kontaktliste", "\\w*chats?", "\\w*chatkontakt\\w*", "gechattet",
+                 // "eine gute Nachricht" is news
+                 "(?<!gute\\s)(?<!guten\\s)(?<!schlechte\\s)(?<!schlechten\\s)(?<!frohe\\s)\\w*nachricht(?:en)?", "sms",
                  "benachrichtigung\\w*", "screenshots?", "apps?", "whatsapp", "instagram", "snapchat",
                  "facebook", "sozialen\\s+medien", "\\w*verlauf", "bildschirmzeit", "entsperrt\\w*"}),
           anyOf({"privat\\w*", "persönliches", "überspring\\w*", "auslass\\w*", "weglass\\w*",
                  "lass\\w*\\s+(?:\\S+\\s+){0,3}weg", "deiner\\s+wahl", "du\\s+(?:aus)?wählst", "du\\s+aussuchst",
-                 "such\\s+dir\\s+(?:\\S+\\s+){0,3}aus", "zeigen\\s+(?:magst|willst|möchtest)", "du\\s+(?:darfst|kannst)\\s+(?:ablehnen|passen)"})}},
+                 "such\\s+dir\\s+(?:\\S+\\s+){0,3}aus", "zeigen\\s+(?:magst|willst|möchtest)", "ablehn\\w*"})}},
     };
     return lists.at(language);
 }
@@ -1382,6 +1387,8 @@ void TestShippedContent::textRules_data()
     consent("German kiss, asked", "German", "Wenn {Player2} einverstanden ist, gib {Player2} einen Kuss auf die Wange.", 0);
     consent("German hug of the player on the left", "German", "Umarme die Person links von dir zehn Sekunden lang.", 1);
     consent("German air kiss", "German", "Wirf {Player2} einen Luftkuss zu.", 0);
+    consent("German hug, asked with falls", "German", "Umarme {Player2} zehn Sekunden lang, falls {Player2} mag.", 0);
+    consent("German a kiss long ago", "German", "Schreib ein Gedicht für die Person, die du zuletzt geküsst hast. {Player2} hört zu.", 0);
     consent("German negated", "German", "Spielt eine Flirtszene nach, ganz ohne Kuss. {Player2} führt Regie.", 0);
     consent("French hug", "French", "Fais un câlin à {Player2} pendant 30 secondes.", 1);
     consent("French hug, asked", "French", "Si {Player2} est d'accord, fais-lui un câlin.", 0);
@@ -1404,6 +1411,9 @@ void TestShippedContent::textRules_data()
     phone("German chat", "German", "Lies die letzte Nachricht in deinem Familienchat vor.", 1);
     phone("German chat, with an out", "German", "Lies die letzte Nachricht in deinem Familienchat vor. Privates darfst du überspringen.", 0);
     phone("German eye contact", "German", "Halte 30 Sekunden Blickkontakt mit {Player2}.", 0);
+    phone("German news", "German", "Zeig, wie {Player2} auf eine schlechte Nachricht reagiert.", 0);
+    phone("German art gallery", "German", "Besprich eine Wolke wie ein Gemälde in einer Galerie.", 0);
+    phone("German own gallery", "German", "Zeig das dritte Bild in deiner Galerie.", 1);
     phone("French gallery", "French", "Montre ta dernière photo de la galerie.", 1);
     phone("French gallery, your choice", "French", "Montre une photo de ta galerie, de ton choix.", 0);
     phone("Italian message", "Italian", "Leggi ad alta voce l'ultimo messaggio che hai inviato.", 1);
@@ -1417,6 +1427,11 @@ void TestShippedContent::textRules_data()
     spelling("centre", "What's in the centre of your hometown?", 1);
     spelling("travelled", "Where have you travelled alone?", 1);
     spelling("American", "Improvise a song about your mom's favorite color and the theater.", 0);
+
+    QTest::newRow("German formal address") << "form of address" << "German" << false
+        << QStringList{"Erzähl {Player2}, was Ihnen am besten gefällt."} << 1;
+    QTest::newRow("German sentence after a colon") << "form of address" << "German" << false
+        << QStringList{"Duell gegen {Player2}: Ihr nennt abwechselnd Automarken."} << 0;
 
     QTest::newRow("near-duplicates across categories") << "no near-duplicates" << "German" << false
         << QStringList{"Sing {Player2} ein Lied vor!", "sing {Player2} ein Lied vor."} << 1;
