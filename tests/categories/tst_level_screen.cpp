@@ -416,7 +416,7 @@ private slots:
         QTest::addColumn<QString>("accept");
         QTest::newRow("French") << "French" << QStringList{"Ambiance", "Entre potes"} << "Catégorie Échauffement, non choisie" << "L'ajouter";
         QTest::newRow("Italian") << "Italian" << QStringList{"Per ogni compagnia", "Tra amici"} << "Categoria Riscaldamento, non scelta" << "Aggiungila";
-        QTest::newRow("Spanish") << "Spanish" << QStringList{"Fiesta", "Entre amigos"} << "Categoría Rompehielos, no elegida" << "Añadirla";
+        QTest::newRow("Spanish") << "Spanish" << QStringList{"De juerga", "En confianza"} << "Categoría Rompehielos, no elegida" << "Añadirla";
         QTest::newRow("German") << "German" << QStringList{"Feierlaune", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt" << "Hinzufügen";
     }
     void localisedTexts()
