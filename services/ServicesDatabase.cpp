@@ -8,8 +8,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -69,6 +71,15 @@ bool isConnectionErrorCode(const QString &code)
         QStringLiteral("4031"), // ER_CLIENT_INTERACTION_TIMEOUT
     };
     return codes.contains(code);
+}
+
+// A transaction the server refused for its locks: a deadlock (rolled back
+// whole) or a lock wait that timed out (only the statement rolled back).
+bool isLockRefusal(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("1213") // ER_LOCK_DEADLOCK
+           || code == QLatin1String("1205"); // ER_LOCK_WAIT_TIMEOUT
 }
 
 } // namespace
@@ -218,6 +229,7 @@ auto ServicesDatabase::retried(bool repeatable, Op op) -> decltype(op())
 bool ServicesDatabase::fail(const QSqlError &error)
 {
     m_lastError = error.text();
+    m_refusedForLocks = isLockRefusal(error);
     m_unavailable = isConnectionLost(error);
     if (m_unavailable)
         dropConnection();
@@ -497,12 +509,21 @@ std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::addReviews(const QL
 {
     // A transaction whose connection was lost before its commit stored
     // nothing and may run again; one lost at the commit may have been stored.
-    m_commitFailed = false;
-    return retried(true, [&]() -> std::optional<QHash<qint64, ReviewCounts>> {
-        if (m_commitFailed)
-            return std::nullopt;
-        return storeReviews(reviews);
-    });
+    for (int attempt = 0;; ++attempt) {
+        m_commitFailed = false;
+        m_refusedForLocks = false;
+        auto stored = retried(true, [&]() -> std::optional<QHash<qint64, ReviewCounts>> {
+            if (m_commitFailed)
+                return std::nullopt;
+            return storeReviews(reviews);
+        });
+        // The database rolled the whole transaction back (a deadlock) or gave
+        // up waiting for a lock (rolled back here): nothing of it is stored,
+        // and it runs again, after a short pause that grows with each try.
+        if (stored || !m_refusedForLocks || attempt + 1 >= kLockRetries)
+            return stored;
+        QThread::usleep(kLockRetryPauseUs << attempt);
+    }
 }
 
 std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::storeReviews(const QList<ReviewRecord> &reviews)
@@ -512,7 +533,11 @@ std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::storeReviews(const 
         ReviewCounts &c = added[review.challengeId];
         (review.great ? c.great : c.bad) += 1;
     }
-    const QList<qint64> ids = added.keys();
+    // The count rows are locked in ascending id order by every process, so
+    // two transactions on the same rows wait for each other instead of
+    // locking them crosswise into a deadlock.
+    QList<qint64> ids = added.keys();
+    std::sort(ids.begin(), ids.end());
     // The statements of every chunk size: chunks of kRowsPerStatement and one smaller.
     auto chunks = [](qsizetype total) {
         QList<int> sizes;

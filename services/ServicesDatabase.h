@@ -57,6 +57,10 @@ class ServicesDatabase
 public:
     static constexpr int kRowsPerStatement = 32;
     static constexpr int kReconnectIntervalMs = 250;
+    // Tries of a review transaction refused for its locks, and the pause
+    // before the second (doubled before each further one).
+    static constexpr int kLockRetries = 5;
+    static constexpr unsigned long kLockRetryPauseUs = 500;
 
     ServicesDatabase();
     ~ServicesDatabase();
@@ -80,7 +84,8 @@ public:
 
     // Stores the reviews in one transaction, each counted by an increment in
     // the database itself; answers the counts of their challenges afterwards.
-    // Rows go in kRowsPerStatement at a time.
+    // Rows go in kRowsPerStatement at a time. A transaction refused as a
+    // deadlock or a lock wait runs again, up to kLockRetries times in all.
     std::optional<QHash<qint64, ReviewCounts>> addReviews(const QList<ReviewRecord> &reviews);
     // The counts of every reviewed challenge (one row per challenge, however
     // many reviews are stored).
@@ -127,6 +132,7 @@ private:
     quint64 m_connections = 0; // connections made so far
     bool m_lostDuringCall = false;
     bool m_commitFailed = false;
+    bool m_refusedForLocks = false;
     QElapsedTimer m_lastAttempt;
     std::map<std::pair<Sql, int>, QSqlQuery> m_prepared;
 };

@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
 using namespace ServicesHttp;
 using namespace FixtureContent;
@@ -29,17 +31,21 @@ json load(const ServicesProcess &services, const QString &language)
 }
 
 // Sends the reviews at once, spread over the processes in turn, and waits for
-// every answer; the statuses of the answers that were not 200.
-QList<int> sendAtOnce(const QList<const ServicesProcess *> &processes, const QStringList &paths, int count)
+// every answer; the statuses of the answers that were not 200. Each client
+// (an access manager: six connections to each process) takes its share.
+QList<int> sendAtOnce(const QList<const ServicesProcess *> &processes, const QStringList &paths, int count,
+                      int clients = 1)
 {
-    QNetworkAccessManager nam;
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    for (int i = 0; i < clients; ++i)
+        managers.push_back(std::make_unique<QNetworkAccessManager>());
     QList<QNetworkReply *> replies;
     for (int i = 0; i < count; ++i) {
         const ServicesProcess *services = processes[i % processes.size()];
         QNetworkRequest request(QUrl(services->baseUrl() + paths[i % paths.size()]));
         for (const auto &[name, value] : kGameHeaders)
             request.setRawHeader(name, value);
-        replies.append(nam.get(request));
+        replies.append(managers[size_t(i / processes.size()) % managers.size()]->get(request));
     }
     QList<int> failures;
     // Answers still missing after the wait count as failures with status 0.
@@ -68,6 +74,7 @@ private slots:
     void concurrentReviewsAreAllCounted();
     void softMode();
     void twoProcessesShareOneStore();
+    void twoBusyProcessesStoreEveryReview();
 
 private:
     // A fresh store for each test, and services processes on it.
@@ -215,6 +222,49 @@ void TestStores::twoProcessesShareOneStore()
     auto third = services();
     QVERIFY2(third->start(), qPrintable(third->errorString()));
     QCOMPARE(counts(load(*third, "English"), 101), qMakePair(505, 253));
+}
+
+void TestStores::twoBusyProcessesStoreEveryReview()
+{
+    // Two processes with many clients each, every batch touching many of
+    // the same challenges in both: no review is refused, each is counted once.
+    // (The shipped content: many challenges to overlap on.)
+    m_first = std::make_unique<ServicesProcess>(QStringList{"--threads", "4"});
+    m_store->use(*m_first);
+    QVERIFY2(m_first->start(), qPrintable(m_first->errorString()));
+    auto second = std::make_unique<ServicesProcess>(QStringList{"--threads", "4"});
+    m_store->use(*second);
+    if (!m_store->isMariaDb())
+        second->setExtraArgs({"--threads", "4", "--database", "sqlite:" + m_first->dataDir() + "/velmo-services.sqlite"});
+    QVERIFY2(second->start(), qPrintable(second->errorString()));
+
+    const json before = load(*m_first, "English");
+    QVERIFY(before.is_array());
+    QList<int> ids;
+    for (const auto &challenge : before[0]["challenges"])
+        ids.append(challenge["id"].get<int>());
+    QVERIFY(ids.size() >= 20);
+    ids = ids.mid(0, 20);
+    QStringList paths;
+    std::map<int, QPair<int, int>> expected;
+    for (int id : std::as_const(ids))
+        expected[id] = counts(before, id);
+    constexpr int kReviews = 4000;
+    for (int i = 0; i < kReviews; ++i) {
+        const int id = ids[i % ids.size()];
+        const bool great = (i / ids.size()) % 3 != 0;
+        paths.append(QStringLiteral("/api/zib/review/%1/Velmo/%2").arg(id).arg(great ? "great" : "bad"));
+        (great ? expected[id].first : expected[id].second) += 1;
+    }
+    QCOMPARE(sendAtOnce({m_first.get(), second.get()}, paths, kReviews, 4), QList<int>());
+    auto third = std::make_unique<ServicesProcess>();
+    m_store->use(*third);
+    if (!m_store->isMariaDb())
+        third->setExtraArgs({"--database", "sqlite:" + m_first->dataDir() + "/velmo-services.sqlite"});
+    QVERIFY2(third->start(), qPrintable(third->errorString()));
+    const json after = load(*third, "English");
+    for (int id : std::as_const(ids))
+        QCOMPARE(counts(after, id), expected[id]);
 }
 
 QTEST_GUILESS_MAIN(TestStores)
