@@ -96,9 +96,10 @@ ServicesDatabase::~ServicesDatabase()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool ServicesDatabase::open(const StoreLocation &location, QString *error)
+bool ServicesDatabase::open(const StoreLocation &location, QString *error, Purpose purpose)
 {
     m_location = location;
+    m_purpose = purpose;
     m_lastAttempt.invalidate();
     if (ensureOpen())
         return true;
@@ -133,9 +134,13 @@ bool ServicesDatabase::connect(QString *error)
         db.setDatabaseName(m_location.name);
         // Time limits, so that a server that stops answering cannot hold a
         // thread for long; UPDATE counts the rows it matched, as SQLite does.
-        db.setConnectOptions(QStringLiteral(
-            "MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30;CLIENT_FOUND_ROWS"));
+        const bool writer = m_purpose == Purpose::ReviewWriter;
+        db.setConnectOptions(
+            QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30;CLIENT_FOUND_ROWS")
+            + (writer ? QStringLiteral(";CLIENT_MULTI_STATEMENTS") : QString()));
         setup << QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'");
+        if (writer)
+            setup << QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
     } else {
         const QString folder = QFileInfo(m_location.path).absolutePath();
         if (!QDir().mkpath(folder)) {
@@ -334,20 +339,10 @@ QString ServicesDatabase::sqlText(Sql sql, int rows) const
     case Sql::InsertReview:
         return QStringLiteral("INSERT INTO reviews (challenge_id, verdict, created_at) VALUES ") + threeValueRows(rows);
     case Sql::CountReview:
-        // SQLite answers the new counts at once; MariaDB's are read after.
+        // SQLite only: MariaDB's review transaction is one query of its own.
         return QStringLiteral("INSERT INTO review_counts (challenge_id, great, bad) VALUES ") + threeValueRows(rows)
-               + (isMariaDb() ? QStringLiteral(" ON DUPLICATE KEY UPDATE great = great + VALUES(great),"
-                                               " bad = bad + VALUES(bad)")
-                              : QStringLiteral(" ON CONFLICT (challenge_id) DO UPDATE"
-                                               " SET great = great + excluded.great, bad = bad + excluded.bad"
-                                               " RETURNING challenge_id, great, bad"));
-    case Sql::ReadCountsOf: {
-        QStringList marks;
-        for (int i = 0; i < rows; ++i)
-            marks.append(QStringLiteral("?"));
-        return QStringLiteral("SELECT challenge_id, great, bad FROM review_counts WHERE challenge_id IN (%1)")
-            .arg(marks.join(QStringLiteral(", ")));
-    }
+               + QStringLiteral(" ON CONFLICT (challenge_id) DO UPDATE"
+                                " SET great = great + excluded.great, bad = bad + excluded.bad");
     case Sql::ReadCounts:
         return QStringLiteral("SELECT challenge_id, great, bad FROM review_counts");
     }
@@ -505,17 +500,25 @@ bool ServicesDatabase::setSoft(const QString &app, const QString &version, qint6
     });
 }
 
-std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::addReviews(const QList<ReviewRecord> &reviews)
+CountIncrements countIncrements(const QList<ReviewRecord> &reviews)
+{
+    std::map<qint64, ReviewCounts> byId;
+    for (const ReviewRecord &review : reviews)
+        (review.great ? byId[review.challengeId].great : byId[review.challengeId].bad) += 1;
+    return CountIncrements(byId.cbegin(), byId.cend());
+}
+
+bool ServicesDatabase::addReviews(const QList<ReviewRecord> &reviews, const CountIncrements &increments)
 {
     // A transaction whose connection was lost before its commit stored
     // nothing and may run again; one lost at the commit may have been stored.
     for (int attempt = 0;; ++attempt) {
         m_commitFailed = false;
         m_refusedForLocks = false;
-        auto stored = retried(true, [&]() -> std::optional<QHash<qint64, ReviewCounts>> {
+        const bool stored = retried(true, [&] {
             if (m_commitFailed)
-                return std::nullopt;
-            return storeReviews(reviews);
+                return false;
+            return isMariaDb() ? storeReviewsInOneQuery(reviews, increments) : storeReviews(reviews, increments);
         });
         // The database rolled the whole transaction back (a deadlock) or gave
         // up waiting for a lock (rolled back here): nothing of it is stored,
@@ -526,18 +529,62 @@ std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::addReviews(const QL
     }
 }
 
-std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::storeReviews(const QList<ReviewRecord> &reviews)
+bool ServicesDatabase::storeReviewsInOneQuery(const QList<ReviewRecord> &reviews, const CountIncrements &increments)
 {
-    QHash<qint64, ReviewCounts> added;
-    for (const ReviewRecord &review : reviews) {
-        ReviewCounts &c = added[review.challengeId];
-        (review.great ? c.great : c.bad) += 1;
+    if (!ensureOpen())
+        return false;
+    // Begin, both statements and the commit go in one query, so a batch costs
+    // one round trip. The values are this program's own (whole numbers, one
+    // of two verdicts, the writer's clock as ISO 8601), never a client's text.
+    QString sql;
+    sql.reserve(96 + reviews.size() * 48 + increments.size() * 32);
+    sql += QLatin1String("START TRANSACTION;INSERT INTO reviews (challenge_id, verdict, created_at) VALUES ");
+    for (qsizetype i = 0; i < reviews.size(); ++i) {
+        const ReviewRecord &review = reviews[i];
+        sql += (i ? QLatin1String(",(") : QLatin1String("(")) + QString::number(review.challengeId)
+               + (review.great ? QLatin1String(",'great','") : QLatin1String(",'bad','")) + review.time
+               + QLatin1String("')");
     }
-    // The count rows are locked in ascending id order by every process, so
-    // two transactions on the same rows wait for each other instead of
-    // locking them crosswise into a deadlock.
-    QList<qint64> ids = added.keys();
-    std::sort(ids.begin(), ids.end());
+    sql += QLatin1String(";INSERT INTO review_counts (challenge_id, great, bad) VALUES ");
+    for (qsizetype i = 0; i < increments.size(); ++i) {
+        const auto &[id, added] = increments[i];
+        sql += (i ? QLatin1String(",(") : QLatin1String("(")) + QString::number(id) + u',' + QString::number(added.great)
+               + u',' + QString::number(added.bad) + u')';
+    }
+    sql += QLatin1String(" ON DUPLICATE KEY UPDATE great = great + VALUES(great), bad = bad + VALUES(bad);COMMIT");
+
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    // The server runs the statements in order and stops at the first that
+    // fails; each one's outcome is a result of its own.
+    constexpr int kStatements = 4;
+    int done = query.exec(sql) ? 1 : 0;
+    while (done > 0 && done < kStatements && query.nextResult())
+        ++done;
+    if (done == kStatements)
+        return true;
+    QSqlError error = query.lastError();
+    if (!error.isValid())
+        error = QSqlError(QStringLiteral("the review transaction ended after %1 of its statements").arg(done),
+                          QString(), QSqlError::StatementError);
+    query.finish();
+    // The statement that failed is done + 1: 4 is the commit, whose outcome
+    // is unknown when the connection was lost under it.
+    if (done + 1 == kStatements && isConnectionLost(error))
+        m_commitFailed = true;
+    fail(error);
+    // A failed statement leaves its transaction open (a deadlock has
+    // already rolled it back; a lock wait only the statement).
+    if (m_open && done > 0) {
+        QSqlQuery rollback(db);
+        rollback.exec(QStringLiteral("ROLLBACK"));
+    }
+    return false;
+}
+
+bool ServicesDatabase::storeReviews(const QList<ReviewRecord> &reviews, const CountIncrements &increments)
+{
+    // SQLite: statements prepared once, their rows bound.
     // The statements of every chunk size: chunks of kRowsPerStatement and one smaller.
     auto chunks = [](qsizetype total) {
         QList<int> sizes;
@@ -546,7 +593,7 @@ std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::storeReviews(const 
         return sizes;
     };
     const QList<int> reviewChunks = chunks(reviews.size());
-    const QList<int> idChunks = chunks(ids.size());
+    const QList<int> idChunks = chunks(increments.size());
 
     // Everything is prepared before the transaction begins: a connection made
     // anew inside it would run the rest outside any transaction.
@@ -555,29 +602,27 @@ std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::storeReviews(const 
         const quint64 connection = m_connections;
         for (int rows : reviewChunks) {
             if (!prepared(Sql::InsertReview, rows))
-                return std::nullopt;
+                return false;
         }
         for (int rows : idChunks) {
-            if (!prepared(Sql::CountReview, rows) || (isMariaDb() && !prepared(Sql::ReadCountsOf, rows)))
-                return std::nullopt;
+            if (!prepared(Sql::CountReview, rows))
+                return false;
         }
         if (connection == m_connections)
             break;
         if (round > 0) {
             m_lastError = QStringLiteral("the connection to the database keeps being lost");
             m_unavailable = true;
-            return std::nullopt;
+            return false;
         }
     }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction()) {
-        fail(db.lastError());
-        return std::nullopt;
-    }
+    if (!db.transaction())
+        return fail(db.lastError());
     auto failed = [&] {
         if (m_open)
             db.rollback();
-        return std::nullopt;
+        return false;
     };
     qsizetype from = 0;
     for (int rows : reviewChunks) {
@@ -593,36 +638,20 @@ std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::storeReviews(const 
         insert->finish();
         from += rows;
     }
-    // Each count is raised by the database itself; the new counts are
-    // exact, as this transaction holds their rows until it commits.
-    QHash<qint64, ReviewCounts> after;
-    auto readCounts = [&after](QSqlQuery *query) {
-        while (query->next())
-            after.insert(query->value(0).toLongLong(), {query->value(1).toLongLong(), query->value(2).toLongLong()});
-        query->finish();
-    };
+    // Each count is raised by the database itself, row by row in ascending
+    // id order.
     from = 0;
     for (int rows : idChunks) {
         QSqlQuery *count = &m_prepared.at({Sql::CountReview, rows});
-        QSqlQuery *read = isMariaDb() ? &m_prepared.at({Sql::ReadCountsOf, rows}) : nullptr;
         for (int i = 0; i < rows; ++i) {
-            const qint64 id = ids[from + i];
+            const auto &[id, added] = increments[from + i];
             count->bindValue(3 * i, id);
-            count->bindValue(3 * i + 1, added[id].great);
-            count->bindValue(3 * i + 2, added[id].bad);
-            if (read)
-                read->bindValue(i, id);
+            count->bindValue(3 * i + 1, added.great);
+            count->bindValue(3 * i + 2, added.bad);
         }
         if (!exec(count))
             return failed();
-        if (read) {
-            count->finish();
-            if (!exec(read))
-                return failed();
-            readCounts(read);
-        } else {
-            readCounts(count);
-        }
+        count->finish();
         from += rows;
     }
     if (!db.commit()) {
@@ -630,7 +659,7 @@ std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::storeReviews(const 
         fail(db.lastError());
         return failed();
     }
-    return after;
+    return true;
 }
 
 bool ServicesDatabase::leaveCheckpointsToOthers()

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <map>
+#include <utility>
 #include <optional>
 
 class QSqlError;
@@ -42,6 +43,11 @@ struct ReviewRecord
     QString time;
 };
 
+// What a batch of reviews adds to each challenge's counts, in ascending id
+// order (the order in which every process locks the count rows).
+using CountIncrements = QList<std::pair<qint64, ReviewCounts>>;
+CountIncrements countIncrements(const QList<ReviewRecord> &reviews);
+
 // The services' store: own questions, the soft-mode switch and the reviews,
 // in an SQLite file or in a database on a MariaDB server. Every statement is
 // prepared once per connection and takes its values only through bound
@@ -62,13 +68,19 @@ public:
     static constexpr int kLockRetries = 5;
     static constexpr unsigned long kLockRetryPauseUs = 500;
 
+    // What a connection is for. The review writer's connection on MariaDB
+    // sends a whole review transaction in one round trip (several statements
+    // in one query) and reads committed rows only, so that its upserts lock
+    // no gaps between count rows.
+    enum class Purpose { Requests, ReviewWriter };
+
     ServicesDatabase();
     ~ServicesDatabase();
     ServicesDatabase(const ServicesDatabase &) = delete;
     ServicesDatabase &operator=(const ServicesDatabase &) = delete;
 
     // Connects (for SQLite: opens, creating the file and its folder when needed).
-    bool open(const StoreLocation &location, QString *error);
+    bool open(const StoreLocation &location, QString *error, Purpose purpose = Purpose::Requests);
     // Creates the tables and indexes that are missing; once per process, before
     // the worker threads open their connections.
     bool prepareTables(QString *error);
@@ -83,10 +95,10 @@ public:
     bool setSoft(const QString &app, const QString &version, qint64 platform, qint64 value);
 
     // Stores the reviews in one transaction, each counted by an increment in
-    // the database itself; answers the counts of their challenges afterwards.
-    // Rows go in kRowsPerStatement at a time. A transaction refused as a
-    // deadlock or a lock wait runs again, up to kLockRetries times in all.
-    std::optional<QHash<qint64, ReviewCounts>> addReviews(const QList<ReviewRecord> &reviews);
+    // the database itself (increments: countIncrements(reviews)); true once
+    // committed. On MariaDB it needs a connection opened for the review writer. A transaction refused as a deadlock or a lock wait runs
+    // again, up to kLockRetries times in all.
+    bool addReviews(const QList<ReviewRecord> &reviews, const CountIncrements &increments);
     // The counts of every reviewed challenge (one row per challenge, however
     // many reviews are stored).
     std::optional<QHash<qint64, ReviewCounts>> reviewCounts();
@@ -105,7 +117,7 @@ public:
 private:
     enum class Sql {
         InsertQuestion, UpdateType, UpdateOnn, DeleteQuestion, SelectQuestions, SelectSwitchedOn,
-        SelectSoft, UpsertSoft, InsertReview, CountReview, ReadCountsOf, ReadCounts,
+        SelectSoft, UpsertSoft, InsertReview, CountReview, ReadCounts,
     };
     bool isMariaDb() const { return m_location.kind == StoreLocation::Kind::MariaDb; }
     // rows: how many rows a multi-row statement takes.
@@ -122,9 +134,11 @@ private:
     void dropConnection();
     template<typename Op>
     auto retried(bool repeatable, Op op) -> decltype(op());
-    std::optional<QHash<qint64, ReviewCounts>> storeReviews(const QList<ReviewRecord> &reviews);
+    bool storeReviews(const QList<ReviewRecord> &reviews, const CountIncrements &increments);
+    bool storeReviewsInOneQuery(const QList<ReviewRecord> &reviews, const CountIncrements &increments);
 
     StoreLocation m_location;
+    Purpose m_purpose = Purpose::Requests;
     QString m_connection;
     QString m_lastError;
     bool m_unavailable = false;

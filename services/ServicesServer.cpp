@@ -118,9 +118,11 @@ bool ServicesServer::start(const ServicesOptions &options, QString *error)
     }
     m_tally.observe(*counts);
     m_clock.start();
-    m_writer.start([store = options.store](ServicesDatabase &database, QString *openError) {
-        return database.open(store, openError);
-    });
+    m_writer.start(
+        [store = options.store](ServicesDatabase &database, QString *openError) {
+            return database.open(store, openError, ServicesDatabase::Purpose::ReviewWriter);
+        },
+        options.store.kind == StoreLocation::Kind::MariaDb ? kWritersOnServer : 1);
     m_contentProblems.clear();
     m_content.load(options.contentDir, &m_contentProblems);
 
@@ -176,7 +178,7 @@ Reply ServicesServer::dispatch(const HttpRequest &request, const QStringList &s,
     if (is({"health"}))
         return only({"GET"}, [] { return text(200, QStringLiteral("ok")); });
     if (is({"api", "zib", "load"}))
-        return only({"POST"}, [&] { return contentLoad(request, database); });
+        return only({"POST"}, [&] { return contentLoad(request); });
     if (s.size() == 6 && s[0] == u"api" && s[1] == u"zib" && s[2] == u"review")
         return only({"GET", "POST"}, [&] {
             Reply r = review(s);
@@ -207,7 +209,7 @@ Reply ServicesServer::dispatch(const HttpRequest &request, const QStringList &s,
     return text(404, QStringLiteral("not found"));
 }
 
-Reply ServicesServer::contentLoad(const HttpRequest &request, ServicesDatabase &database)
+Reply ServicesServer::contentLoad(const HttpRequest &request)
 {
     QString error;
     const auto form = FormBody::parse(request.body, &error);
@@ -218,18 +220,10 @@ Reply ServicesServer::contentLoad(const HttpRequest &request, ServicesDatabase &
             return text(400, QStringLiteral("form field '%1' is missing or empty").arg(QLatin1String(field)));
     }
     // Reviews stored by other processes on the same database show up within
-    // the refresh interval; this process's own at once.
-    if (m_tally.claimRefresh(m_clock.elapsed())) {
-        const auto counts = database.reviewCounts();
-        if (counts)
-            m_tally.observe(*counts);
-        // Counts as last known are served meanwhile; one line when it starts.
-        if (!counts && !m_countsUnreadable.exchange(true))
-            std::fprintf(stderr, "velmo-services: cannot read the review counts (%s); serving the last known\n",
-                         qPrintable(database.lastError()));
-        if (counts)
-            m_countsUnreadable = false;
-    }
+    // about the refresh interval (the review writer reads them); this
+    // process's own at once.
+    if (m_tally.claimRefresh(m_clock.elapsed()))
+        m_writer.requestRefresh();
     const auto answer = m_content.loadAnswer(form->value(QStringLiteral("language")), m_tally);
     if (!answer)
         return text(503, QStringLiteral("no content document"));

@@ -32,6 +32,9 @@ class ServicesServer : public QObject
 {
     Q_OBJECT
 public:
+    // Review writer threads on a database server (one on SQLite).
+    static constexpr int kWritersOnServer = 2;
+
     explicit ServicesServer(QObject *parent = nullptr);
     ~ServicesServer() override;
 
@@ -47,7 +50,7 @@ private:
     enum class QuestionEndpoint { Query, Insert, Select, SingleValue };
 
     HttpReply dispatch(const HttpRequest &request, const QStringList &segments, ServicesDatabase &database);
-    HttpReply contentLoad(const HttpRequest &request, ServicesDatabase &database);
+    HttpReply contentLoad(const HttpRequest &request);
     HttpReply review(const QStringList &segments);
     HttpReply icon(const QString &fileName) const;
     HttpReply geolocation(const HttpRequest &request) const;
@@ -64,7 +67,6 @@ private:
     ReviewTally m_tally;
     ReviewWriter m_writer{m_tally};
     QElapsedTimer m_clock;
-    std::atomic<bool> m_countsUnreadable{false};
     std::unique_ptr<HttpListener> m_listener;
     quint16 m_port = 0;
 };

@@ -14,7 +14,6 @@
 #include <QThread>
 
 #include <memory>
-#include <optional>
 
 using namespace VelmoServices;
 
@@ -47,22 +46,22 @@ public:
     {
         m_thread.reset(QThread::create([this, location, reviews] {
             ServicesDatabase database;
-            if (!database.open(location, &m_error))
+            if (!database.open(location, &m_error, ServicesDatabase::Purpose::ReviewWriter))
                 return;
-            m_result = database.addReviews(reviews);
-            if (!m_result)
+            m_stored = database.addReviews(reviews, countIncrements(reviews));
+            if (!m_stored)
                 m_error = database.lastError();
         }));
         m_thread->start();
     }
     ~BackgroundStore() { m_thread->wait(); }
     bool finish() { return m_thread->wait(30000); }
-    bool stored() const { return m_result.has_value(); }
+    bool stored() const { return m_stored; }
     QString error() const { return m_error; }
 
 private:
     std::unique_ptr<QThread> m_thread;
-    std::optional<QHash<qint64, ReviewCounts>> m_result;
+    bool m_stored = false;
     QString m_error;
 };
 
@@ -101,8 +100,10 @@ void TestReviewTransactions::init()
     m_location = *location;
     // Every count row exists before the test holds any of them.
     ServicesDatabase setup;
-    QVERIFY2(setup.open(m_location, &error) && setup.prepareTables(&error), qPrintable(error));
-    QVERIFY2(setup.addReviews(reviewsOf(lowerIds() + QList<qint64>{kHighest})), qPrintable(setup.lastError()));
+    QVERIFY2(setup.open(m_location, &error, ServicesDatabase::Purpose::ReviewWriter) && setup.prepareTables(&error),
+             qPrintable(error));
+    const auto reviews = reviewsOf(lowerIds() + QList<qint64>{kHighest});
+    QVERIFY2(setup.addReviews(reviews, countIncrements(reviews)), qPrintable(setup.lastError()));
 }
 
 void TestReviewTransactions::cleanup()

@@ -256,7 +256,26 @@ void TestStores::twoBusyProcessesStoreEveryReview()
         paths.append(QStringLiteral("/api/zib/review/%1/Velmo/%2").arg(id).arg(great ? "great" : "bad"));
         (great ? expected[id].first : expected[id].second) += 1;
     }
+    // Content loads meanwhile make both read the counts again while their
+    // own reviews are being committed; none may be counted twice.
+    QNetworkAccessManager loads;
+    QList<QNetworkReply *> loading;
+    for (int i = 0; i < 300; ++i) {
+        QNetworkRequest request(QUrl((i % 2 ? second : m_first)->baseUrl() + "/api/zib/load"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        loading.append(loads.post(request, loadForm("English")));
+    }
     QCOMPARE(sendAtOnce({m_first.get(), second.get()}, paths, kReviews, 4), QList<int>());
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(loading.cbegin(), loading.cend(), [](auto *r) { return r->isFinished(); }),
+                             30000);
+    qDeleteAll(loading);
+    for (const ServicesProcess *services : {m_first.get(), second.get()}) {
+        auto all = [&] {
+            const json document = load(*services, "English");
+            return std::all_of(ids.cbegin(), ids.cend(), [&](int id) { return counts(document, id) == expected[id]; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(all(), 10000);
+    }
     auto third = std::make_unique<ServicesProcess>();
     m_store->use(*third);
     if (!m_store->isMariaDb())
