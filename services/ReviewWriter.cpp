@@ -1,6 +1,7 @@
 #include "ReviewWriter.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <cstdio>
@@ -144,6 +145,8 @@ void ReviewWriter::runCheckpoints(const Opener &opener)
 {
     ServicesDatabase database;
     bool opened = opener(database, nullptr);
+    QElapsedTimer sinceRestart;
+    sinceRestart.start();
     QMutexLocker lock(&m_mutex);
     for (;;) {
         while (m_commitsSinceCheckpoint < kCommitsPerCheckpoint && !m_stopping)
@@ -156,8 +159,9 @@ void ReviewWriter::runCheckpoints(const Opener &opener)
             opened = opener(database, nullptr);
         // A checkpoint that fails is tried again after the next commits; the
         // log only grows meanwhile.
-        if (opened)
-            database.checkpoint();
+        const bool restart = sinceRestart.elapsed() >= kRestartIntervalMs;
+        if (opened && database.checkpoint(restart) && restart)
+            sinceRestart.restart();
         lock.relock();
     }
 }

@@ -35,7 +35,10 @@ namespace VelmoServices {
 // counting its own twice.
 //
 // A second thread copies the log into the database file (checkpoints), so
-// the disk syncs a checkpoint waits for never hold up the reviews.
+// the disk syncs a checkpoint waits for never hold up the reviews. Only
+// letting the log start again holds the writer back (for a copy of what
+// came since the last checkpoint and one disk sync), at most every
+// kRestartIntervalMs.
 class ReviewWriter
 {
 public:
@@ -47,6 +50,7 @@ public:
     static constexpr size_t kMaxBatch = 512;
     // About 1,000 pages of log, as SQLite's own automatic checkpoints.
     static constexpr int kCommitsPerCheckpoint = 200;
+    static constexpr int kRestartIntervalMs = 2000;
 
     explicit ReviewWriter(ReviewTally &tally);
     ~ReviewWriter();

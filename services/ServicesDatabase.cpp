@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+
+#include <sqlite3.h>
 
 namespace VelmoServices {
 
@@ -73,6 +76,10 @@ bool isConnectionErrorCode(const QString &code)
     return codes.contains(code);
 }
 
+// Tries of the writer's busy handler, 50 µs apart: the same 5 s as the
+// other connections' busy time-out.
+constexpr int kBusyTries = 100000;
+
 // A transaction the server refused for its locks: a deadlock (rolled back
 // whole) or a lock wait that timed out (only the statement rolled back).
 bool isLockRefusal(const QSqlError &error)
@@ -111,6 +118,7 @@ bool ServicesDatabase::open(const StoreLocation &location, QString *error, Purpo
 bool ServicesDatabase::connect(QString *error)
 {
     m_prepared.clear();
+    finalizeSqliteStatements();
     m_open = false;
     QSqlDatabase db;
     if (QSqlDatabase::contains(m_connection)) {
@@ -205,10 +213,13 @@ bool ServicesDatabase::isConnectionLost(const QSqlError &error) const
 void ServicesDatabase::dropConnection()
 {
     // Closed first: the statements of a closed connection are let go quietly.
+    // Statements go before the connection: SQLite does not close a
+    // connection that still has some.
+    m_prepared.clear();
+    finalizeSqliteStatements();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (db.isValid())
         db.close();
-    m_prepared.clear();
     if (m_open)
         m_lostDuringCall = true;
     m_open = false;
@@ -345,6 +356,14 @@ QString ServicesDatabase::sqlText(Sql sql, int rows) const
                                 " SET great = great + excluded.great, bad = bad + excluded.bad");
     case Sql::ReadCounts:
         return QStringLiteral("SELECT challenge_id, great, bad FROM review_counts");
+    case Sql::Begin:
+        // The write lock from the start: a transaction that only later
+        // wants to write could meet another writer and fail at once.
+        return QStringLiteral("BEGIN IMMEDIATE");
+    case Sql::Commit:
+        return QStringLiteral("COMMIT");
+    case Sql::Rollback:
+        return QStringLiteral("ROLLBACK");
     }
     return {};
 }
@@ -582,99 +601,120 @@ bool ServicesDatabase::storeReviewsInOneQuery(const QList<ReviewRecord> &reviews
     return false;
 }
 
+sqlite3_stmt *ServicesDatabase::sqliteStatement(sqlite3 *handle, Sql sql, int rows)
+{
+    auto it = m_sqliteStatements.find({sql, rows});
+    if (it != m_sqliteStatements.end())
+        return it->second;
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray text = sqlText(sql, rows).toUtf8();
+    if (sqlite3_prepare_v3(handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr)
+        != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    m_sqliteStatements.emplace(std::make_pair(sql, rows), statement);
+    return statement;
+}
+
+void ServicesDatabase::finalizeSqliteStatements()
+{
+    for (const auto &[key, statement] : m_sqliteStatements)
+        sqlite3_finalize(statement);
+    m_sqliteStatements.clear();
+}
+
 bool ServicesDatabase::storeReviews(const QList<ReviewRecord> &reviews, const CountIncrements &increments)
 {
-    // SQLite: statements prepared once, their rows bound.
-    // The statements of every chunk size: chunks of kRowsPerStatement and one smaller.
-    auto chunks = [](qsizetype total) {
-        QList<int> sizes;
-        for (qsizetype from = 0; from < total; from += kRowsPerStatement)
-            sizes.append(int(qMin<qsizetype>(kRowsPerStatement, total - from)));
-        return sizes;
-    };
-    const QList<int> reviewChunks = chunks(reviews.size());
-    const QList<int> idChunks = chunks(increments.size());
-
-    // Everything is prepared before the transaction begins: a connection made
-    // anew inside it would run the rest outside any transaction.
-    // (A reconnection while preparing forgets what was prepared: prepare again.)
-    for (int round = 0;; ++round) {
-        const quint64 connection = m_connections;
-        for (int rows : reviewChunks) {
-            if (!prepared(Sql::InsertReview, rows))
-                return false;
+    // SQLite through its own interface: Qt SQL's binding of a value costs
+    // more than SQLite's whole insert of its row.
+    if (!ensureOpen())
+        return false;
+    const QVariant handleValue = QSqlDatabase::database(m_connection, false).driver()->handle();
+    sqlite3 *handle = qstrcmp(handleValue.typeName(), "sqlite3*") == 0
+                          ? *static_cast<sqlite3 *const *>(handleValue.constData())
+                          : nullptr;
+    auto failed = [&](bool rollback) {
+        m_lastError = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("no SQLite connection");
+        m_unavailable = false;
+        if (sqlite3_stmt *undo = rollback ? sqliteStatement(handle, Sql::Rollback, 1) : nullptr) {
+            sqlite3_step(undo);
+            sqlite3_reset(undo);
         }
-        for (int rows : idChunks) {
-            if (!prepared(Sql::CountReview, rows))
-                return false;
-        }
-        if (connection == m_connections)
-            break;
-        if (round > 0) {
-            m_lastError = QStringLiteral("the connection to the database keeps being lost");
-            m_unavailable = true;
-            return false;
-        }
-    }
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction())
-        return fail(db.lastError());
-    auto failed = [&] {
-        if (m_open)
-            db.rollback();
         return false;
     };
-    qsizetype from = 0;
-    for (int rows : reviewChunks) {
-        QSqlQuery *insert = &m_prepared.at({Sql::InsertReview, rows});
+    if (!handle)
+        return failed(false);
+    auto run = [](sqlite3_stmt *statement) {
+        const int result = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return result == SQLITE_DONE;
+    };
+    sqlite3_stmt *begin = sqliteStatement(handle, Sql::Begin, 1);
+    if (!begin || !run(begin))
+        return failed(false);
+    for (qsizetype from = 0; from < reviews.size(); from += kRowsPerStatement) {
+        const int rows = int(qMin<qsizetype>(kRowsPerStatement, reviews.size() - from));
+        sqlite3_stmt *insert = sqliteStatement(handle, Sql::InsertReview, rows);
+        if (!insert)
+            return failed(true);
         for (int i = 0; i < rows; ++i) {
             const ReviewRecord &review = reviews[from + i];
-            insert->bindValue(3 * i, review.challengeId);
-            insert->bindValue(3 * i + 1, review.great ? QStringLiteral("great") : QStringLiteral("bad"));
-            insert->bindValue(3 * i + 2, review.time);
+            const QByteArray time = review.time.toLatin1();
+            sqlite3_bind_int64(insert, 3 * i + 1, review.challengeId);
+            sqlite3_bind_text(insert, 3 * i + 2, review.great ? "great" : "bad", -1, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 3 * i + 3, time.constData(), int(time.size()), SQLITE_TRANSIENT);
         }
-        if (!exec(insert))
-            return failed();
-        insert->finish();
-        from += rows;
+        if (!run(insert))
+            return failed(true);
     }
     // Each count is raised by the database itself, row by row in ascending
     // id order.
-    from = 0;
-    for (int rows : idChunks) {
-        QSqlQuery *count = &m_prepared.at({Sql::CountReview, rows});
+    for (qsizetype from = 0; from < increments.size(); from += kRowsPerStatement) {
+        const int rows = int(qMin<qsizetype>(kRowsPerStatement, increments.size() - from));
+        sqlite3_stmt *count = sqliteStatement(handle, Sql::CountReview, rows);
+        if (!count)
+            return failed(true);
         for (int i = 0; i < rows; ++i) {
             const auto &[id, added] = increments[from + i];
-            count->bindValue(3 * i, id);
-            count->bindValue(3 * i + 1, added.great);
-            count->bindValue(3 * i + 2, added.bad);
+            sqlite3_bind_int64(count, 3 * i + 1, id);
+            sqlite3_bind_int64(count, 3 * i + 2, added.great);
+            sqlite3_bind_int64(count, 3 * i + 3, added.bad);
         }
-        if (!exec(count))
-            return failed();
-        count->finish();
-        from += rows;
+        if (!run(count))
+            return failed(true);
     }
-    if (!db.commit()) {
-        m_commitFailed = true;
-        fail(db.lastError());
-        return failed();
-    }
+    sqlite3_stmt *commit = sqliteStatement(handle, Sql::Commit, 1);
+    if (!commit || !run(commit))
+        return failed(true);
     return true;
 }
 
 bool ServicesDatabase::leaveCheckpointsToOthers()
 {
-    return isMariaDb() || execText(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+    if (isMariaDb())
+        return true;
+    if (!execText(QStringLiteral("PRAGMA wal_autocheckpoint=0")))
+        return false;
+    // A checkpoint holds writers back for a moment at its end. SQLite's own
+    // busy handler sleeps 1, 2, 5, 10 ms … between tries, so a moment of
+    // 2 ms would hold reviews for 8; this one looks again every 50 µs.
+    const QVariant handle = QSqlDatabase::database(m_connection, false).driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return true;
+    sqlite3 *sqlite = *static_cast<sqlite3 *const *>(handle.constData());
+    if (sqlite)
+        sqlite3_busy_handler(sqlite, [](void *, int tries) { return tries < kBusyTries ? (QThread::usleep(50), 1) : 0; },
+                             nullptr);
+    return true;
 }
 
-bool ServicesDatabase::checkpoint()
+bool ServicesDatabase::checkpoint(bool restart)
 {
-    // The first pass copies and syncs while reviews go on being written; the
-    // second only copies what came meanwhile, holding writers back for that
-    // moment, and lets the log start from its beginning again.
     return isMariaDb()
            || (execText(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"))
-               && execText(QStringLiteral("PRAGMA wal_checkpoint(RESTART)")));
+               && (!restart || execText(QStringLiteral("PRAGMA wal_checkpoint(RESTART)"))));
 }
 
 std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::reviewCounts()

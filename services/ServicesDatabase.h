@@ -14,6 +14,8 @@
 
 class QSqlError;
 class QSqlQuery;
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace VelmoServices {
 
@@ -107,8 +109,10 @@ public:
     // checkpoint(), run by another connection, so that its commits never
     // wait for the disk syncs of a checkpoint. Nothing to do on MariaDB.
     bool leaveCheckpointsToOthers();
-    // SQLite: copies the log into the file and lets it start again.
-    bool checkpoint();
+    // SQLite: copies the log into the file while writers go on; with
+    // restart, then holds writers back for a moment, copies what came
+    // meanwhile and lets the log start from its beginning again.
+    bool checkpoint(bool restart);
 
     QString lastError() const { return m_lastError; }
     // Whether the last failure was that the database could not be reached.
@@ -117,7 +121,7 @@ public:
 private:
     enum class Sql {
         InsertQuestion, UpdateType, UpdateOnn, DeleteQuestion, SelectQuestions, SelectSwitchedOn,
-        SelectSoft, UpsertSoft, InsertReview, CountReview, ReadCounts,
+        SelectSoft, UpsertSoft, InsertReview, CountReview, ReadCounts, Begin, Commit, Rollback,
     };
     bool isMariaDb() const { return m_location.kind == StoreLocation::Kind::MariaDb; }
     // rows: how many rows a multi-row statement takes.
@@ -135,6 +139,9 @@ private:
     template<typename Op>
     auto retried(bool repeatable, Op op) -> decltype(op());
     bool storeReviews(const QList<ReviewRecord> &reviews, const CountIncrements &increments);
+    // SQLite's own statement of the review transaction, prepared once.
+    sqlite3_stmt *sqliteStatement(sqlite3 *handle, Sql sql, int rows);
+    void finalizeSqliteStatements();
     bool storeReviewsInOneQuery(const QList<ReviewRecord> &reviews, const CountIncrements &increments);
 
     StoreLocation m_location;
@@ -149,6 +156,7 @@ private:
     bool m_refusedForLocks = false;
     QElapsedTimer m_lastAttempt;
     std::map<std::pair<Sql, int>, QSqlQuery> m_prepared;
+    std::map<std::pair<Sql, int>, sqlite3_stmt *> m_sqliteStatements;
 };
 
 } // namespace VelmoServices

@@ -252,12 +252,13 @@ Reply ServicesServer::review(const QStringList &s)
     QByteArray ok = R"({"result":"ok","id":)" + QByteArray::number(id) + R"(,"verdict":")" + s[5].toLatin1() + "\"}";
     m_writer.submit(id, s[5] == u"great",
                     [deferred = r.deferred, ok = std::move(ok)](bool stored, bool unavailable, const QString &error) {
-                        Reply answer = storeFailure(unavailable, error);
-                        if (stored) {
-                            answer.status = 200;
-                            answer.contentType = "application/json";
-                            answer.body = ok;
+                        if (!stored) {
+                            deferred->complete(storeFailure(unavailable, error));
+                            return;
                         }
+                        Reply answer;
+                        answer.contentType = "application/json";
+                        answer.body = ok;
                         deferred->complete(std::move(answer));
                     });
     return r;
