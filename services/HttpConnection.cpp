@@ -77,6 +77,18 @@ void HttpConnection::closeIfIdle(qint64 idleMs)
 {
     if (m_phase == Phase::Waiting || m_nowMs() - m_lastProgressMs < idleMs)
         return;
+    close();
+}
+
+std::optional<qint64> HttpConnection::idleSinceMs() const
+{
+    if (m_phase == Phase::Waiting)
+        return std::nullopt;
+    return m_lastProgressMs;
+}
+
+void HttpConnection::close()
+{
     m_socket->abort();
     emit finished();
 }

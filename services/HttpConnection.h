@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QTcpSocket;
 
@@ -44,6 +45,11 @@ public:
     // Closes the connection when it has made no progress (no request
     // completed, no answer byte taken by the client) for idleMs.
     void closeIfIdle(qint64 idleMs);
+    // Since when it made no progress; empty while it waits for its own
+    // answer (it is not idle then).
+    std::optional<qint64> idleSinceMs() const;
+    // Closes it at once.
+    void close();
 
 signals:
     void finished();

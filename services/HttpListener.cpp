@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <malloc.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -20,13 +22,16 @@ constexpr int kAcceptRetryMs = 100;
 }
 
 HttpListener::HttpListener(int threads, const HttpWorker::HandlerFactory &factory, int idleTimeoutMs,
-                           QObject *parent)
-    : QObject(parent), m_retry(new QTimer(this))
+                           int maxConnections, QObject *parent)
+    : QObject(parent), m_retry(new QTimer(this)), m_trim(new QTimer(this))
 {
-    for (int i = 0; i < qMax(1, threads); ++i) {
+    threads = qMax(1, threads);
+    // Connections go round-robin, so each worker holds its share.
+    const int perWorker = (maxConnections + threads - 1) / threads;
+    for (int i = 0; i < threads; ++i) {
         auto *thread = new QThread(this);
         thread->setObjectName(QStringLiteral("http-worker-%1").arg(i));
-        auto *worker = new HttpWorker(factory, idleTimeoutMs);
+        auto *worker = new HttpWorker(factory, idleTimeoutMs, perWorker);
         worker->moveToThread(thread);
         connect(thread, &QThread::finished, worker, &QObject::deleteLater);
         thread->start();
@@ -39,6 +44,15 @@ HttpListener::HttpListener(int threads, const HttpWorker::HandlerFactory &factor
         m_notifier->setEnabled(true);
         acceptPending();
     });
+    m_trim->setInterval(kTrimCheckMs);
+    connect(m_trim, &QTimer::timeout, this, &HttpListener::returnMemoryAfterBurst);
+    m_trim->start();
+}
+
+void HttpListener::returnMemoryAfterBurst()
+{
+    if (HttpWorker::takePeak() - HttpWorker::openConnections() >= kTrimAfterClosed)
+        malloc_trim(0);
 }
 
 HttpListener::~HttpListener()

@@ -133,7 +133,7 @@ bool ServicesServer::start(const ServicesOptions &options, QString *error)
         database->open(m_options.store, nullptr);
         return [this, database](const HttpRequest &request) { return handle(request, *database); };
     };
-    m_listener = std::make_unique<HttpListener>(options.threads, factory, options.idleTimeoutMs);
+    m_listener = std::make_unique<HttpListener>(options.threads, factory, options.idleTimeoutMs, options.maxConnections);
     if (!m_listener->listen(options.port, error)) {
         m_listener.reset();
         return false;

@@ -1,7 +1,7 @@
 // velmo-services: every outside service of the game on one loopback port.
 //
 //   velmo-services [--port N] [--data-dir DIR] [--database URL] [--content-dir DIR] [--icon-delay-ms N]
-//                  [--geo-key KEY] [--idle-timeout-ms N] [--threads N]
+//                  [--geo-key KEY] [--idle-timeout-ms N] [--threads N] [--max-connections N]
 //   velmo-services --ensure-running [the options above]
 //   velmo-services soft on|off [--data-dir DIR | --database URL] [--app Velmo] [--version 2.5.1] [--platform 1]
 
@@ -22,6 +22,7 @@
 #include <cstdio>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 using namespace VelmoServices;
 
@@ -88,6 +89,27 @@ int ensureRunning(quint16 port, const QString &dataDir)
     return 1;
 }
 
+// Connections held at once unless --max-connections says: 4096, and fewer
+// when the process may not open that many files, leaving room for the
+// database connections, the store's files and the listening socket. The
+// soft limit on open files is raised to the hard one first.
+int defaultMaxConnections(int threads)
+{
+    constexpr int kDefault = 4096;
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return kDefault;
+    if (files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        ::getrlimit(RLIMIT_NOFILE, &files);
+    }
+    const rlim_t reserved = 64 + 4 * rlim_t(threads);
+    if (files.rlim_cur == RLIM_INFINITY || files.rlim_cur >= rlim_t(kDefault) + reserved)
+        return kDefault;
+    return files.rlim_cur > reserved + 16 ? int(files.rlim_cur - reserved) : 16;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -126,6 +148,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption threadsOption(QStringLiteral("threads"),
                                            QStringLiteral("Threads that answer requests (default: one per core, at most 4)."),
                                            QStringLiteral("N"));
+    const QCommandLineOption connectionsOption(
+        QStringLiteral("max-connections"),
+        QStringLiteral("Connections held at once; the longest idle one makes room for a new one "
+                       "(default: 4096, fewer when the process may not open as many files)."),
+        QStringLiteral("N"));
     const QCommandLineOption appOption(QStringLiteral("app"), QStringLiteral("soft: app name."),
                                        QStringLiteral("NAME"), QStringLiteral("Velmo"));
     const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("soft: app version."),
@@ -134,7 +161,7 @@ int main(int argc, char *argv[])
                                             QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption ensureOption(QStringLiteral("ensure-running"),
                                           QStringLiteral("Start detached unless a server already answers on the port."));
-    parser.addOptions({portOption, dataOption, databaseOption, contentOption, delayOption, keyOption, idleOption, threadsOption, appOption, versionOption,
+    parser.addOptions({portOption, dataOption, databaseOption, contentOption, delayOption, keyOption, idleOption, threadsOption, connectionsOption, appOption, versionOption,
                        platformOption, ensureOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("Optional: soft on|off"),
                                  QStringLiteral("[soft on|off]"));
@@ -207,6 +234,15 @@ int main(int argc, char *argv[])
     if (!ok || options.threads < 1 || options.threads > 256) {
         fail(QStringLiteral("--threads takes a number from 1 to 256"));
         return 2;
+    }
+    if (parser.isSet(connectionsOption)) {
+        options.maxConnections = parser.value(connectionsOption).toInt(&ok);
+        if (!ok || options.maxConnections < 1) {
+            fail(QStringLiteral("--max-connections takes a positive number"));
+            return 2;
+        }
+    } else {
+        options.maxConnections = defaultMaxConnections(options.threads);
     }
     options.dataDir = dataDir;
     options.store = store;

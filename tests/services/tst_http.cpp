@@ -74,6 +74,7 @@ private slots:
     void http10AnswersCloseTheConnection();
     void keepAliveAnswersSeveralRequests();
     void acceptingResumesWhenFilesRunOut();
+    void connectionCapMakesRoomForNewClients();
     void tooDeepDocumentIsLeftOut();
     void requestLog();
     void ensureRunningStartsOnlyOnce();
@@ -586,7 +587,8 @@ void TestServicesHttp::acceptingResumesWhenFilesRunOut()
 {
     // Idle connections take every file the program may open; once they are
     // closed for idleness, other clients get in again.
-    ServicesProcess services(fixtureArgs() + QStringList{"--idle-timeout-ms", "300"});
+    // (A connection cap above the limit, so that the files do run out.)
+    ServicesProcess services(fixtureArgs() + QStringList{"--idle-timeout-ms", "300", "--max-connections", "1000"});
     services.setFileLimit(64);
     QVERIFY2(services.start(), qPrintable(services.errorString()));
     std::vector<std::unique_ptr<RawConnection>> idle;
@@ -597,6 +599,27 @@ void TestServicesHttp::acceptingResumesWhenFilesRunOut()
     for (int attempt = 0; attempt < 15 && !answered; ++attempt)
         answered = get(QUrl(services.baseUrl() + "/health"), {}, 2000).status == 200;
     QVERIFY2(answered, services.log().right(2000).constData());
+    QVERIFY(services.isRunning());
+}
+
+void TestServicesHttp::connectionCapMakesRoomForNewClients()
+{
+    // Far more half-sent requests than the cap: each new client takes the
+    // place of the one idle longest, and a normal request is answered.
+    constexpr int kCap = 40;
+    ServicesProcess services(fixtureArgs() + QStringList{"--threads", "2", "--max-connections", QString::number(kCap)});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 3 * kCap; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(services.port()));
+        QVERIFY(idle.back()->send("GET /health HTTP/1.1\r\nHost: x\r\n"));
+    }
+    const Response normal = get(QUrl(services.baseUrl() + "/health"));
+    QCOMPARE(normal.status, 200);
+    QVERIFY(idle.front()->waitClosedByServer());
+    // The newest of them still has its place and is answered once it ends its request.
+    QVERIFY(idle.back()->send("\r\n"));
+    QCOMPARE(idle.back()->readAnswer().status, 200);
     QVERIFY(services.isRunning());
 }
 
