@@ -34,6 +34,12 @@ QMutex driverMutex;
 std::atomic<bool> outageReported{false};
 std::atomic<bool> everConnected{false};
 
+// The node of the cluster the process uses now (an index into the
+// location's nodes), and how often it moved and connected.
+std::atomic<int> preferredNode{0};
+std::atomic<quint64> moves{0};
+std::atomic<quint64> reconnections{0};
+
 void reportOutage(const StoreLocation &location, const QString &why)
 {
     // Before the first connection, the caller says why the start failed.
@@ -72,6 +78,7 @@ bool isConnectionErrorCode(const QString &code)
         QStringLiteral("1053"), // ER_SERVER_SHUTDOWN
         QStringLiteral("1927"), // ER_CONNECTION_KILLED
         QStringLiteral("4031"), // ER_CLIENT_INTERACTION_TIMEOUT
+        QStringLiteral("1047"), // ER_UNKNOWN_COM_ERROR: a Galera node that is not synced
     };
     return codes.contains(code);
 }
@@ -90,6 +97,16 @@ bool isLockRefusal(const QSqlError &error)
 }
 
 } // namespace
+
+quint64 ServicesDatabase::nodeMoves()
+{
+    return moves.load(std::memory_order_relaxed);
+}
+
+quint64 ServicesDatabase::connectionsMade()
+{
+    return reconnections.load(std::memory_order_relaxed);
+}
 
 ServicesDatabase::ServicesDatabase()
     : m_connection(QStringLiteral("velmo-services-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
@@ -133,23 +150,7 @@ bool ServicesDatabase::connect(QString *error)
                              : QStringLiteral("Qt SQL's SQLite driver is missing (Debian package libqt6sql6-sqlite)");
         return false;
     }
-    QStringList setup;
-    if (isMariaDb()) {
-        db.setHostName(m_location.host);
-        db.setPort(m_location.port);
-        db.setUserName(m_location.user);
-        db.setPassword(m_location.password);
-        db.setDatabaseName(m_location.name);
-        // Time limits, so that a server that stops answering cannot hold a
-        // thread for long; UPDATE counts the rows it matched, as SQLite does.
-        const bool writer = m_purpose == Purpose::ReviewWriter;
-        db.setConnectOptions(
-            QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30;CLIENT_FOUND_ROWS")
-            + (writer ? QStringLiteral(";CLIENT_MULTI_STATEMENTS") : QString()));
-        setup << QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'");
-        if (writer)
-            setup << QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
-    } else {
+    if (!isMariaDb()) {
         const QString folder = QFileInfo(m_location.path).absolutePath();
         if (!QDir().mkpath(folder)) {
             *error = QStringLiteral("cannot create the data folder %1").arg(folder);
@@ -161,24 +162,117 @@ bool ServicesDatabase::connect(QString *error)
         // Write-ahead logging: readers never wait for a writer, and a commit
         // is one append to the log. With synchronous=NORMAL a commit survives
         // a crash of the program; only a power loss may take the last few.
-        setup << QStringLiteral("PRAGMA journal_mode=WAL") << QStringLiteral("PRAGMA synchronous=NORMAL");
+        if (!openWith(db, {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")},
+                      error))
+            return false;
+        m_open = true;
+        ++m_connections;
+        everConnected = true;
+        return true;
     }
+
+    db.setUserName(m_location.user);
+    db.setPassword(m_location.password);
+    db.setDatabaseName(m_location.name);
+    // Time limits, so that a server that stops answering cannot hold a
+    // thread for long; UPDATE counts the rows it matched, as SQLite does.
+    // (Qt's driver always allows several statements in one query; only the
+    // review writer sends such queries, of its own text.)
+    db.setConnectOptions(
+        QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30;CLIENT_FOUND_ROWS"));
+    QStringList setup{QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'")};
+    if (m_purpose == Purpose::ReviewWriter)
+        setup << QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
+    // Every connection of the process starts at the node the process uses
+    // now and goes on to the next ones when it cannot be used.
+    const int count = int(m_location.nodes.size());
+    const int first = preferredNode.load() % count;
+    QStringList reasons;
+    for (int k = 0; k < count; ++k) {
+        const int index = (first + k) % count;
+        const StoreLocation::Node &node = m_location.nodes[index];
+        db.setHostName(node.host);
+        db.setPort(node.port);
+        QString why;
+        if (openWith(db, setup, &why) && nodeIsReady(db, &why)) {
+            m_node = index;
+            if (index != first)
+                moveOn(first, index, reasons.last());
+            m_open = true;
+            ++m_connections;
+            reconnections.fetch_add(1, std::memory_order_relaxed);
+            everConnected = true;
+            return true;
+        }
+        db.close();
+        reasons.append(count > 1 ? node.describe() + QStringLiteral(": ") + why : why);
+    }
+    *error = count > 1 ? reasons.join(QStringLiteral("; ")) : m_location.describe() + QStringLiteral(": ") + reasons.first();
+    return false;
+}
+
+bool ServicesDatabase::openWith(QSqlDatabase &db, const QStringList &setup, QString *error)
+{
     if (!db.open()) {
-        *error = m_location.describe() + QStringLiteral(": ") + db.lastError().text();
+        *error = db.lastError().text();
         return false;
     }
     QSqlQuery q(db);
-    for (const QString &sql : std::as_const(setup)) {
+    for (const QString &sql : setup) {
         if (!q.exec(sql)) {
             *error = q.lastError().text();
-            db.close();
             return false;
         }
     }
-    m_open = true;
-    ++m_connections;
-    everConnected = true;
     return true;
+}
+
+bool ServicesDatabase::nodeIsReady(QSqlDatabase &db, QString *error)
+{
+    // A Galera node serves only once it is synced with the cluster; a
+    // server without Galera always is.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT @@wsrep_on")) || !q.next()) {
+        *error = q.lastError().text();
+        return false;
+    }
+    if (q.value(0).toInt() == 0)
+        return true;
+    if (!q.exec(QStringLiteral("SHOW STATUS LIKE 'wsrep_local_state_comment'")) || !q.next()) {
+        *error = q.lastError().text();
+        return false;
+    }
+    const QString state = q.value(1).toString();
+    if (state != QLatin1String("Synced")) {
+        *error = QStringLiteral("the node is not synced with its cluster (%1)").arg(state);
+        return false;
+    }
+    // Reads wait until this node has applied what the cluster committed
+    // before them, so a question written through another node is seen.
+    if (!q.exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1"))) {
+        *error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+void ServicesDatabase::moveOn(int from, int to, const QString &why)
+{
+    // One line per move of the whole process, however many connections
+    // find out.
+    if (!preferredNode.compare_exchange_strong(from, to))
+        return;
+    moves.fetch_add(1, std::memory_order_relaxed);
+    std::fprintf(stderr, "velmo-services: database node %s failed (%s); using %s\n",
+                 qPrintable(m_location.nodes[from].describe()), qPrintable(why),
+                 qPrintable(m_location.nodes[to].describe()));
+}
+
+void ServicesDatabase::leaveNode(const QString &why)
+{
+    const int count = int(m_location.nodes.size());
+    if (count > 1)
+        moveOn(m_node, (m_node + 1) % count, why);
 }
 
 bool ServicesDatabase::ensureOpen()
@@ -247,8 +341,11 @@ bool ServicesDatabase::fail(const QSqlError &error)
     m_lastError = error.text();
     m_refusedForLocks = isLockRefusal(error);
     m_unavailable = isConnectionLost(error);
-    if (m_unavailable)
+    if (m_unavailable) {
+        // The next connection goes to the next node of a cluster first.
+        leaveNode(m_lastError);
         dropConnection();
+    }
     return false;
 }
 
@@ -531,6 +628,7 @@ bool ServicesDatabase::addReviews(const QList<ReviewRecord> &reviews, const Coun
 {
     // A transaction whose connection was lost before its commit stored
     // nothing and may run again; one lost at the commit may have been stored.
+    bool movedForRefusals = false;
     for (int attempt = 0;; ++attempt) {
         m_commitFailed = false;
         m_refusedForLocks = false;
@@ -539,13 +637,29 @@ bool ServicesDatabase::addReviews(const QList<ReviewRecord> &reviews, const Coun
                 return false;
             return isMariaDb() ? storeReviewsInOneQuery(reviews, increments) : storeReviews(reviews, increments);
         });
-        // The database rolled the whole transaction back (a deadlock) or gave
-        // up waiting for a lock (rolled back here): nothing of it is stored,
+        // The database rolled the whole transaction back (a deadlock, or on
+        // a cluster a conflict with another node's commit) or gave up
+        // waiting for a lock (rolled back here): nothing of it is stored,
         // and it runs again, after a short pause that grows with each try.
-        if (stored || !m_refusedForLocks || attempt + 1 >= kLockRetries)
+        if (stored || !m_refusedForLocks)
             return stored;
-        QThread::usleep(kLockRetryPauseUs << attempt);
+        if (attempt + 1 < kLockRetries) {
+            QThread::usleep(kLockRetryPauseUs << attempt);
+            continue;
+        }
+        // Refused on every try: once more on the next node of a cluster,
+        // then the database counts as unavailable.
+        if (m_location.nodes.size() < 2 || movedForRefusals)
+            break;
+        movedForRefusals = true;
+        leaveNode(QStringLiteral("it refused a review transaction %1 times: %2").arg(kLockRetries).arg(m_lastError));
+        dropConnection();
+        m_lastAttempt.invalidate();
+        attempt = kLockRetries - 2;
     }
+    if (movedForRefusals)
+        m_unavailable = true;
+    return false;
 }
 
 bool ServicesDatabase::storeReviewsInOneQuery(const QList<ReviewRecord> &reviews, const CountIncrements &increments)

@@ -7,11 +7,13 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <utility>
 #include <optional>
 
+class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
 struct sqlite3;
@@ -115,6 +117,10 @@ public:
     bool checkpoint(bool restart);
 
     QString lastError() const { return m_lastError; }
+    // For the whole process: how often the services moved to another node
+    // of a cluster, and how many database connections they made.
+    static quint64 nodeMoves();
+    static quint64 connectionsMade();
     // Whether the last failure was that the database could not be reached.
     bool lastErrorIsUnavailable() const { return m_unavailable; }
 
@@ -127,6 +133,12 @@ private:
     // rows: how many rows a multi-row statement takes.
     QString sqlText(Sql sql, int rows) const;
     bool connect(QString *error);
+    static bool openWith(QSqlDatabase &db, const QStringList &setup, QString *error);
+    static bool nodeIsReady(QSqlDatabase &db, QString *error);
+    // The process moves from node from to node to (one line when it does).
+    void moveOn(int from, int to, const QString &why);
+    // This connection's node failed: the process goes on to the next one.
+    void leaveNode(const QString &why);
     // Connected, or connected again after a lost connection.
     bool ensureOpen();
     // The prepared statement, made on first use of this connection.
@@ -146,6 +158,7 @@ private:
 
     StoreLocation m_location;
     Purpose m_purpose = Purpose::Requests;
+    int m_node = 0; // the node this connection is on
     QString m_connection;
     QString m_lastError;
     bool m_unavailable = false;

@@ -121,8 +121,8 @@ QSqlDatabase TestReviewTransactions::connection(const QString &name)
 {
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
                                                    : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    db.setHostName(m_location.host);
-    db.setPort(m_location.port);
+    db.setHostName(m_location.nodes.first().host);
+    db.setPort(m_location.nodes.first().port);
     db.setUserName(m_location.user);
     db.setPassword(m_location.password);
     db.setDatabaseName(m_location.name);
