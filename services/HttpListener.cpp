@@ -1,11 +1,12 @@
 #include "HttpListener.h"
 
+#include "ServicesLog.h"
+
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include <malloc.h>
@@ -108,7 +109,7 @@ void HttpListener::acceptPending()
         if (descriptor >= 0) {
             if (m_acceptFailing) {
                 m_acceptFailing = false;
-                std::fprintf(stderr, "velmo-services: accepting connections again\n");
+                qCInfo(lcConnections) << "accepting connections again";
             }
             HttpWorker *worker = m_workers[m_next++ % m_workers.size()];
             if (!QMetaObject::invokeMethod(worker, [worker, descriptor] { worker->adopt(descriptor); },
@@ -124,8 +125,8 @@ void HttpListener::acceptPending()
         // while accepting pauses.
         if (!m_acceptFailing) {
             m_acceptFailing = true;
-            std::fprintf(stderr, "velmo-services: cannot accept a connection (%s); trying again every %d ms\n",
-                         std::strerror(errno), kAcceptRetryMs);
+            qCWarning(lcConnections).noquote().nospace() << "cannot accept a connection (" << std::strerror(errno)
+                                                          << "); trying again every " << kAcceptRetryMs << " ms";
         }
         m_notifier->setEnabled(false);
         m_retry->start();

@@ -1,10 +1,11 @@
 #include "ReviewWriter.h"
 
+#include "ServicesLog.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QThread>
 
-#include <cstdio>
 #include <utility>
 
 namespace VelmoServices {
@@ -135,8 +136,8 @@ void ReviewWriter::refresh(ServicesDatabase &database)
         m_tally.observe(*counts);
     // Counts as last known are served meanwhile; one line when it starts.
     if (!counts && !m_countsUnreadable.exchange(true))
-        std::fprintf(stderr, "velmo-services: cannot read the review counts (%s); serving the last known\n",
-                     qPrintable(database.lastError()));
+        qCWarning(lcDatabase).noquote() << "cannot read the review counts (" + database.lastError()
+                                               + "); serving the last known";
     if (counts)
         m_countsUnreadable = false;
 }

@@ -1,5 +1,7 @@
 #include "ServicesDatabase.h"
 
+#include "ServicesLog.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +16,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 
 #include <sqlite3.h>
 
@@ -44,16 +45,14 @@ void reportOutage(const StoreLocation &location, const QString &why)
 {
     // Before the first connection, the caller says why the start failed.
     if (everConnected && !outageReported.exchange(true))
-        std::fprintf(stderr,
-                     "velmo-services: database %s is unavailable (%s); requests that need it are answered 503 "
-                     "until it is back\n",
-                     qPrintable(location.describe()), qPrintable(why));
+        qCWarning(lcDatabase).noquote() << "database " + location.describe() + " is unavailable (" + why
+                                               + "); requests that need it are answered 503 until it is back";
 }
 
 void reportBack(const StoreLocation &location)
 {
     if (outageReported.exchange(false))
-        std::fprintf(stderr, "velmo-services: database %s is back\n", qPrintable(location.describe()));
+        qCInfo(lcDatabase).noquote() << "database " + location.describe() + " is back";
 }
 
 // "(?, ?, ?), (?, ?, ?), …" for rows rows of three values.
@@ -263,9 +262,8 @@ void ServicesDatabase::moveOn(int from, int to, const QString &why)
     if (!preferredNode.compare_exchange_strong(from, to))
         return;
     moves.fetch_add(1, std::memory_order_relaxed);
-    std::fprintf(stderr, "velmo-services: database node %s failed (%s); using %s\n",
-                 qPrintable(m_location.nodes[from].describe()), qPrintable(why),
-                 qPrintable(m_location.nodes[to].describe()));
+    qCWarning(lcDatabase).noquote() << "database node " + m_location.nodes[from].describe() + " failed (" + why
+                                           + "); using " + m_location.nodes[to].describe();
 }
 
 void ServicesDatabase::leaveNode(const QString &why)

@@ -9,6 +9,7 @@
 #include "ServicesDatabase.h"
 #include "ServicesOptions.h"
 #include "ServicesServer.h"
+#include "ServicesLog.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ constexpr qint64 kSoftOn = 11;
 
 void fail(const QString &message)
 {
-    std::fprintf(stderr, "velmo-services: %s\n", qPrintable(message));
+    qCCritical(lcServices).noquote() << message;
 }
 
 QString defaultContentDir()
@@ -54,7 +55,7 @@ QString defaultContentDir()
 int ensureRunning(quint16 port, const QString &dataDir)
 {
     if (answersHealth(port)) {
-        std::fprintf(stderr, "velmo-services: already running on port %u\n", unsigned(port));
+        qCInfo(lcServices) << "already running on port" << port;
         return 0;
     }
     QStringList args = QCoreApplication::arguments().mid(1);
@@ -77,8 +78,7 @@ int ensureRunning(quint16 port, const QString &dataDir)
     while (!deadline.hasExpired()) {
         if (answersHealth(port)) {
             std::printf("%lld\n", static_cast<long long>(pid));
-            std::fprintf(stderr, "velmo-services: started on port %u, process %lld\n", unsigned(port),
-                         static_cast<long long>(pid));
+            qCInfo(lcServices).nospace() << "started on port " << port << ", process " << pid;
             return 0;
         }
         QThread::msleep(50);
@@ -120,6 +120,7 @@ int main(int argc, char *argv[])
     // blocks up to 1 MiB from the heap) made reviews about 10 % faster.
     mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    ServicesLog::install();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmo-services"));
 
@@ -205,9 +206,9 @@ int main(int argc, char *argv[])
             fail(database.lastError());
             return 1;
         }
-        std::fprintf(stderr, "velmo-services: soft mode of %s %s (platform %lld) is now %lld\n",
-                     qPrintable(parser.value(appOption)), qPrintable(parser.value(versionOption)),
-                     static_cast<long long>(platform), static_cast<long long>(value));
+        qCInfo(lcServices).noquote().nospace() << "soft mode of " << parser.value(appOption) << ' '
+                                               << parser.value(versionOption) << " (platform " << platform << ") is now "
+                                               << value;
         return 0;
     }
 
@@ -259,9 +260,8 @@ int main(int argc, char *argv[])
     }
     for (const QString &problem : server.contentProblems())
         fail(QStringLiteral("content: ") + problem);
-    std::fprintf(stderr, "velmo-services: listening on http://127.0.0.1:%u (database %s, content %s)\n",
-                 unsigned(server.port()), qPrintable(options.store.describe()),
-                 qPrintable(QDir::toNativeSeparators(options.contentDir)));
-    std::fflush(stderr);
+    qCInfo(lcServices).noquote().nospace() << "listening on http://127.0.0.1:" << server.port() << " (database "
+                                           << options.store.describe() << ", content "
+                                           << QDir::toNativeSeparators(options.contentDir) << ')';
     return app.exec();
 }
