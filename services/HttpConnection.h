@@ -4,6 +4,7 @@
 #include "HttpRequestParser.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <functional>
@@ -50,6 +51,9 @@ public:
     std::optional<qint64> idleSinceMs() const;
     // Closes it at once.
     void close();
+    // The program stops: no further request is read; an idle connection
+    // closes now, one with a request in hand once its answer has left.
+    void drain();
 
 signals:
     void finished();
@@ -74,6 +78,8 @@ private:
     Phase m_phase = Phase::Reading;
     bool m_closeWhenWritten = false; // shut the sending side once the answer left
     bool m_inProcess = false;
+    bool m_draining = false;
+    QElapsedTimer m_requestTime; // since the request in hand was complete
     // The request whose deferred answer is awaited.
     HttpRequest m_waitingFor;
     QByteArray m_waitingNote;

@@ -2,6 +2,7 @@
 
 #include "ServicesLog.h"
 
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -42,12 +43,38 @@ HttpListener::HttpListener(int threads, const HttpWorker::HandlerFactory &factor
     m_retry->setSingleShot(true);
     m_retry->setInterval(kAcceptRetryMs);
     connect(m_retry, &QTimer::timeout, this, [this] {
+        if (!m_notifier)
+            return;
         m_notifier->setEnabled(true);
         acceptPending();
     });
     m_trim->setInterval(kTrimCheckMs);
     connect(m_trim, &QTimer::timeout, this, &HttpListener::returnMemoryAfterBurst);
     m_trim->start();
+}
+
+void HttpListener::stop(int deadlineMs, std::function<void()> done)
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    m_retry->stop();
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+    for (HttpWorker *worker : std::as_const(m_workers))
+        QMetaObject::invokeMethod(worker, &HttpWorker::drain, Qt::QueuedConnection);
+    auto *poll = new QTimer(this);
+    auto *deadline = new QElapsedTimer;
+    deadline->start();
+    connect(poll, &QTimer::timeout, this, [poll, deadline, deadlineMs, done = std::move(done)] {
+        if (HttpWorker::openConnections() > 0 && !deadline->hasExpired(deadlineMs))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete deadline;
+        done();
+    });
+    poll->start(kStopPollMs);
 }
 
 void HttpListener::returnMemoryAfterBurst()

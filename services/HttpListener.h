@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QSocketNotifier;
 class QThread;
 class QTimer;
@@ -30,6 +32,7 @@ class HttpListener : public QObject
     Q_OBJECT
 public:
     static constexpr int kTrimCheckMs = 1000;
+    static constexpr int kStopPollMs = 20;
     // Connections that must have gone since the last peak before memory is
     // handed back.
     static constexpr qint64 kTrimAfterClosed = 256;
@@ -40,6 +43,10 @@ public:
 
     // Listens on 127.0.0.1:port (0 picks a free port).
     bool listen(quint16 port, QString *error);
+    // Closes the listening socket and lets every worker drain its
+    // connections; done runs (in this thread) once none is left or
+    // deadlineMs have passed.
+    void stop(int deadlineMs, std::function<void()> done);
     quint16 port() const { return m_port; }
 
 private:

@@ -24,8 +24,20 @@ HttpWorker::~HttpWorker()
     m_connections.clear();
 }
 
+void HttpWorker::drain()
+{
+    m_draining = true;
+    const QList<HttpConnection *> connections = m_connections.values();
+    for (HttpConnection *connection : connections)
+        connection->drain();
+}
+
 void HttpWorker::adopt(qintptr descriptor)
 {
+    if (m_draining) {
+        ::close(int(descriptor));
+        return;
+    }
     if (m_connections.size() >= m_maxConnections && !makeRoom()) {
         ::close(int(descriptor));
         return;

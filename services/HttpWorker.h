@@ -32,6 +32,9 @@ public:
     void adopt(qintptr descriptor);
     // Any thread: hands a deferred answer to one of this worker's connections.
     void post(quint64 connectionId, HttpReply reply);
+    // Runs in the worker's thread: the program stops (HttpConnection::drain);
+    // connections handed over later are closed at once.
+    void drain();
 
     // Connections closed so far by any worker to make room for new ones.
     static quint64 closedForRoom() { return s_closedForRoom.load(std::memory_order_relaxed); }
@@ -56,6 +59,7 @@ private:
     QElapsedTimer m_clock;
     int m_idleTimeoutMs;
     int m_maxConnections;
+    bool m_draining = false;
     static inline std::atomic<quint64> s_closedForRoom{0};
     static inline std::atomic<qint64> s_open{0};
     static inline std::atomic<qint64> s_peak{0};

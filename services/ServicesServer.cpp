@@ -2,7 +2,9 @@
 
 #include "FormBody.h"
 #include "HttpListener.h"
+#include "Metrics.h"
 #include "RequestLog.h"
+#include "ServicesLog.h"
 #include "StatementRecogniser.h"
 
 #include <QRegularExpression>
@@ -176,6 +178,8 @@ Reply ServicesServer::dispatch(const HttpRequest &request, const QStringList &s,
 
     if (is({"health"}))
         return only({"GET"}, [] { return text(200, QStringLiteral("ok")); });
+    if (is({"metrics"}))
+        return only({"GET"}, [&] { return metrics(); });
     if (is({"api", "zib", "load"}))
         return only({"POST"}, [&] { return contentLoad(request); });
     if (s.size() == 6 && s[0] == u"api" && s[1] == u"zib" && s[2] == u"review")
@@ -380,6 +384,44 @@ Reply ServicesServer::supportPage(const QStringList &s) const
     r.contentType = "text/html; charset=utf-8";
     r.body = htmlPage(QStringLiteral("Orvane Support"), body).toUtf8();
     return r;
+}
+
+Reply ServicesServer::metrics() const
+{
+    auto metric = [](const char *name, const char *type, const char *help, auto value) {
+        return QByteArray("# HELP ") + name + ' ' + help + "\n# TYPE " + name + ' ' + type + '\n' + name + ' '
+               + QByteArray::number(value) + '\n';
+    };
+    Reply r;
+    r.contentType = "text/plain; version=0.0.4; charset=utf-8";
+    r.body = Metrics::instance().text(
+        metric("velmo_review_queue_depth", "gauge", "Reviews waiting for the review writer.", m_writer.queueDepth())
+        + metric("velmo_review_batches_committed_total", "counter", "Review transactions committed.",
+                 m_writer.batchesCommitted())
+        + metric("velmo_database_node_moves_total", "counter", "Moves of the process to another database node.",
+                 ServicesDatabase::nodeMoves())
+        + metric("velmo_database_connections_total", "counter",
+                 "Database connections made (the first of each thread, then every reconnection).",
+                 ServicesDatabase::connectionsMade())
+        + metric("velmo_open_connections", "gauge", "Client connections open now.", HttpWorker::openConnections())
+        + metric("velmo_connections_closed_for_room_total", "counter",
+                 "Idle client connections closed to make room for new ones.", HttpWorker::closedForRoom()));
+    return r;
+}
+
+void ServicesServer::stop(std::function<void()> done)
+{
+    qCInfo(lcServices) << "stopping: no new connections; answering the requests in hand";
+    m_listener->stop(kStopDeadlineMs, [this, done = std::move(done)] {
+        const qint64 left = HttpWorker::openConnections();
+        // Commits what is still queued (reviews of clients that are gone).
+        m_writer.stop();
+        if (left > 0)
+            qCWarning(lcServices) << "stopped with" << left << "connections still open after" << kStopDeadlineMs << "ms";
+        else
+            qCInfo(lcServices) << "stopped: every request answered, the review queue committed";
+        done();
+    });
 }
 
 Reply ServicesServer::storePage() const

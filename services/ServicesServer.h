@@ -46,6 +46,12 @@ public:
     // Answers one request; runs on a worker thread with that thread's database.
     HttpReply handle(const HttpRequest &request, ServicesDatabase &database);
 
+    // A clean stop: no new connections, the requests in hand answered (for
+    // at most kStopDeadlineMs), the review writer's queue committed; then
+    // done runs.
+    void stop(std::function<void()> done);
+    static constexpr int kStopDeadlineMs = 10000;
+
 private:
     enum class QuestionEndpoint { Query, Insert, Select, SingleValue };
 
@@ -57,6 +63,7 @@ private:
     HttpReply question(QuestionEndpoint endpoint, const HttpRequest &request, ServicesDatabase &database) const;
     HttpReply supportPage(const QStringList &segments) const;
     HttpReply storePage() const;
+    HttpReply metrics() const;
 
     ServicesOptions m_options;
     // Kept open for the whole run: Qt's MySQL driver ends its client library

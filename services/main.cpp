@@ -17,12 +17,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <cstdio>
 
 #include <malloc.h>
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 using namespace VelmoServices;
@@ -108,6 +113,34 @@ int defaultMaxConnections(int threads)
     if (files.rlim_cur == RLIM_INFINITY || files.rlim_cur >= rlim_t(kDefault) + reserved)
         return kDefault;
     return files.rlim_cur > reserved + 16 ? int(files.rlim_cur - reserved) : 16;
+}
+
+// SIGTERM and SIGINT end the program cleanly (ServicesServer::stop): the
+// handler only writes a byte, which the event loop reads.
+int signalPipe[2] = {-1, -1};
+
+void onStopSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+bool stopOnSignals(ServicesServer &server)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return false;
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &server);
+    QObject::connect(notifier, &QSocketNotifier::activated, &server, [notifier, &server] {
+        char byte = 0;
+        [[maybe_unused]] const auto got = ::read(signalPipe[1], &byte, 1);
+        notifier->setEnabled(false);
+        server.stop([] { QCoreApplication::exit(0); });
+    });
+    struct sigaction action{};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
 }
 
 } // namespace
@@ -258,6 +291,8 @@ int main(int argc, char *argv[])
         fail(error);
         return 1;
     }
+    if (!stopOnSignals(server))
+        fail(QStringLiteral("cannot handle SIGTERM (%1); it ends the program at once").arg(QString::fromLocal8Bit(std::strerror(errno))));
     for (const QString &problem : server.contentProblems())
         fail(QStringLiteral("content: ") + problem);
     qCInfo(lcServices).noquote().nospace() << "listening on http://127.0.0.1:" << server.port() << " (database "

@@ -77,6 +77,7 @@ private slots:
     void connectionCapMakesRoomForNewClients();
     void tooDeepDocumentIsLeftOut();
     void requestLog();
+    void metrics();
     void ensureRunningStartsOnlyOnce();
 
 private:
@@ -621,6 +622,48 @@ void TestServicesHttp::connectionCapMakesRoomForNewClients()
     QVERIFY(idle.back()->send("\r\n"));
     QCOMPARE(idle.back()->readAnswer().status, 200);
     QVERIFY(services.isRunning());
+}
+
+void TestServicesHttp::metrics()
+{
+    // Answers by route and status (a review counts under its route, whatever
+    // its id), the time histogram, and the review writer's figures.
+    ServicesProcess services(fixtureArgs());
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    const QString base = services.baseUrl();
+    QCOMPARE(post(QUrl(base + "/api/zib/load"), loadForm("English")).status, 200);
+    QCOMPARE(get(QUrl(base + "/api/zib/review/101/Velmo/great")).status, 200);
+    QCOMPARE(get(QUrl(base + "/api/zib/review/102/Velmo/bad")).status, 200);
+    QCOMPARE(get(QUrl(base + "/api/zib/review/999/Velmo/bad")).status, 404);
+    QCOMPARE(get(QUrl(base + "/no/such/path")).status, 404);
+    const Response r = get(QUrl(base + "/metrics"));
+    QCOMPARE(r.status, 200);
+    QVERIFY(r.contentType.startsWith("text/plain; version=0.0.4"));
+    // The health checks of start() count too: only what this test sent is compared.
+    for (const char *line : {
+             "velmo_requests_total{path=\"/api/zib/load\",status=\"200\"} 1\n",
+             "velmo_requests_total{path=\"/api/zib/review\",status=\"200\"} 2\n",
+             "velmo_requests_total{path=\"/api/zib/review\",status=\"404\"} 1\n",
+             "velmo_requests_total{path=\"other\",status=\"404\"} 1\n",
+             "# TYPE velmo_request_duration_seconds histogram\n",
+             "velmo_review_batches_committed_total 2\n",
+             "velmo_review_queue_depth 0\n",
+             "velmo_database_node_moves_total 0\n",
+         })
+        QVERIFY2(r.body.contains(line), qPrintable(QString::fromLatin1(line) + "\nin:\n" + QString::fromUtf8(r.body)));
+    // Every answer falls in the last bucket; the count is the sum of the requests.
+    qint64 requests = 0;
+    qint64 infinite = -1, count = -2;
+    for (const QByteArray &line : r.body.split('\n')) {
+        if (line.startsWith("velmo_requests_total{"))
+            requests += line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+        if (line.startsWith("velmo_request_duration_seconds_bucket{le=\"+Inf\"}"))
+            infinite = line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+        if (line.startsWith("velmo_request_duration_seconds_count "))
+            count = line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+    }
+    QCOMPARE(infinite, requests);
+    QCOMPARE(count, requests);
 }
 
 void TestServicesHttp::tooDeepDocumentIsLeftOut()

@@ -12,6 +12,8 @@
 #include <QNetworkRequest>
 #include <QTest>
 
+#include <csignal>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -75,6 +77,7 @@ private slots:
     void softMode();
     void twoProcessesShareOneStore();
     void twoBusyProcessesStoreEveryReview();
+    void stopDuringABurstAnswersWhatItStored();
 
 private:
     // A fresh store for each test, and services processes on it.
@@ -284,6 +287,49 @@ void TestStores::twoBusyProcessesStoreEveryReview()
     const json after = load(*third, "English");
     for (int id : std::as_const(ids))
         QCOMPARE(counts(after, id), expected[id]);
+}
+
+void TestStores::stopDuringABurstAnswersWhatItStored()
+{
+    // SIGTERM while reviews arrive: the process stops taking connections,
+    // answers the reviews in hand once committed, commits its queue and
+    // exits cleanly. So what is stored is exactly what was answered 200.
+    auto services = this->services({"--threads", "4"});
+    QVERIFY2(services->start(), qPrintable(services->errorString()));
+    std::vector<std::unique_ptr<QNetworkAccessManager>> clients;
+    QList<QNetworkReply *> replies;
+    for (int i = 0; i < 4; ++i)
+        clients.push_back(std::make_unique<QNetworkAccessManager>());
+    for (int i = 0; i < 3000; ++i) {
+        QNetworkRequest request(QUrl(services->baseUrl() + (i % 2 ? "/api/zib/review/101/Velmo/great"
+                                                                   : "/api/zib/review/102/Velmo/bad")));
+        replies.append(clients[size_t(i) % clients.size()]->get(request));
+    }
+    auto answered = [&] {
+        return std::count_if(replies.cbegin(), replies.cend(), [](QNetworkReply *r) {
+            return r->isFinished() && r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(answered() >= 300, 30000);
+    ::kill(pid_t(services->processId()), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(!services->isRunning(), 20000);
+    QVERIFY(services->exitedCleanly());
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.cbegin(), replies.cend(), [](auto *r) { return r->isFinished(); }),
+                             20000);
+    QVERIFY2(services->log().contains("stopped: every request answered, the review queue committed"),
+             services->log().right(2000).constData());
+    int great = 0, bad = 0;
+    for (int i = 0; i < replies.size(); ++i) {
+        if (replies[i]->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200)
+            ++(i % 2 ? great : bad);
+    }
+    QVERIFY(great + bad < 3000); // stopped during the burst
+    QVERIFY2(services->restart(), qPrintable(services->errorString()));
+    const json document = load(*services, "English");
+    // Seeds: 101 has 5 likes and 3 dislikes, 102 150 and 20.
+    QCOMPARE(counts(document, 101), qMakePair(5 + great, 3));
+    QCOMPARE(counts(document, 102), qMakePair(150, 20 + bad));
+    qDeleteAll(replies);
 }
 
 QTEST_GUILESS_MAIN(TestStores)
