@@ -137,9 +137,10 @@ start_services() {  # start_services N
 start_haproxy() {
     alive haproxy && return 0
     command -v haproxy > /dev/null || [ -x /usr/sbin/haproxy ] || die "haproxy is missing (apt-get install haproxy)"
-    local servers="" n
+    local servers="" tracked="" n
     for n in $(seq $PROCESSES); do
         servers+="    server services$n 127.0.0.1:$(port "services$n") check inter 500 fall 2 rise 2"$'\n'
+        tracked+="    server services$n 127.0.0.1:$(port "services$n") track services/services$n"$'\n'
     done
     cat > "$DIR/haproxy.cfg" <<EOF
 global
@@ -156,12 +157,21 @@ defaults
     retry-on conn-failure
 frontend velmo
     bind 127.0.0.1:$(port haproxy)
+    use_backend writes if { path_beg /api/zib/review/ /Orvane/ /Tool/ }
     default_backend services
 backend services
     balance roundrobin
     option httpchk GET /health
     http-check expect string ok
 $servers
+# What stores something goes on a connection of its own: on a reused one
+# that fails under it, HAProxy would close the client's connection without
+# an answer, and the client would send the request once more, so a review
+# a process had stored before it died would be stored twice.
+backend writes
+    balance roundrobin
+    http-reuse never
+$tracked
 EOF
     PATH=$PATH:/usr/sbin haproxy -D -p "$DIR/haproxy.pid" -f "$DIR/haproxy.cfg" > "$DIR/haproxy.log" 2>&1 \
         || die "haproxy did not start; see $DIR/haproxy.log"
@@ -170,6 +180,8 @@ EOF
 
 up() {
     mkdir -p "$DIR"
+    # The nodes' own folders are theirs; this one they only pass through.
+    [ ${#DB_USER[@]} -gt 0 ] && chmod 755 "$DIR"
     ensure_ports
     if [ ! -f "$DIR/password" ]; then
         head -c 18 /dev/urandom | od -An -tx1 | tr -d ' \n' > "$DIR/password"

@@ -699,9 +699,10 @@ bool ServicesDatabase::storeReviewsInOneQuery(const QList<ReviewRecord> &reviews
         error = QSqlError(QStringLiteral("the review transaction ended after %1 of its statements").arg(done),
                           QString(), QSqlError::StatementError);
     query.finish();
-    // The statement that failed is done + 1: 4 is the commit, whose outcome
-    // is unknown when the connection was lost under it.
-    if (done + 1 == kStatements && isConnectionLost(error))
+    // The server has all four statements at once and may have run them all
+    // before the connection was lost under any of their results: the
+    // outcome is unknown then, and the transaction does not run again.
+    if (isConnectionLost(error))
         m_commitFailed = true;
     fail(error);
     // A failed statement leaves its transaction open (a deadlock has
