@@ -2,7 +2,8 @@
 # the work folder, the helpers (record, median, run_wrk, start_services,
 # stop_last, row, fmt, ratio, group_num, …) and the built program. Two
 # functions: services_measure runs every measure, services_rows prints the
-# table's rows. Each ratio divides by a floor measured in the same phase.
+# table's rows, and cluster_measure and cluster_rows for the cluster. Each
+# ratio divides by a floor measured in the same phase.
 
 # The services' default worker threads (one per core, at most 4); nginx gets
 # as many worker processes.
@@ -104,11 +105,13 @@ start_mariadb() {
     fi
     local port
     port=$(cat "$MARIADB_DIR/port")
-    MYSQL_PWD=$VELMO_TEST_MARIADB_PASSWORD mariadb -h 127.0.0.1 -P "$port" -u velmo -e "CREATE DATABASE velmo_test_bench" \
+    local name=velmo_test_bench_$RANDOM
+    MYSQL_PWD=$VELMO_TEST_MARIADB_PASSWORD mariadb -h 127.0.0.1 -P "$port" -u velmo -e "CREATE DATABASE $name" \
         || { remark "no database on the MariaDB server, its rows are skipped"; return 1; }
-    MARIADB_URL="${VELMO_TEST_MARIADB_URL}velmo_test_bench"
+    MARIADB_URL="${VELMO_TEST_MARIADB_URL}$name"
 }
 bench_services_cleanup() {
+    [ -n "${CLUSTER_DIR:-}" ] && VELMO_CLUSTER_DIR=$CLUSTER_DIR bash scripts/cluster.sh down > /dev/null 2>&1
     [ -n "${MARIADB_DIR:-}" ] && bash tests/services/mariadb-for-tests.sh stop "$MARIADB_DIR" || true
 }
 
@@ -228,4 +231,60 @@ services_rows() {
     errors=$(awk '$1 ~ /\.errors$/ { e += $2 } END { print e + 0 }' "$RAW")
     [ "$errors" -gt 0 ] && remark "$errors failed requests (socket errors or non-2xx answers) in the wrk runs; see $WORK/wrk-*.txt" && KEEP=1
     return 0
+}
+
+# The cluster of scripts/cluster.sh (three Galera nodes, three services
+# processes, HAProxy) against one process on one MariaDB server, side by side.
+cluster_measure() {
+    mapfile -t IDS < <(jq -r '.[0:4][] | .challenges[0:10][] | .id' "$SHIPPED/English.json")
+    CLUSTER_DIR=$WORK/cluster
+    note "cluster: starting three Galera nodes, three services processes and HAProxy"
+    if ! VELMO_CLUSTER_DIR=$CLUSTER_DIR VELMO_SERVICES_BIN=$SERVICES bash scripts/cluster.sh up > "$WORK/cluster-up.log" 2>&1; then
+        remark "the cluster did not start, its rows are skipped: $(tail -n1 "$WORK/cluster-up.log")"
+        return 0
+    fi
+    local proxy
+    proxy="http://127.0.0.1:$(VELMO_CLUSTER_DIR=$CLUSTER_DIR bash scripts/cluster.sh status | awk '$1 == "haproxy" { print $3 }')"
+    start_mariadb || return 0
+    VELMO_DATABASE_PASSWORD=$VELMO_TEST_MARIADB_PASSWORD start_services single "" --database "$MARIADB_URL"
+    local single="http://127.0.0.1:$PORT_single" rep clients
+    note "cluster: $REPS runs of ${DURATION}s per measure through HAProxy, beside one process on one server"
+    for rep in $(seq "$REPS"); do
+        for clients in 16 64; do
+            run_wrk "cl.load$clients" "$clients" "$proxy/api/zib/load" -s bench/wrk/load.lua
+            run_wrk "one.load$clients" "$clients" "$single/api/zib/load" -s bench/wrk/load.lua
+            local before
+            before=$(cluster_batches)
+            run_wrk "cl.review$clients" "$clients" "$proxy/" -s bench/wrk/review.lua -- "${IDS[@]}"
+            record "cl.commits$clients" "$(awk -v a="$before" -v b="$(cluster_batches)" -v d="$DURATION" 'BEGIN { printf "%.0f", (b - a) / d }')"
+            run_wrk "one.review$clients" "$clients" "$single/" -s bench/wrk/review.lua -- "${IDS[@]}"
+        done
+    done
+    stop_last
+}
+
+cluster_batches() {  # review transactions the cluster's services processes committed so far
+    local port total=0 n
+    for port in $(VELMO_CLUSTER_DIR=$CLUSTER_DIR bash scripts/cluster.sh status | awk '$1 ~ /^services/ { print $3 }'); do
+        n=$(curl -s "http://127.0.0.1:$port/metrics" | awk '$1 == "velmo_review_batches_committed_total" { print $2 }')
+        total=$((total + ${n:-0}))
+    done
+    echo "$total"
+}
+
+cluster_rows() {
+    [ -n "$(median cl.load16.rps)" ] || return 0
+    local s n clients
+    for clients in 16 64; do
+        s=$(median "cl.load$clients.rps"); n=$(median "one.load$clients.rps")
+        row "cluster: content load, $clients clients (HAProxy, 3 processes, 3 nodes)" \
+            "$(group_num "$s") req/s, p99 $(fmt "$(median "cl.load$clients.p99")" '%.1f ms')" \
+            "$(group_num "$n") req/s, p99 $(fmt "$(median "one.load$clients.p99")" '%.1f ms') (one process, one server)" \
+            "$(ratio "$s" "$n")" ""
+        s=$(median "cl.review$clients.rps"); n=$(median "one.review$clients.rps")
+        row "cluster: review request, $clients clients (HAProxy, 3 processes, 3 nodes)" \
+            "$(group_num "$s") req/s, p99 $(fmt "$(median "cl.review$clients.p99")" '%.1f ms'), $(group_num "$(median "cl.commits$clients")") commits/s" \
+            "$(group_num "$n") req/s, p99 $(fmt "$(median "one.review$clients.p99")" '%.1f ms') (one process, one server)" \
+            "$(ratio "$s" "$n")" ""
+    done
 }
