@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 bash scripts/bootstrap.sh
 
 # What making and checking the packages takes beyond building the game.
-TOOLS=(dpkg-dev lintian librsvg2-bin appstream desktop-file-utils)
+TOOLS=(dpkg-dev lintian appstream desktop-file-utils)
 missing=()
 for p in "${TOOLS[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
