@@ -160,7 +160,7 @@ private slots:
         QTest::addColumn<QVariant>("expected");
         QTest::addColumn<QByteArray>("signal");
         const QByteArray changed = "groupChanged()";
-        QTest::newRow("title") << "first block" << QByteArray("groupTitle") << QVariant("Party") << changed;
+        QTest::newRow("title") << "first block" << QByteArray("groupTitle") << QVariant("Game night") << changed;
         QTest::newRow("select-all on the first") << "first block" << QByteArray("canSelectAll") << QVariant(true) << changed;
         QTest::newRow("select-all on a later one") << "later block" << QByteArray("canSelectAll") << QVariant(false) << changed;
         QTest::newRow("decorated on a phone") << "first block" << QByteArray("decorated") << QVariant(true) << changed;

@@ -279,8 +279,8 @@ private slots:
             QCOMPARE(g->gradientObj->isEnabled(), !tablet);
             QCOMPARE(GameHarness::shown(g->gradientObj), !tablet);
         }
-        QCOMPARE(m->_levelGroups[0]->titleText->property("text").toString(), QStringLiteral("Party"));
-        QCOMPARE(m->_levelGroups[1]->titleText->property("text").toString(), QStringLiteral("Friends"));
+        QCOMPARE(m->_levelGroups[0]->titleText->property("text").toString(), QStringLiteral("Game night"));
+        QCOMPARE(m->_levelGroups[1]->titleText->property("text").toString(), QStringLiteral("Inner circle"));
         h->step(0.2);
         checkNoOverlap(m);
         // Every tile shows its colour and picture.

@@ -271,11 +271,11 @@ private slots:
         auto *m = start(R"({"array":[5]})");
         QVERIFY(m);
         // Only the first block offers the control.
-        QCOMPARE(h->findAll("Select all: Party").size(), 1);
-        QVERIFY(!h->find("Select all: Friends"));
+        QCOMPARE(h->findAll("Select all: Game night").size(), 1);
+        QVERIFY(!h->find("Select all: Inner circle"));
         QVERIFY(!m->_levelGroups[1]->selectAllButton->isVisible());
-        scrollTo(*h, h->find("Select all: Party"));
-        QVERIFY(h->press("Select all: Party"));
+        scrollTo(*h, h->find("Select all: Game night"));
+        QVERIFY(h->press("Select all: Game night"));
         QVERIFY(overlayHidden(m));
         QCOMPARE(selectedIds(*h), (QList<int>{1, 2, 3, 4, 5}));
         QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[1,2,3,4,5]})"));
@@ -290,7 +290,7 @@ private slots:
         QVERIFY(m);
         QCOMPARE(m->_levelGroups.size(), 3);
         const QList<QList<int>> expected = {{11, 13}, {12}, {14}};
-        const QStringList titles = {"Party", "Friends", ""};
+        const QStringList titles = {"Game night", "Inner circle", ""};
         for (int g = 0; g < 3; ++g) {
             auto *group = m->_levelGroups[g].data();
             QList<int> ids;
@@ -414,10 +414,10 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("tileName");
         QTest::addColumn<QString>("accept");
-        QTest::newRow("French") << "French" << QStringList{"Soirée", "Entre amis"} << "Catégorie Échauffement, non choisie" << "L'ajouter";
-        QTest::newRow("Italian") << "Italian" << QStringList{"Festa", "Tra amici"} << "Categoria Riscaldamento, non scelta" << "Aggiungila";
-        QTest::newRow("Spanish") << "Spanish" << QStringList{"Fiesta", "Entre amigos"} << "Categoría Rompehielos, no elegida" << "Añadirla";
-        QTest::newRow("German") << "German" << QStringList{"Party", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt" << "Hinzufügen";
+        QTest::newRow("French") << "French" << QStringList{"Ambiance", "Entre potes"} << "Catégorie Échauffement, non choisie" << "L'ajouter";
+        QTest::newRow("Italian") << "Italian" << QStringList{"Per ogni compagnia", "Tra amici"} << "Categoria Riscaldamento, non scelta" << "Aggiungila";
+        QTest::newRow("Spanish") << "Spanish" << QStringList{"De juerga", "En confianza"} << "Categoría Rompehielos, no elegida" << "Añadirla";
+        QTest::newRow("German") << "German" << QStringList{"Feierlaune", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt" << "Hinzufügen";
     }
     void localisedTexts()
     {
