@@ -77,7 +77,7 @@ game=$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/games command -v velmo) || fail "n
 [ "$game" = /usr/games/velmo ] || fail "velmo is $game, not /usr/games/velmo"
 [ -f /usr/share/applications/com.orvane.velmo.desktop ] || fail "no menu entry"
 grep -qx 'Exec=velmo' /usr/share/applications/com.orvane.velmo.desktop || fail "the menu entry does not start velmo"
-for size in 16 24 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256 512; do
     icon=/usr/share/icons/hicolor/${size}x${size}/apps/velmo.png
     [ -f "$icon" ] || fail "no $size x $size icon"
     # A PNG's width and height are the big-endian words at bytes 16 and 20.
@@ -92,8 +92,8 @@ shown_version=$(QT_QPA_PLATFORM=offscreen "$game" --version 2>/dev/null)
 services_log=$work/services.log
 unit=/lib/systemd/system/velmo-services.service
 if [ "$under_systemd" = 1 ]; then
-    systemctl restart velmo-services.service
     since=$(date '+%Y-%m-%d %H:%M:%S')
+    systemctl restart velmo-services.service
 else
     echo "install test: systemd is not running here (process 1 is $(ps -o comm= -p 1)), so the services start from the installed unit's command line"
     exec_line=$(sed -n 's/^ExecStart=//p' "$unit")
