@@ -27,7 +27,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake --preset release -B build-package -DVELMO_PACKAGE=ON -DCMAKE_INSTALL_PREFIX=/usr \
+# The programs find Qt where Debian keeps it: no run path of their own.
+cmake --preset release -B build-package -DVELMO_PACKAGE=ON -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_RPATH=ON \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build build-package --parallel "${VELMO_JOBS:-$(nproc)}"
