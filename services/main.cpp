@@ -3,7 +3,7 @@
 //   velmo-services [--port N] [--data-dir DIR] [--database URL] [--content-dir DIR] [--icon-delay-ms N]
 //                  [--geo-key KEY] [--idle-timeout-ms N] [--threads N] [--max-connections N]
 //   velmo-services --ensure-running [the options above]
-//   velmo-services soft on|off [--data-dir DIR | --database URL] [--app Velmo] [--version 2.5.1] [--platform 1]
+//   velmo-services soft on|off [--data-dir DIR | --database URL] [--app Velmo] [--version VERSION] [--platform 1]
 
 #include "HealthProbe.h"
 #include "ServicesDatabase.h"
@@ -190,7 +190,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption appOption(QStringLiteral("app"), QStringLiteral("soft: app name."),
                                        QStringLiteral("NAME"), QStringLiteral("Velmo"));
     const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("soft: app version."),
-                                           QStringLiteral("VERSION"), QStringLiteral("2.5.1"));
+                                           QStringLiteral("VERSION"), QStringLiteral(VELMO_VERSION));
     const QCommandLineOption platformOption(QStringLiteral("platform"), QStringLiteral("soft: platform number."),
                                             QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption ensureOption(QStringLiteral("ensure-running"),
