@@ -33,24 +33,40 @@ pid_of() { local file; file=$(pid_file "$1"); [ -f "$file" ] && cat "$file"; }
 alive() { local pid; pid=$(pid_of "$1") && [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; }
 
 # Ports of every member, drawn once and kept in DIR/ports ("NAME PORT" lines).
+# They are drawn from 10000-19999: below the range the system draws the
+# local ports of outgoing connections from (so that no connection takes one
+# before its server binds it) and below tests/services/mariadb-for-tests.sh's.
+# A port counts as taken while it is bound, and also while another cluster
+# on this machine holds it in its ports file but has not bound it yet (its
+# nodes start one after the other): each cluster claims its ports in
+# CLAIMS, one file per port naming the cluster's folder, under a lock, and
+# a claim whose folder is gone is free again.
+CLAIMS=${TMPDIR:-/tmp}/velmo-cluster-ports
+claimed_by_other() {
+    local owner
+    owner=$(cat "$CLAIMS/$1" 2>/dev/null) || return 1
+    [ "$owner" != "$DIR" ] && [ -d "$owner" ]
+}
 ensure_ports() {
     [ -f "$DIR/ports" ] && return 0
-    # Below the range the system draws the local ports of outgoing
-    # connections from, so that no connection takes one before its server.
-    local low
-    low=$(cut -f1 /proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || echo 32768)
-    [ "$low" -gt 12000 ] || low=61000
-    local taken=" " name port i
-    for name in db1 db2 db3 galera1 galera2 galera3 ist1 ist2 ist3 sst1 sst2 sst3 services1 services2 services3 haproxy; do
-        for i in $(seq 100); do
-            port=$((10000 + RANDOM % (low - 10000)))
-            [[ $taken == *" $port "* ]] && continue
-            port_is_free "$port" && break
+    mkdir -p "$CLAIMS"
+    (
+        flock 9
+        local taken=" " name port i
+        rm -f "$DIR/ports.new"
+        for name in db1 db2 db3 galera1 galera2 galera3 ist1 ist2 ist3 sst1 sst2 sst3 services1 services2 services3 haproxy; do
+            for i in $(seq 200); do
+                port=$((10000 + RANDOM % 10000))
+                [[ $taken == *" $port "* ]] && continue
+                claimed_by_other "$port" && continue
+                port_is_free "$port" && break
+            done
+            taken+="$port "
+            echo "$DIR" > "$CLAIMS/$port"
+            echo "$name $port" >> "$DIR/ports.new"
         done
-        taken+="$port "
-        echo "$name $port" >> "$DIR/ports.new"
-    done
-    mv "$DIR/ports.new" "$DIR/ports"
+        mv "$DIR/ports.new" "$DIR/ports"
+    ) 9> "$CLAIMS.lock"
 }
 port() { awk -v n="$1" '$1 == n { print $2 }' "$DIR/ports"; }
 node_list() {  # 127.0.0.1:P1,127.0.0.1:P2,127.0.0.1:P3
@@ -84,11 +100,16 @@ synced() { [ "$(sql "$1" "SHOW STATUS LIKE 'wsrep_local_state_comment'" | cut -f
 start_db() {  # start_db N [bootstrap]
     local n=$1 bootstrap=${2:-} node=$DIR/db$1
     alive "db$n" && return 0
-    mkdir -p "$node"
+    # A temporary folder of the node's own: a starting server deletes every
+    # temporary table file it finds in its folder, also those of another
+    # server that is installing or running beside it.
+    mkdir -p "$node/tmp"
+    [ ${#DB_USER[@]} -gt 0 ] && chown mysql: "$node/tmp"
     if [ ! -d "$node/data/mysql" ]; then
-        mariadb-install-db --no-defaults --datadir="$node/data" "${DB_USER[@]}" --auth-root-authentication-method=socket \
-            --auth-root-socket-user="$(id -un)" --skip-test-db > "$node/install.log" 2>&1 \
-            || die "mariadb-install-db failed for db$n; see $node/install.log"
+        mariadb-install-db --no-defaults --datadir="$node/data" --tmpdir="$node/tmp" "${DB_USER[@]}" \
+            --auth-root-authentication-method=socket --auth-root-socket-user="$(id -un)" --skip-test-db \
+            > "$node/install.log" 2>&1 \
+            || die "mariadb-install-db failed for db$n: $(tail -n 3 "$node/install.log" | tr '\n' ' ')(all in $node/install.log)"
     fi
     local extra=()
     if [ "$bootstrap" = bootstrap ]; then
@@ -99,7 +120,8 @@ start_db() {  # start_db N [bootstrap]
     fi
     [ ${#DB_USER[@]} -gt 0 ] && chown -R mysql: "$node"
     rm -f "$node/mariadbd.pid"
-    mariadbd --no-defaults --datadir="$node/data" "${DB_USER[@]}" --bind-address=127.0.0.1 --port="$(port "db$n")" \
+    mariadbd --no-defaults --datadir="$node/data" --tmpdir="$node/tmp" "${DB_USER[@]}" --bind-address=127.0.0.1 \
+        --port="$(port "db$n")" \
         --socket="$node/mariadbd.sock" --pid-file="$node/mariadbd.pid" --log-error="$node/error.log" \
         --skip-name-resolve --innodb-buffer-pool-size=64M --innodb-log-file-size=16M \
         --innodb-flush-log-at-trx-commit=2 --max-connections=400 \
@@ -115,7 +137,8 @@ start_db() {  # start_db N [bootstrap]
     # Synced, or given up as soon as the server has stopped.
     for _ in $(seq 1200); do
         synced "$n" && return 0
-        kill -0 "$server" 2>/dev/null || die "db$n stopped before it joined the cluster; see $node/error.log"
+        kill -0 "$server" 2>/dev/null \
+            || die "db$n stopped before it joined the cluster: $(grep -m 3 ERROR "$node/error.log" | tr '\n' ' ')(all in $node/error.log)"
         sleep 0.1
     done
     die "db$n did not join the cluster in 120 s; see $node/error.log"
@@ -137,10 +160,9 @@ start_services() {  # start_services N
 start_haproxy() {
     alive haproxy && return 0
     command -v haproxy > /dev/null || [ -x /usr/sbin/haproxy ] || die "haproxy is missing (apt-get install haproxy)"
-    local servers="" tracked="" n
+    local servers="" n
     for n in $(seq $PROCESSES); do
-        servers+="    server services$n 127.0.0.1:$(port "services$n") check inter 500 fall 2 rise 2"$'\n'
-        tracked+="    server services$n 127.0.0.1:$(port "services$n") track services/services$n"$'\n'
+        servers+="    server services$n 127.0.0.1:$(port "services$n") check inter 500 fall 3 rise 2 observe layer4 error-limit 1 on-error mark-down"$'\n'
     done
     cat > "$DIR/haproxy.cfg" <<EOF
 global
@@ -150,28 +172,32 @@ defaults
     timeout connect 2s
     timeout client 60s
     timeout server 60s
-    # Another process is tried only when a connection could not be made:
-    # a request that reached a process may have been stored there.
+    # Another process is tried, at once, only when a connection could not
+    # be made: a request that reached a process may have been stored there.
     retries 3
-    option redispatch
+    option redispatch 1
     retry-on conn-failure
+    # A process is taken out at the first connection it refuses (it has
+    # died or is stopping), before its health checks fail, so that the
+    # retries do not go to it again. One that is alive but busy (the last
+    # one left, say) may answer its health check late: while no process is
+    # in, HAProxy answers every request 503.
+    timeout check 2s
+    # Every connection carries one request and its answer. When a process
+    # dies under a request that was not the first of its client's
+    # connection, HAProxy closes that connection without an answer, so that
+    # the client sends the request again (as HTTP lets it do with a GET):
+    # a review the dead process had already stored would be stored twice.
+    # The first request of a connection is answered 502 instead.
+    option httpclose
 frontend velmo
     bind 127.0.0.1:$(port haproxy)
-    use_backend writes if { path_beg /api/zib/review/ /Orvane/ /Tool/ }
     default_backend services
 backend services
     balance roundrobin
     option httpchk GET /health
     http-check expect string ok
 $servers
-# What stores something goes on a connection of its own: on a reused one
-# that fails under it, HAProxy would close the client's connection without
-# an answer, and the client would send the request once more, so a review
-# a process had stored before it died would be stored twice.
-backend writes
-    balance roundrobin
-    http-reuse never
-$tracked
 EOF
     PATH=$PATH:/usr/sbin haproxy -D -p "$DIR/haproxy.pid" -f "$DIR/haproxy.cfg" > "$DIR/haproxy.log" 2>&1 \
         || die "haproxy did not start; see $DIR/haproxy.log"

@@ -60,7 +60,8 @@ as_root=()
 
 if [ ! -f "$dir/password" ] || [ ! -d "$dir/data/mysql" ]; then
     rm -rf "$dir/data" "$dir/port"
-    "$installer" --no-defaults --datadir="$dir/data" "${as_root[@]}" --auth-root-authentication-method=socket \
+    mkdir -p "$dir/tmp"
+    "$installer" --no-defaults --datadir="$dir/data" --tmpdir="$dir/tmp" "${as_root[@]}" --auth-root-authentication-method=socket \
         --auth-root-socket-user="$(id -un)" --skip-test-db >"$dir/install.log" 2>&1 \
         || problem "mariadb-install-db failed; see $dir/install.log"
     head -c 18 /dev/urandom | od -An -tx1 | tr -d ' \n' >"$dir/password"
@@ -90,7 +91,10 @@ GRANT ALL PRIVILEGES ON \`velmo\\_test\\_%\`.* TO 'velmo'@'localhost';
 SQL
 
 if ! running; then
-    "$server" --no-defaults --datadir="$dir/data" "${as_root[@]}" --bind-address=127.0.0.1 --port="$port" \
+    # A temporary folder of its own: a starting server deletes every
+    # temporary table file in its folder, also another server's.
+    mkdir -p "$dir/tmp"
+    "$server" --no-defaults --datadir="$dir/data" --tmpdir="$dir/tmp" "${as_root[@]}" --bind-address=127.0.0.1 --port="$port" \
         --socket="$socket" --pid-file="$pidfile" --log-error="$dir/error.log" --init-file="$dir/init.sql" \
         --skip-name-resolve --innodb-buffer-pool-size=64M --innodb-log-file-size=16M \
         --innodb-flush-log-at-trx-commit=2 --max-connections=400 </dev/null >/dev/null 2>&1 &
