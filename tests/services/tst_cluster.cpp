@@ -1,6 +1,7 @@
 // The services on a three-node Galera cluster behind HAProxy, as
 // scripts/cluster.sh runs them: reviews and loads go on while a database
-// node and a services process are killed and come back; questions written
+// node and two services processes are killed or stopped and come back, and
+// every review is counted once; questions written
 // through one node are read through another; a turn of the game through
 // HAProxy is counted.
 
@@ -23,6 +24,7 @@
 #include <csignal>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace ServicesHttp;
@@ -34,6 +36,18 @@ const QString kScript = QStringLiteral(VELMO_SOURCE_DIR "/scripts/cluster.sh");
 const Headers kGameHeaders{{"Accept", "application/json"}, {"X-HTTP-Method-Override", "POST"}};
 constexpr int kNodes = 3;
 
+// The likes and dislikes stored for each challenge.
+using Counts = std::map<qint64, std::pair<qint64, qint64>>;
+
+// What a node says of itself: its state in the cluster and the sequence
+// number of the last transaction it committed.
+struct NodeState
+{
+    QString state;
+    qint64 lastCommitted = -1;
+    bool operator==(const NodeState &) const = default;
+};
+
 } // namespace
 
 class TestCluster : public QObject
@@ -43,7 +57,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void gameTurnThroughHaproxyIsCounted();
-    void reviewsSurviveANodeKilledAndAProcessStopped();
+    void reviewsSurviveANodeAndProcessesKilled();
     void questionsAreSharedAcrossNodes_data();
     void questionsAreSharedAcrossNodes();
 
@@ -54,14 +68,22 @@ private:
     std::map<QString, std::pair<qint64, quint16>> status();
     QString haproxy() { return QStringLiteral("http://127.0.0.1:%1").arg(status()["haproxy"].second); }
     QString nodeAddress(int first); // the --database address listing the nodes from node first on
-    // great + bad of every challenge in review_counts, read on the node at
-    // that port; {-1: -1} when it cannot be read.
-    std::map<qint64, qint64> storedCounts(quint16 port);
+    // Runs fn on a connection of its own to the node at that port, when it
+    // can be opened.
+    template<typename Fn>
+    void onNode(quint16 port, Fn fn);
+    // review_counts as the node at that port has it, once it has applied
+    // what the cluster committed before; empty when it cannot be read.
+    std::optional<Counts> storedCounts(quint16 port);
+    NodeState nodeState(quint16 port);
+    // Every node synced, all at the same last commit: nothing is on its way
+    // between them.
+    bool settled(const QList<quint16> &nodes, QString *states);
 
     QTemporaryDir m_dir;
     QString m_error;
     QString m_password;
-    bool m_up = false;
+    bool m_upRan = false;
 };
 
 bool TestCluster::run(const QStringList &args, int timeoutMs, QByteArray *output)
@@ -106,29 +128,72 @@ QString TestCluster::nodeAddress(int first)
     return QStringLiteral("mysql://velmo@") + nodes.join(u',') + QStringLiteral("/velmo");
 }
 
-std::map<qint64, qint64> TestCluster::storedCounts(quint16 port)
+template<typename Fn>
+void TestCluster::onNode(quint16 port, Fn fn)
 {
-    std::map<qint64, qint64> counts;
     const QString name = QStringLiteral("node-%1").arg(port);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
         db.setHostName(QStringLiteral("127.0.0.1"));
         db.setPort(port);
-        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=2;MYSQL_OPT_READ_TIMEOUT=5"));
+        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=2;MYSQL_OPT_READ_TIMEOUT=10"));
         db.setUserName(QStringLiteral("velmo"));
         db.setPassword(m_password);
         db.setDatabaseName(QStringLiteral("velmo"));
-        QSqlQuery q(db);
-        if (db.open() && q.exec(QStringLiteral("SELECT challenge_id, great + bad FROM review_counts"))) {
-            while (q.next())
-                counts[q.value(0).toLongLong()] = q.value(1).toLongLong();
-        } else {
-            counts[-1] = -1; // unreadable
-        }
+        if (db.open())
+            fn(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+std::optional<Counts> TestCluster::storedCounts(quint16 port)
+{
+    std::optional<Counts> counts;
+    onNode(port, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1"))
+            && q.exec(QStringLiteral("SELECT challenge_id, great, bad FROM review_counts"))) {
+            counts.emplace();
+            while (q.next())
+                (*counts)[q.value(0).toLongLong()] = {q.value(1).toLongLong(), q.value(2).toLongLong()};
+        }
+    });
     return counts;
+}
+
+NodeState TestCluster::nodeState(quint16 port)
+{
+    NodeState node;
+    onNode(port, [&](QSqlDatabase &db) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SHOW STATUS WHERE Variable_name IN ('wsrep_local_state_comment', 'wsrep_last_committed')")))
+            return;
+        while (q.next()) {
+            if (q.value(0).toString() == QLatin1String("wsrep_last_committed"))
+                node.lastCommitted = q.value(1).toLongLong();
+            else
+                node.state = q.value(1).toString();
+        }
+    });
+    return node;
+}
+
+bool TestCluster::settled(const QList<quint16> &nodes, QString *states)
+{
+    QList<NodeState> seen;
+    QStringList described;
+    for (quint16 port : nodes) {
+        seen.append(nodeState(port));
+        described.append(QStringLiteral("%1: %2 at %3")
+                             .arg(port)
+                             .arg(seen.last().state.isEmpty() ? QStringLiteral("unreachable") : seen.last().state)
+                             .arg(seen.last().lastCommitted));
+    }
+    *states = described.join(QStringLiteral("; "));
+    return std::all_of(seen.cbegin(), seen.cend(), [&](const NodeState &node) {
+        return node.state == QLatin1String("Synced") && node == seen.first();
+    });
 }
 
 void TestCluster::initTestCase()
@@ -140,6 +205,8 @@ void TestCluster::initTestCase()
                                             "galera-4, mariadb-server and haproxy)")
                                  .arg(QLatin1String(needed))));
     }
+    // What an up that fails half-way has started is stopped at the end too.
+    m_upRan = true;
     if (!run({QStringLiteral("up")}, 300000)) {
         // The nodes that would not start or join are the machine's; the
         // services and HAProxy are ours and must come up.
@@ -147,7 +214,6 @@ void TestCluster::initTestCase()
             QSKIP(qPrintable(QStringLiteral("Galera cannot start here: ") + m_error.trimmed()));
         QFAIL(qPrintable(m_error));
     }
-    m_up = true;
     QFile password(m_dir.filePath(QStringLiteral("password")));
     QVERIFY(password.open(QIODevice::ReadOnly));
     m_password = QString::fromLatin1(password.readAll().trimmed());
@@ -155,7 +221,7 @@ void TestCluster::initTestCase()
 
 void TestCluster::cleanupTestCase()
 {
-    if (m_up)
+    if (m_upRan)
         run({QStringLiteral("down")}, 120000);
 }
 
@@ -183,33 +249,36 @@ void TestCluster::gameTurnThroughHaproxyIsCounted()
     QTRY_VERIFY_WITH_TIMEOUT(everyProcessCounts(), 10000);
 }
 
-void TestCluster::reviewsSurviveANodeKilledAndAProcessStopped()
+void TestCluster::reviewsSurviveANodeAndProcessesKilled()
 {
     const QString base = haproxy();
     const json document = unwrap(post(QUrl(base + "/api/zib/load"), loadForm("English")).body);
     QVERIFY(document.is_array());
+    // Each review is a challenge and a verdict of its own, sent once: a node
+    // then stores 0 or 1 of it, and 2 is a review counted twice.
     QList<qint64> ids;
-    for (const auto &challenge : document[1]["challenges"])
-        ids.append(challenge["id"].get<qint64>());
-    ids = ids.mid(0, 20);
-    QCOMPARE(ids.size(), 20);
+    for (const auto &category : document) {
+        for (const auto &challenge : category["challenges"])
+            ids.append(challenge["id"].get<qint64>());
+    }
+    constexpr int kReviews = 3000;
+    QVERIFY2(ids.size() * 2 >= kReviews, "too few challenges for one review each");
+    auto reviewed = [&](int i) { return std::make_pair(ids[i % ids.size()], i < ids.size()); }; // {id, great}
     auto members = status();
     QList<quint16> nodes;
     for (int n = 1; n <= kNodes; ++n)
         nodes.append(members[QStringLiteral("db%1").arg(n)].second);
-    const auto storedBefore = storedCounts(nodes[1]);
-    QVERIFY(!storedBefore.count(-1));
+    const std::optional<Counts> before = storedCounts(nodes[1]);
+    QVERIFY(before);
 
     // 3,000 reviews and 300 loads over 24 connections through HAProxy.
-    constexpr int kReviews = 3000;
     std::vector<std::unique_ptr<QNetworkAccessManager>> clients;
     for (int i = 0; i < 4; ++i)
         clients.push_back(std::make_unique<QNetworkAccessManager>());
     QList<QNetworkReply *> reviews, loads;
     for (int i = 0; i < kReviews; ++i) {
-        QNetworkRequest request(QUrl(base + QStringLiteral("/api/zib/review/%1/Velmo/%2")
-                                                .arg(ids[i % ids.size()])
-                                                .arg(i % 3 ? "great" : "bad")));
+        const auto [id, great] = reviewed(i);
+        QNetworkRequest request(QUrl(base + QStringLiteral("/api/zib/review/%1/Velmo/%2").arg(id).arg(great ? "great" : "bad")));
         for (const auto &[name, value] : kGameHeaders)
             request.setRawHeader(name, value);
         reviews.append(clients[size_t(i) % clients.size()]->get(request));
@@ -226,40 +295,49 @@ void TestCluster::reviewsSurviveANodeKilledAndAProcessStopped()
     // The node every process uses is killed outright ...
     QVERIFY(::kill(pid_t(members["db1"].first), SIGKILL) == 0);
     QTRY_VERIFY_WITH_TIMEOUT(finished(reviews) >= 1000, 60000);
-    // ... then one services process is stopped ...
-    QVERIFY(::kill(pid_t(members["services1"].first), SIGTERM) == 0);
+    // ... then one services process is killed with the reviews in its hands
+    // (whatever it had committed but not yet answered is answered 502 by
+    // HAProxy) ...
+    QVERIFY(::kill(pid_t(members["services1"].first), SIGKILL) == 0);
     QTRY_VERIFY_WITH_TIMEOUT(finished(reviews) >= 1400, 60000);
-    // ... and both come back while the reviews go on (the node rejoins with a
-    // state transfer).
+    // ... and another one stopped (it answers what it has in hand) ...
+    QVERIFY(::kill(pid_t(members["services2"].first), SIGTERM) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(finished(reviews) >= 1800, 60000);
+    // ... and all of them come back while the reviews go on (the node rejoins
+    // with a state transfer).
     QProcess restart;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VELMO_CLUSTER_DIR"), m_dir.path());
     environment.insert(QStringLiteral("VELMO_SERVICES_BIN"), ServicesProcess::binaryPath());
     restart.setProcessEnvironment(environment);
-    restart.start(QStringLiteral("bash"),
-                  {QStringLiteral("-c"), QStringLiteral("bash '%1' start services1 && bash '%1' start db1").arg(kScript)});
+    restart.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("bash '%1' start services1 && bash '%1' start services2 "
+                                                                                 "&& bash '%1' start db1").arg(kScript)});
     QTRY_VERIFY_WITH_TIMEOUT(finished(reviews) == kReviews && finished(loads) == loads.size(), 180000);
     QTRY_VERIFY_WITH_TIMEOUT(restart.state() == QProcess::NotRunning, 180000);
     QVERIFY2(restart.exitCode() == 0, restart.readAllStandardError().constData());
 
-    std::map<qint64, qint64> answered, unclear;
+    QList<int> codes;
     QStringList others;
-    for (int i = 0; i < kReviews; ++i) {
-        const int code = reviews[i]->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    std::map<QString, int> failures; // the answers other than 200, with the start of their text
+    for (QNetworkReply *reply : std::as_const(reviews)) {
+        const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        codes.append(code);
         if (code == 200)
-            ++answered[ids[i % ids.size()]];
-        else if (code >= 500 && code < 600)
-            ++unclear[ids[i % ids.size()]];
-        else
-            others.append(QStringLiteral("%1 %2").arg(code).arg(reviews[i]->errorString()));
+            continue;
+        ++failures[QStringLiteral("%1 %2").arg(code).arg(QString::fromUtf8(reply->readAll().left(48)).simplified())];
+        if (code < 500 || code >= 600)
+            others.append(QStringLiteral("%1 %2").arg(code).arg(reply->errorString()));
     }
-    QVERIFY2(others.isEmpty(), qPrintable(others.mid(0, 5).join(QStringLiteral("; "))));
-    // The processes moved to another node at once: only the reviews in hand
-    // when the node went, or when the process stopped, fail.
-    qint64 failed = 0;
-    for (const auto &[id, n] : unclear)
-        failed += n;
-    QVERIFY2(failed * 100 <= kReviews * 3, qPrintable(QStringLiteral("%1 of %2 reviews failed").arg(failed).arg(kReviews)));
+    QVERIFY2(others.isEmpty(), qPrintable(QStringLiteral("%1 reviews neither 200 nor 5xx: ").arg(others.size())
+                                          + others.mid(0, 5).join(QStringLiteral("; "))));
+    // The processes moved to another node at once, and HAProxy to another
+    // process: only the reviews in hand when the node or a process went fail.
+    const auto failed = std::count_if(codes.cbegin(), codes.cend(), [](int code) { return code != 200; });
+    QStringList failureList;
+    for (const auto &[answer, n] : failures)
+        failureList.append(QStringLiteral("%1 × %2").arg(n).arg(answer));
+    QVERIFY2(failed * 100 <= kReviews * 3, qPrintable(QStringLiteral("%1 of %2 reviews failed: %3")
+                                                          .arg(failed).arg(kReviews).arg(failureList.join(QStringLiteral("; ")))));
     QByteArray logs;
     for (int n = 1; n <= 3; ++n) {
         QFile log(m_dir.filePath(QStringLiteral("services%1/services.log").arg(n)));
@@ -273,20 +351,35 @@ void TestCluster::reviewsSurviveANodeKilledAndAProcessStopped()
     });
     QVERIFY2(loaded * 100 >= loads.size() * 99, qPrintable(QStringLiteral("%1 of %2 loads").arg(loaded).arg(loads.size())));
 
-    // Once settled, every node holds the same counts: each review answered
-    // 200 counted once, each 5xx at most once, none twice.
-    auto settled = [&] {
-        const auto first = storedCounts(nodes[0]);
-        return !first.count(-1) && storedCounts(nodes[1]) == first && storedCounts(nodes[2]) == first;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
-    const auto storedAfter = storedCounts(nodes[0]);
-    for (qint64 id : std::as_const(ids)) {
-        const qint64 stored = storedAfter.count(id) ? storedAfter.at(id) - (storedBefore.count(id) ? storedBefore.at(id) : 0) : 0;
-        QVERIFY2(stored >= answered[id] && stored <= answered[id] + unclear[id],
-                 qPrintable(QStringLiteral("challenge %1: %2 stored, %3 answered 200, %4 answered 5xx")
-                                .arg(id).arg(stored).arg(answered[id]).arg(unclear[id])));
+    // Once the cluster says it is settled, every node holds the same counts.
+    QString states;
+    QTRY_VERIFY2_WITH_TIMEOUT(settled(nodes, &states), qPrintable(states), 180000);
+    const std::optional<Counts> after = storedCounts(nodes[0]);
+    QVERIFY(after);
+    for (int n = 1; n < kNodes; ++n) {
+        const std::optional<Counts> other = storedCounts(nodes[n]);
+        QVERIFY2(other == after, qPrintable(QStringLiteral("node %1 holds other counts than node %2 (%3)")
+                                                .arg(nodes[n]).arg(nodes[0]).arg(states)));
     }
+    // Each review answered 200 is stored once, each 5xx at most once.
+    auto stored = [](const std::optional<Counts> &counts, qint64 id, bool great) -> qint64 {
+        const auto it = counts->find(id);
+        return it == counts->end() ? 0 : great ? it->second.first : it->second.second;
+    };
+    QStringList lost, twice;
+    for (int i = 0; i < kReviews; ++i) {
+        const auto [id, great] = reviewed(i);
+        const qint64 n = stored(after, id, great) - stored(before, id, great);
+        const QString which = QStringLiteral("%1 %2 (answered %3)").arg(id).arg(great ? "great" : "bad").arg(codes[i]);
+        if (n == 0 && codes[i] == 200)
+            lost.append(which);
+        else if (n > 1)
+            twice.append(which);
+    }
+    QVERIFY2(lost.isEmpty() && twice.isEmpty(),
+             qPrintable(QStringLiteral("%1 reviews lost (%2), %3 counted twice (%4)")
+                            .arg(lost.size()).arg(lost.mid(0, 5).join(QStringLiteral(", ")))
+                            .arg(twice.size()).arg(twice.mid(0, 5).join(QStringLiteral(", ")))));
     qDeleteAll(reviews);
     qDeleteAll(loads);
 }
