@@ -3,7 +3,6 @@
 #include "ServicesLog.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <utility>
@@ -146,8 +145,6 @@ void ReviewWriter::runCheckpoints(const Opener &opener)
 {
     ServicesDatabase database;
     bool opened = opener(database, nullptr);
-    QElapsedTimer sinceRestart;
-    sinceRestart.start();
     QMutexLocker lock(&m_mutex);
     for (;;) {
         while (m_commitsSinceCheckpoint < kCommitsPerCheckpoint && !m_stopping)
@@ -160,9 +157,11 @@ void ReviewWriter::runCheckpoints(const Opener &opener)
             opened = opener(database, nullptr);
         // A checkpoint that fails is tried again after the next commits; the
         // log only grows meanwhile.
-        const bool restart = sinceRestart.elapsed() >= kRestartIntervalMs;
-        if (opened && database.checkpoint(restart) && restart)
-            sinceRestart.restart();
+        if (opened) {
+            const std::optional<int> frames = database.checkpoint();
+            if (frames && *frames >= kMaxLogFrames)
+                database.checkpoint(true);
+        }
         lock.relock();
     }
 }

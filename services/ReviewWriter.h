@@ -34,11 +34,13 @@ namespace VelmoServices {
 // tally's increment, so the tally takes in other processes' reviews without
 // counting its own twice.
 //
-// A second thread copies the log into the database file (checkpoints), so
-// the disk syncs a checkpoint waits for never hold up the reviews. Only
-// letting the log start again holds the writer back (for a copy of what
-// came since the last checkpoint and one disk sync), at most every
-// kRestartIntervalMs.
+// A second thread copies the log into the database file (passive
+// checkpoints, on a connection of its own), so the disk syncs of a
+// checkpoint never hold up the reviews. SQLite starts the log from its
+// beginning again by itself at the first commit after a checkpoint has
+// copied all of it (a moment without reviews); only when a flood of reviews
+// has left no such moment until the log holds kMaxLogFrames does the
+// checkpointer hold the writer back to start it again.
 class ReviewWriter
 {
 public:
@@ -50,7 +52,8 @@ public:
     static constexpr size_t kMaxBatch = 512;
     // About 1,000 pages of log, as SQLite's own automatic checkpoints.
     static constexpr int kCommitsPerCheckpoint = 200;
-    static constexpr int kRestartIntervalMs = 2000;
+    // 256 MiB of 4 KiB pages: minutes of reviews at full speed.
+    static constexpr int kMaxLogFrames = 65536;
 
     explicit ReviewWriter(ReviewTally &tally);
     ~ReviewWriter();

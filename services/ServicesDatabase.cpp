@@ -823,11 +823,24 @@ bool ServicesDatabase::leaveCheckpointsToOthers()
     return true;
 }
 
-bool ServicesDatabase::checkpoint(bool restart)
+std::optional<int> ServicesDatabase::checkpoint(bool restart)
 {
-    return isMariaDb()
-           || (execText(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"))
-               && (!restart || execText(QStringLiteral("PRAGMA wal_checkpoint(RESTART)"))));
+    if (isMariaDb())
+        return 0;
+    if (!ensureOpen())
+        return std::nullopt;
+    // One row: whether it was held back, the frames in the log, the frames copied.
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!q.exec(restart ? QStringLiteral("PRAGMA wal_checkpoint(RESTART)") : QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"))
+        || !q.next()) {
+        const QSqlError error = q.lastError();
+        q.finish();
+        fail(error);
+        return std::nullopt;
+    }
+    const int frames = q.value(1).toInt();
+    q.finish();
+    return frames;
 }
 
 std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::reviewCounts()

@@ -111,10 +111,13 @@ public:
     // checkpoint(), run by another connection, so that its commits never
     // wait for the disk syncs of a checkpoint. Nothing to do on MariaDB.
     bool leaveCheckpointsToOthers();
-    // SQLite: copies the log into the file while writers go on; with
-    // restart, then holds writers back for a moment, copies what came
-    // meanwhile and lets the log start from its beginning again.
-    bool checkpoint(bool restart);
+    // SQLite: copies the log into the file while writers go on (a passive
+    // checkpoint) and says how many frames the log holds; empty when it
+    // failed. With restart it then holds writers back, copies what came
+    // meanwhile and lets the log start from its beginning again. (A log that
+    // a checkpoint has copied whole starts again by itself at the next
+    // commit.) 0 frames on MariaDB.
+    std::optional<int> checkpoint(bool restart = false);
 
     QString lastError() const { return m_lastError; }
     // For the whole process: how often the services moved to another node
