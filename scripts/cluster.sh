@@ -39,8 +39,8 @@ alive() { local pid; pid=$(pid_of "$1") && [ -n "$pid" ] && kill -0 "$pid" 2>/de
 # A port counts as taken while it is bound, and also while another cluster
 # on this machine holds it in its ports file but has not bound it yet (its
 # nodes start one after the other): each cluster claims its ports in
-# CLAIMS, one file per port naming the cluster's folder, under a lock, and
-# a claim whose folder is gone is free again.
+# CLAIMS, one file per port naming the cluster's folder, under a lock; a
+# claim whose folder is gone is removed.
 CLAIMS=${TMPDIR:-/tmp}/velmo-cluster-ports
 claimed_by_other() {
     local owner
@@ -52,7 +52,10 @@ ensure_ports() {
     mkdir -p "$CLAIMS"
     (
         flock 9
-        local taken=" " name port i
+        local taken=" " name port i claim
+        for claim in "$CLAIMS"/*; do
+            [ -f "$claim" ] && [ ! -d "$(cat "$claim")" ] && rm -f "$claim"
+        done
         rm -f "$DIR/ports.new"
         for name in db1 db2 db3 galera1 galera2 galera3 ist1 ist2 ist3 sst1 sst2 sst3 services1 services2 services3 haproxy; do
             for i in $(seq 200); do
