@@ -124,8 +124,7 @@ start_db() {  # start_db N [bootstrap]
     [ ${#DB_USER[@]} -gt 0 ] && chown -R mysql: "$node"
     rm -f "$node/mariadbd.pid"
     mariadbd --no-defaults --datadir="$node/data" --tmpdir="$node/tmp" "${DB_USER[@]}" --bind-address=127.0.0.1 \
-        --port="$(port "db$n")" \
-        --socket="$node/mariadbd.sock" --pid-file="$node/mariadbd.pid" --log-error="$node/error.log" \
+        --port="$(port "db$n")" --socket="$node/mariadbd.sock" --pid-file="$node/mariadbd.pid" --log-error="$node/error.log" \
         --skip-name-resolve --innodb-buffer-pool-size=64M --innodb-log-file-size=16M \
         --innodb-flush-log-at-trx-commit=2 --max-connections=400 \
         --binlog-format=ROW --default-storage-engine=InnoDB --innodb-autoinc-lock-mode=2 \
