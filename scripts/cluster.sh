@@ -123,13 +123,23 @@ start_db() {  # start_db N [bootstrap]
     fi
     [ ${#DB_USER[@]} -gt 0 ] && chown -R mysql: "$node"
     rm -f "$node/mariadbd.pid"
-    mariadbd --no-defaults --datadir="$node/data" --tmpdir="$node/tmp" "${DB_USER[@]}" --bind-address=127.0.0.1 \
+    local server_options=(--no-defaults --datadir="$node/data" --tmpdir="$node/tmp" "${DB_USER[@]}"
+        --innodb-buffer-pool-size=64M --innodb-log-file-size=16M --innodb-flush-log-at-trx-commit=2
+        --binlog-format=ROW --default-storage-engine=InnoDB --innodb-autoinc-lock-mode=2
+        --wsrep-on=ON --wsrep-provider=/usr/lib/galera/libgalera_smm.so --wsrep-cluster-address="gcomm://$(gcomm_list)")
+    # A node that was killed left no position in grastate.dat (seqno -1):
+    # it is read from the data first, as mysqld_safe does, so that the node
+    # rejoins with the writes it missed from the others' cache instead of a
+    # copy of all the data, which would hold its donor's writes meanwhile.
+    if [ "$bootstrap" != bootstrap ] && grep -qs '^seqno: *-1' "$node/data/grastate.dat"; then
+        mariadbd "${server_options[@]}" --wsrep-recover --log-error="$node/recover.log" < /dev/null > /dev/null 2>&1
+        local position
+        position=$(sed -n 's/.*WSREP: Recovered position: *//p' "$node/recover.log" | tail -n 1)
+        [ -n "$position" ] && extra+=(--wsrep-start-position="$position")
+    fi
+    mariadbd "${server_options[@]}" --bind-address=127.0.0.1 \
         --port="$(port "db$n")" --socket="$node/mariadbd.sock" --pid-file="$node/mariadbd.pid" --log-error="$node/error.log" \
-        --skip-name-resolve --innodb-buffer-pool-size=64M --innodb-log-file-size=16M \
-        --innodb-flush-log-at-trx-commit=2 --max-connections=400 \
-        --binlog-format=ROW --default-storage-engine=InnoDB --innodb-autoinc-lock-mode=2 \
-        --wsrep-on=ON --wsrep-provider=/usr/lib/galera/libgalera_smm.so --wsrep-cluster-name=velmo \
-        --wsrep-cluster-address="gcomm://$(gcomm_list)" --wsrep-node-name="db$n" \
+        --skip-name-resolve --max-connections=400 --wsrep-cluster-name=velmo --wsrep-node-name="db$n" \
         --wsrep-node-address="127.0.0.1:$(port "galera$n")" \
         --wsrep-provider-options="gmcast.listen_addr=tcp://127.0.0.1:$(port "galera$n");ist.recv_addr=127.0.0.1:$(port "ist$n");gcache.size=64M" \
         --wsrep-sst-method=rsync --wsrep-sst-receive-address="127.0.0.1:$(port "sst$n")" \

@@ -304,7 +304,7 @@ void TestCluster::reviewsSurviveANodeAndProcessesKilled()
     QVERIFY(::kill(pid_t(members["services2"].first), SIGTERM) == 0);
     QTRY_VERIFY_WITH_TIMEOUT(finished(reviews) >= 1800, 60000);
     // ... and all of them come back while the reviews go on (the node rejoins
-    // with a state transfer).
+    // with what it missed).
     QProcess restart;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VELMO_CLUSTER_DIR"), m_dir.path());
