@@ -143,8 +143,11 @@ void ReviewWriter::refresh(ServicesDatabase &database)
 
 void ReviewWriter::runCheckpoints(const Opener &opener)
 {
+    // The writer's lock is taken at the first moment it is free: a
+    // checkpointer that slept between tries (up to 100 ms) would copy all
+    // that was written meanwhile while holding the writer back.
     ServicesDatabase database;
-    bool opened = opener(database, nullptr);
+    bool opened = opener(database, nullptr) && database.takeLocksPromptly();
     QMutexLocker lock(&m_mutex);
     for (;;) {
         while (m_commitsSinceCheckpoint < kCommitsPerCheckpoint && !m_stopping)
@@ -154,7 +157,7 @@ void ReviewWriter::runCheckpoints(const Opener &opener)
         m_commitsSinceCheckpoint = 0;
         lock.unlock();
         if (!opened)
-            opened = opener(database, nullptr);
+            opened = opener(database, nullptr) && database.takeLocksPromptly();
         // A checkpoint that fails is tried again after the next commits; the
         // log only grows meanwhile.
         if (opened) {

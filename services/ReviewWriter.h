@@ -52,8 +52,11 @@ public:
     static constexpr size_t kMaxBatch = 512;
     // About 1,000 pages of log, as SQLite's own automatic checkpoints.
     static constexpr int kCommitsPerCheckpoint = 200;
-    // 256 MiB of 4 KiB pages: minutes of reviews at full speed.
-    static constexpr int kMaxLogFrames = 65536;
+    // 1 GiB of 4 KiB pages, about 50 s of a flood at 90,000 reviews a
+    // second. Starting the log again holds the writer for two disk syncs
+    // (hundreds of milliseconds on a busy disk), so the log may grow large
+    // rather than often; after a flood its file is cut back to 64 MiB.
+    static constexpr int kMaxLogFrames = 262144;
 
     explicit ReviewWriter(ReviewTally &tally);
     ~ReviewWriter();

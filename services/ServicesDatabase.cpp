@@ -808,11 +808,19 @@ bool ServicesDatabase::leaveCheckpointsToOthers()
 {
     if (isMariaDb())
         return true;
-    if (!execText(QStringLiteral("PRAGMA wal_autocheckpoint=0")))
-        return false;
-    // A checkpoint holds writers back for a moment at its end. SQLite's own
-    // busy handler sleeps 1, 2, 5, 10 ms … between tries, so a moment of
-    // 2 ms would hold reviews for 8; this one looks again every 50 µs.
+    // The log's file keeps its size when the log starts again; past 64 MiB
+    // (after a flood) the first commit after that cuts it back.
+    return execText(QStringLiteral("PRAGMA wal_autocheckpoint=0")) && execText(QStringLiteral("PRAGMA journal_size_limit=67108864"))
+           && takeLocksPromptly();
+}
+
+bool ServicesDatabase::takeLocksPromptly()
+{
+    if (isMariaDb())
+        return true;
+    // SQLite's own busy handler sleeps 1, 2, 5, 10 ms … between tries, so a
+    // lock held for 2 ms would hold this connection for 8; this one looks
+    // again every 50 µs.
     const QVariant handle = QSqlDatabase::database(m_connection, false).driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return true;

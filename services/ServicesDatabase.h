@@ -111,10 +111,15 @@ public:
     // checkpoint(), run by another connection, so that its commits never
     // wait for the disk syncs of a checkpoint. Nothing to do on MariaDB.
     bool leaveCheckpointsToOthers();
+    // SQLite: a lock another connection holds is looked for again every
+    // 50 µs (for 5 s), instead of after sleeps of up to 100 ms.
+    bool takeLocksPromptly();
     // SQLite: copies the log into the file while writers go on (a passive
     // checkpoint) and says how many frames the log holds; empty when it
-    // failed. With restart it then holds writers back, copies what came
-    // meanwhile and lets the log start from its beginning again. (A log that
+    // failed. With restart it then holds writers back (it takes their lock
+    // at the first moment it is free when takeLocksPromptly() was called),
+    // copies what came meanwhile and lets the log start from its beginning
+    // again. (A log that
     // a checkpoint has copied whole starts again by itself at the next
     // commit.) 0 frames on MariaDB.
     std::optional<int> checkpoint(bool restart = false);
