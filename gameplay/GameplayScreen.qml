@@ -133,9 +133,15 @@ Screen {
     AudioSource { id: dislikeSound; sound: "dislike" }
     AudioSource { id: turnSound; sound: "turn" }
     AudioSource { id: countdownSound; sound: "countdown" }
+    // Two of the content panel's buttons in one list make a binding loop
+    // (both notify through one signal): each list names at most one of them.
     ClickSound {
         source: tapSound
-        controls: [backButton, ownQuestionButton, addPlayerButton, rateButton, content.doneBtn, content.countdownBtn]
+        controls: [backButton, ownQuestionButton, addPlayerButton, rateButton, content.doneBtn]
+    }
+    ClickSound {
+        source: tapSound
+        controls: [content.countdownBtn]
     }
     ClickSound {
         source: likeSound

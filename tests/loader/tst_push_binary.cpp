@@ -52,6 +52,7 @@ private slots:
         log += velmo.readAllStandardError();
 
         QVERIFY2(log.contains(levelOpened), log.right(3000).constData());
+        QVERIFY2(qmlWarnings(log).isEmpty(), qPrintable(qmlWarnings(log).join(u'\n')));
         const qsizetype lastOpened = log.lastIndexOf("velmo.screens: screen opened:");
         QCOMPARE(log.mid(lastOpened, levelOpened.size()), levelOpened);
         // The loader finished first: the player list came before, the content is kept.
