@@ -77,14 +77,18 @@ void LoaderManager::WriterId()
 {
     auto &p = Platform::current();
     if (p.preferences().hasKey(LoaderKeys::WriterId)) {
+        // The installation's own questions are stored under this text on the
+        // question server: whatever it holds, it stays the id. Only a value
+        // without any text (empty, or no text at all) leaves nothing to keep.
         const QString stored = p.preferences().getString(LoaderKeys::WriterId);
-        static const QRegularExpression id(QStringLiteral("^[0-9]{19}$"));
-        if (id.match(stored).hasMatch()) {
+        if (!stored.isEmpty()) {
+            static const QRegularExpression id(QStringLiteral("^[0-8]{19}$"));
+            if (!id.match(stored).hasMatch())
+                qCInfo(lcStore) << "the stored writer id" << stored << "is not 19 digits from 0 to 8; it is kept as it is";
             GameData::setWriterId(stored);
             return;
         }
-        // Not an id the servers can know (a damaged value): the installation gets a new one.
-        qCWarning(lcStore) << "the stored writer id" << stored << "is not 19 digits; a new one is made";
+        qCWarning(lcStore) << "the stored writer id holds no text; a new one is made";
     }
     const QString id = MakeWriterId(p.random());
     p.preferences().setString(LoaderKeys::WriterId, id);

@@ -19,8 +19,8 @@ private slots:
     void tabletRule();
     void writerIdDigits();
     void writerIdsComeFromTheSystemEntropy();
-    void damagedWriterIdIsReplaced_data();
-    void damagedWriterIdIsReplaced();
+    void storedWriterIdIsKept_data();
+    void storedWriterIdIsKept();
     void categoryFills_data();
     void categoryFills();
     void categoryPauses_data();
@@ -104,19 +104,23 @@ void TestLoaderRules::writerIdsComeFromTheSystemEntropy()
     QCOMPARE(LoaderManager::MakeWriterId(seeded), LoaderManager::MakeWriterId(again));
 }
 
-void TestLoaderRules::damagedWriterIdIsReplaced_data()
+void TestLoaderRules::storedWriterIdIsKept_data()
 {
     QTest::addColumn<QJsonValue>("stored");
     QTest::addColumn<bool>("kept");
     QTest::newRow("an id") << QJsonValue(QStringLiteral("1234567801234567801")) << true;
-    QTest::newRow("a number") << QJsonValue(1234567801234.0) << false;
-    QTest::newRow("too short") << QJsonValue(QStringLiteral("12345")) << false;
-    QTest::newRow("letters") << QJsonValue(QStringLiteral("12345678012345678ab")) << false;
+    QTest::newRow("too short") << QJsonValue(QStringLiteral("12345")) << true;
+    QTest::newRow("letters") << QJsonValue(QStringLiteral("12345678012345678ab")) << true;
+    QTest::newRow("a nine") << QJsonValue(QStringLiteral("9234567801234567801")) << true;
+    QTest::newRow("blanks around it") << QJsonValue(QStringLiteral(" 1234567801234567801 ")) << true;
+    // No text to keep: the installation gets a new id.
     QTest::newRow("empty") << QJsonValue(QStringLiteral("")) << false;
+    QTest::newRow("a number") << QJsonValue(1234567801234.0) << false;
 }
 
-// A stored writer id that the servers cannot know is logged and replaced.
-void TestLoaderRules::damagedWriterIdIsReplaced()
+// The installation's questions live under the stored text on the question
+// server, so a stored writer id is never replaced while it holds any text.
+void TestLoaderRules::storedWriterIdIsKept()
 {
     QFETCH(QJsonValue, stored);
     QFETCH(bool, kept);
@@ -128,11 +132,18 @@ void TestLoaderRules::damagedWriterIdIsReplaced()
     }
     BarePlatform p(DeviceInfo::phone(), QStringLiteral("English"), folder.path());
     if (!kept)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stored writer id .* is not 19 digits"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stored writer id holds no text; a new one is made"));
     LoaderManager m;
     m.WriterId();
-    QCOMPARE(GameData::WriterId().size(), 19);
-    QCOMPARE(GameData::WriterId() == stored.toString(), kept);
+    if (kept) {
+        QCOMPARE(GameData::WriterId(), stored.toString());
+    } else {
+        QCOMPARE(GameData::WriterId().size(), 19);
+        QVERIFY(QRegularExpression("^[0-8]{19}$").match(GameData::WriterId()).hasMatch());
+    }
+    QCOMPARE(p->preferences().getString(LoaderKeys::WriterId), GameData::WriterId());
+    // The next start reads the same id.
+    m.WriterId();
     QCOMPARE(p->preferences().getString(LoaderKeys::WriterId), GameData::WriterId());
 }
 
