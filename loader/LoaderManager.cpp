@@ -291,8 +291,9 @@ void installLevels(QList<CategoryPtr> &&categories, bool fromBackup)
 // What the worker made of the content answer.
 struct AnswerRead {
     ContentRead read;
-    QByteArray head;           // the start of the stripped answer, for the log when it does not read
-    QStringList backupErrors;  // "<file>: <reason>" of every backup not written
+    QByteArray head;             // the start of the stripped answer, for the log when it does not read
+    QStringList backupsWritten;  // the backup files replaced by this answer
+    QStringList backupErrors;    // "<file>: <reason>" of every backup not written
 };
 
 // On the worker: the answer stripped in place (it is the only copy), read
@@ -310,7 +311,9 @@ AnswerRead readAnswer(QByteArray answer, const QByteArray &strToRemove, const Da
     }
     for (const QString &file : backups) {
         QString why;
-        if (!folder.writeBytes(file, answer, &why))
+        if (folder.writeBytes(file, answer, &why))
+            out.backupsWritten << file;
+        else
             out.backupErrors << file + QStringLiteral(": ") + why;
     }
     return out;
@@ -343,18 +346,47 @@ bool installAnswer(AnswerRead &&answer)
     return true;
 }
 
-// The backup of the current language, or for a folder of an earlier version
-// that has none, the one backup it kept; "" when there is neither.
-QString backupToPlay()
+// "/LoaderBackup.json" is written with the backup of the language just
+// loaded; which language that was is kept beside it. While a new answer is
+// read and written it counts as unknown, so a start that ends half-way never
+// takes the file for the wrong language. Returns what was known before.
+QString forgetGeneralBackupLanguage()
 {
-    const auto &folder = Platform::current().dataFolder();
+    auto &prefs = Platform::current().preferences();
+    const QString known = prefs.getString(LoaderKeys::GeneralBackupLanguage);
+    if (prefs.hasKey(LoaderKeys::GeneralBackupLanguage))
+        prefs.deleteKey(LoaderKeys::GeneralBackupLanguage);
+    return known;
+}
+
+void noteGeneralBackupLanguage(const AnswerRead &answer, const QString &knownBefore)
+{
+    const QString language =
+        answer.backupsWritten.contains(LoaderManager::BackupFile) ? contentLanguage() : knownBefore;
+    if (!language.isEmpty())
+        Platform::current().preferences().setString(LoaderKeys::GeneralBackupLanguage, language);
+}
+
+// The backups that may hold content of the current language, best first: its
+// own, then "/LoaderBackup.json" when that is known to hold the same language,
+// or when the folder is of an earlier version that kept no other backup.
+QStringList backupsToPlay()
+{
+    auto &platform = Platform::current();
+    const auto &folder = platform.dataFolder();
+    QStringList out;
     const QString own = LoaderManager::BackupFileFor(contentLanguage());
     if (folder.exists(own))
-        return own;
-    if (folder.exists(LoaderManager::BackupFile)
-        && QDir(folder.path()).entryList({QStringLiteral("LoaderBackup_*.json")}, QDir::Files).isEmpty())
-        return LoaderManager::BackupFile;
-    return {};
+        out << own;
+    if (folder.exists(LoaderManager::BackupFile)) {
+        const bool sameLanguage =
+            platform.preferences().getString(LoaderKeys::GeneralBackupLanguage) == contentLanguage();
+        const bool earlierVersion =
+            QDir(folder.path()).entryList({QStringLiteral("LoaderBackup_*.json")}, QDir::Files).isEmpty();
+        if (sameLanguage || earlierVersion)
+            out << LoaderManager::BackupFile;
+    }
+    return out;
 }
 
 // On the worker: a backup file read into records; `why` is set when it cannot be opened.
@@ -375,19 +407,22 @@ BackgroundWork::Call<ContentRead> readBackupOffThread(QObject *owner, const QStr
     return p.background().run(owner, [folder = p.dataFolder(), file] { return readBackup(folder, file); });
 }
 
-// A backup read installs the list; false when there was none or it does not read.
+// A backup read installs the list; false (the file marked unreadable) when it does not read.
 bool installBackup(const QString &file, ContentRead &&read)
 {
-    if (!file.isEmpty() && !read.categories)
-        Platform::current().dataFolder().markUnreadable(file, read.why);
     if (!read.categories) {
-        qCWarning(lcGame) << "no content from the server and no readable backup in" << contentLanguage();
+        Platform::current().dataFolder().markUnreadable(file, read.why);
         return false;
     }
     qCInfo(lcGame) << "no content from the server; playing offline with the backup" << file << "of"
                    << read.categories->size() << "categories";
     installLevels(std::move(*read.categories), true);
     return true;
+}
+
+void noReadableBackup()
+{
+    qCWarning(lcGame) << "no content from the server and no readable backup in" << contentLanguage();
 }
 
 // The cached icon of a category, or a null picture.
@@ -451,14 +486,20 @@ routine::Task LoaderManager::_loading()
     // one does the error panel come. Either is read on the worker thread, so
     // the screen keeps drawing while megabytes of content are read.
     bool installed = false;
-    if (result.ok())
-        installed = installAnswer(co_await readAnswerOffThread(this, std::move(result.body), strToRemove));
+    if (result.ok()) {
+        const QString generalLanguage = forgetGeneralBackupLanguage();
+        AnswerRead answer = co_await readAnswerOffThread(this, std::move(result.body), strToRemove);
+        noteGeneralBackupLanguage(answer, generalLanguage);
+        installed = installAnswer(std::move(answer));
+    }
     if (!installed) {
-        const QString backup = backupToPlay();
-        ContentRead read;
-        if (!backup.isEmpty())
-            read = co_await readBackupOffThread(this, backup);
-        installed = installBackup(backup, std::move(read));
+        for (const QString &backup : backupsToPlay()) {
+            installed = installBackup(backup, co_await readBackupOffThread(this, backup));
+            if (installed)
+                break;
+        }
+        if (!installed)
+            noReadableBackup();
     }
     if (!installed) {
         GameData::setContentFromBackup(false);

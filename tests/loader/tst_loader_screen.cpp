@@ -129,6 +129,8 @@ private slots:
     void unreadableAnswersNeverReplaceTheBackup();
     void backupPerLanguage();
     void backupOfEarlierVersionsIsUsedWithoutOthers();
+    void unreadableOwnBackupFallsBackToTheGeneralOne_data();
+    void unreadableOwnBackupFallsBackToTheGeneralOne();
     void unreadableBackupIsKeptAsideWhenReplaced();
     void cachedIconThatNoLongerDecodesIsFetchedAgain();
     void iconsAreDecodedBeforeCaching();
@@ -721,6 +723,83 @@ void TestLoaderScreen::backupOfEarlierVersionsIsUsedWithoutOthers()
     QCOMPARE(h.screenName(), kPlayerNew);
     QCOMPARE(int(GameData::levels()->size()), 8);
     QVERIFY(GameData::ContentFromBackup());
+}
+
+void TestLoaderScreen::unreadableOwnBackupFallsBackToTheGeneralOne_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("general");  // what "/LoaderBackup.json" holds: "English", "Italian" or "unknown"
+    QTest::addColumn<bool>("plays");
+    for (const char *damage : {"cut off", "empty", "zeros", "wrong shape"})
+        QTest::addRow("%s, general backup in English", damage) << damage << "English" << true;
+    // An answer that does not read writes no backup: what the file holds stays known.
+    QTest::newRow("cut off, general backup in English, then an answer that does not read")
+        << "cut off" << "English, then no answer" << true;
+    QTest::newRow("cut off, general backup in Italian") << "cut off" << "Italian" << false;
+    QTest::newRow("cut off, language of the general backup unknown") << "cut off" << "unknown" << false;
+}
+
+// Offline with its own backup damaged, the game plays "/LoaderBackup.json"
+// when that is known to hold the same language; never another language's.
+void TestLoaderScreen::unreadableOwnBackupFallsBackToTheGeneralOne()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, general);
+    QFETCH(bool, plays);
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.dataDir = folder.path();
+    o.servicesBase = m_services.baseUrl();
+    startOnce(o);
+    if (general == QLatin1String("Italian")) {
+        GameData::resetForTests();
+        setLanguage(folder.path(), general);
+        startOnce(o);
+        setLanguage(folder.path(), QStringLiteral("English"));
+        QVERIFY(readFile(folder.path() + LoaderManager::BackupFile).contains("Riscaldamento"));
+    } else if (general.endsWith(QLatin1String("no answer"))) {
+        ScriptedServer portal;
+        portal.on("/api/zib/load", {ScriptedServer::Mode::Answer, 200, "text/html", "<html>Sign in</html>"});
+        GameData::resetForTests();
+        GameHarness h(o);
+        h.platform().settings().set(QStringLiteral("content/baseUrl"), portal.baseUrl());
+        runToPlayerNew(h);
+        QCOMPARE(portal.requests("/api/zib/load"), 1);
+    }
+    const QString own = LoaderManager::BackupFileFor(QStringLiteral("English"));
+    const QByteArray good = readFile(folder.path() + own);
+    QVERIFY(good.contains("Warm-up"));
+    QByteArray damaged;
+    if (damage == QLatin1String("cut off"))
+        damaged = good.left(good.size() / 2);
+    else if (damage == QLatin1String("zeros"))
+        damaged = QByteArray(4096, '\0');
+    else if (damage == QLatin1String("wrong shape"))
+        damaged = "{\"categories\":[]}";
+    QVERIFY(writeFile(folder.path() + own, damaged));
+
+    GameData::resetForTests();
+    o.servicesBase.clear();
+    GameHarness h(o);
+    if (general == QLatin1String("unknown"))
+        h.platform().preferences().deleteKey(LoaderKeys::GeneralBackupLanguage);
+    // An empty file counts as unreadable without a parse error to name.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable file .*LoaderBackup_English.json"));
+    runLoader(h, [&] {
+        auto *m = h.component<LoaderManager>();
+        return h.screenName() == kPlayerNew || (m && m->fatalError());
+    });
+    QCOMPARE(readFile(folder.path() + own), damaged);  // reading alone leaves it where it is
+    if (!plays) {
+        QCOMPARE(h.screenName(), QStringLiteral("Loader"));
+        QVERIFY(!GameData::levels());
+        return;
+    }
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QVERIFY(GameData::ContentFromBackup());
+    QCOMPARE(int(GameData::levels()->size()), 8);
+    QCOMPARE(GameData::levels()->first()->name, QStringLiteral("Warm-up"));
+    QVERIFY(h.find(kOfflineNote));
 }
 
 // A backup that no longer reads is logged; when the connection comes back and
