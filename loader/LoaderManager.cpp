@@ -329,6 +329,17 @@ BackgroundWork::Call<AnswerRead> readAnswerOffThread(QObject *owner, QByteArray 
     });
 }
 
+// What the reader left out or cut of a document that reads.
+void logTrimmed(const ContentRead &read, const char *what)
+{
+    if (read.droppedElements > 0)
+        qCWarning(lcGame) << what << "holds" << read.droppedElements << "elements that are no categories";
+    if (read.cutTexts > 0 || read.droppedChallenges > 0)
+        qCWarning(lcGame).noquote() << what << "holds texts over their limits:" << read.cutTexts << "cut,"
+                                    << read.droppedChallenges << "challenges left out; for instance"
+                                    << read.examples.join(QStringLiteral("; "));
+}
+
 // The answer read installs the list; false when it does not read (the
 // backups then stay as they are).
 bool installAnswer(AnswerRead &&answer)
@@ -338,8 +349,7 @@ bool installAnswer(AnswerRead &&answer)
         qCWarning(lcGame) << "the content answer does not read as categories (" << read.why << "):" << answer.head;
         return false;
     }
-    if (read.droppedElements > 0)
-        qCWarning(lcGame) << "the content answer holds" << read.droppedElements << "elements that are no categories";
+    logTrimmed(read, "the content answer");
     for (const QString &error : answer.backupErrors)
         qCWarning(lcStore).noquote() << "backup not written:" << error;
     installLevels(std::move(*read.categories), false);
@@ -416,6 +426,7 @@ bool installBackup(const QString &file, ContentRead &&read)
     }
     qCInfo(lcGame) << "no content from the server; playing offline with the backup" << file << "of"
                    << read.categories->size() << "categories";
+    logTrimmed(read, "the backup");
     installLevels(std::move(*read.categories), true);
     return true;
 }

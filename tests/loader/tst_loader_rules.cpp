@@ -5,8 +5,12 @@
 #include "LoaderKeys.h"
 #include "LoaderTestSupport.h"
 #include "LoaderManager.h"
+#include "ContentReader.h"
 #include "Random.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
 #include <QTest>
@@ -33,6 +37,8 @@ private slots:
     void contentDocument_data();
     void contentDocument();
     void contentDocumentFields();
+    void longTextsAreCutOrLeftOut_data();
+    void longTextsAreCutOrLeftOut();
     void userInfo_data();
     void userInfo();
 };
@@ -344,6 +350,75 @@ void TestLoaderRules::contentDocumentFields()
     auto mapped = JsonHelper::getJsonArray<CategoryPtr>(doc);
     QVERIFY(mapped);
     QCOMPARE(JsonMapper::toText(*mapped->front()), JsonMapper::toText(*cat));
+}
+
+void TestLoaderRules::longTextsAreCutOrLeftOut_data()
+{
+    QTest::addColumn<QString>("field");      // "name", "description", "group", "title" or "text"
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("kept");       // what the record holds; for a text left out, its challenge is gone
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<int>("leftOut");
+    const QString megabyte(1 << 20, u'n');
+    const QString emoji = QStringLiteral("😀");
+    QTest::newRow("a name of 1 MB") << "name" << megabyte << megabyte.left(ContentReader::MaxName) << 1 << 0;
+    QTest::newRow("a name at its limit") << "name" << megabyte.left(ContentReader::MaxName)
+                                         << megabyte.left(ContentReader::MaxName) << 0 << 0;
+    QTest::newRow("a name one over") << "name" << megabyte.left(ContentReader::MaxName + 1)
+                                     << megabyte.left(ContentReader::MaxName) << 1 << 0;
+    // The limit falls inside the emoji's surrogate pair: the whole emoji goes.
+    QTest::newRow("a name cut before a pair") << "name" << megabyte.left(ContentReader::MaxName - 1) + emoji
+                                              << megabyte.left(ContentReader::MaxName - 1) << 1 << 0;
+    QTest::newRow("a description of 1 MB") << "description" << megabyte
+                                           << megabyte.left(ContentReader::MaxDescription) << 1 << 0;
+    QTest::newRow("a group of 1 MB") << "group" << megabyte << megabyte.left(ContentReader::MaxOtherText) << 1 << 0;
+    QTest::newRow("a title of 1 MB") << "title" << megabyte << megabyte.left(ContentReader::MaxOtherText) << 1 << 0;
+    QTest::newRow("a challenge text of 1 MB") << "text" << megabyte << QString() << 0 << 1;
+    QTest::newRow("a challenge text at its limit") << "text" << megabyte.left(ContentReader::MaxChallengeText)
+                                                   << megabyte.left(ContentReader::MaxChallengeText) << 0 << 0;
+    // Two bytes each in UTF-8: more bytes than the limit, not more characters.
+    const QString accents(ContentReader::MaxChallengeText, QChar(0x00E9));
+    QTest::newRow("a challenge text at its limit in two-byte letters") << "text" << accents << accents << 0 << 0;
+    QTest::newRow("a challenge text one over") << "text" << megabyte.left(ContentReader::MaxChallengeText + 1)
+                                               << QString() << 0 << 1;
+}
+
+// Texts far longer than any real one (a screen would spend minutes laying
+// them out) are cut to their field's limit; a challenge text that long leaves
+// its challenge out. The reader counts both for the debug log.
+void TestLoaderRules::longTextsAreCutOrLeftOut()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, kept);
+    QFETCH(int, cut);
+    QFETCH(int, leftOut);
+    QJsonObject challenge{{"id", 7}, {"title", "T"}, {"text", "Sing"}};
+    QJsonObject category{{"id", 3}, {"old_id", 3}, {"name", "Party"}, {"description", "Fun"}, {"group", "Classic"}};
+    if (field == QLatin1String("title") || field == QLatin1String("text"))
+        challenge[field] = value;
+    else
+        category[field] = value;
+    category["challenges"] = QJsonArray{challenge, QJsonObject{{"id", 8}, {"text", "Dance"}}};
+    const ContentRead read = ContentReader::read(QJsonDocument(QJsonArray{category}).toJson(QJsonDocument::Compact));
+    QVERIFY(read.categories);
+    QCOMPARE(read.cutTexts, cut);
+    QCOMPARE(read.droppedChallenges, leftOut);
+    QCOMPARE(read.examples.isEmpty(), cut + leftOut == 0);
+    const auto &cat = read.categories->first();
+    QCOMPARE(cat->challenges.size(), leftOut ? 1 : 2);
+    QCOMPARE(cat->challenges.last()->id, 8);
+    if (leftOut) {
+        QCOMPARE(cat->challenges.first()->id, 8);
+        return;
+    }
+    const auto &first = cat->challenges.first();
+    const QString got = field == QLatin1String("name")          ? cat->name
+                        : field == QLatin1String("description") ? cat->description
+                        : field == QLatin1String("group")       ? cat->group
+                        : field == QLatin1String("title")       ? first->title
+                                                                : first->text;
+    QCOMPARE(got, kept);
 }
 
 void TestLoaderRules::userInfo_data()

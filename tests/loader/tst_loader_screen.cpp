@@ -1,6 +1,7 @@
 // The real "Loader" screen on the virtual clock against a real velmo-services
 // process: the start-up steps, the fills and pauses, the icon cache, the
 // backup and the fatal-error panel.
+#include "ContentReader.h"
 #include "GameData.h"
 #include "JsonHelper.h"
 #include "LoaderKeys.h"
@@ -125,6 +126,7 @@ private slots:
     void offlineFirstStartShowsFatalErrorAndRetries();
     void offlineLaterStartUsesBackupAndCachedIcons();
     void unreadableAnswerPlaysTheBackup();
+    void overlongTextsAreCutAndLogged();
     void unreadableAnswersNeverReplaceTheBackup_data();
     void unreadableAnswersNeverReplaceTheBackup();
     void backupPerLanguage();
@@ -582,6 +584,30 @@ void TestLoaderScreen::unreadableAnswerPlaysTheBackup()
     QCOMPARE(int(GameData::levels()->size()), 8);
     QVERIFY(GameData::ContentFromBackup());
     QCOMPARE(readFile(folder.path() + LoaderManager::BackupFile), backup);
+}
+
+// A category named and described in a megabyte each arrives cut to the
+// fields' limits, with a line in the debug log.
+void TestLoaderScreen::overlongTextsAreCutAndLogged()
+{
+    const QString megabyte(1 << 20, u'x');
+    QJsonObject challenge{{"id", 1}, {"text", "Sing"}, {"truth", false}};
+    QJsonObject category{{"id", 1}, {"old_id", 1}, {"name", megabyte}, {"description", megabyte},
+                         {"color_code", "FF8000"}, {"group", "Classic"}, {"challenges", QJsonArray{challenge}}};
+    ScriptedServer content;
+    content.on("/api/zib/load", {ScriptedServer::Mode::Answer, 200, "application/json",
+                                 kWrapping + QJsonDocument(QJsonArray{category}).toJson(QJsonDocument::Compact) + "}"});
+    GameHarness::Options o;
+    o.servicesBase = m_services.baseUrl();
+    GameHarness h(o);
+    h.platform().settings().set(QStringLiteral("content/baseUrl"), content.baseUrl());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the content answer holds texts over their limits: 2 cut, 0 challenges"));
+    runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    const auto &installed = GameData::levels()->first();
+    QCOMPARE(installed->name, megabyte.left(ContentReader::MaxName));
+    QCOMPARE(installed->description, megabyte.left(ContentReader::MaxDescription));
+    QVERIFY(!GameData::ContentFromBackup());
 }
 
 void TestLoaderScreen::unreadableAnswersNeverReplaceTheBackup_data()
