@@ -230,6 +230,13 @@ UserInfoPtr LoaderManager::ReadUserInfo(const QString &answer)
 namespace {
 // Text building lives outside the routines: GCC 12 cannot compile
 // QStringLiteral inside a coroutine body.
+// The three start requests, with the start's limits.
+WebCall startRequest(LoaderManager *owner, const QUrl &url, const FormFields &form)
+{
+    return Platform::current().web().post(owner, url, form, LoaderManager::StartRequestTimeout,
+                                          WebClient::Timeout::Idle, LoaderManager::StartRequestLimit);
+}
+
 QUrl geolocationUrl()
 {
     const auto &settings = Platform::current().settings();
@@ -472,8 +479,7 @@ routine::Task LoaderManager::loading()
 
 routine::Task LoaderManager::GetUserInfo()
 {
-    const WebResult result = co_await Platform::current().web().post(this, geolocationUrl(), FormFields{},
-                                                                      StartRequestTimeout, WebClient::Timeout::Idle);
+    const WebResult result = co_await startRequest(this, geolocationUrl(), FormFields{});
     if (!result.ok())
         co_return;  // the web client logged why; user_info stays as it was
     if (auto info = ReadUserInfo(result.text()))
@@ -482,16 +488,14 @@ routine::Task LoaderManager::GetUserInfo()
 
 routine::Task LoaderManager::ieLoadSoft()
 {
-    const WebResult result = co_await Platform::current().web().post(this, softUrl(), softForm(),
-                                                                      StartRequestTimeout, WebClient::Timeout::Idle);
+    const WebResult result = co_await startRequest(this, softUrl(), softForm());
     GameData::setSoft(result.ok() && IsSoftAnswer(result.text()));
     SendTagSoft();
 }
 
 routine::Task LoaderManager::_loading()
 {
-    WebResult result = co_await Platform::current().web().post(this, contentUrl(), contentForm(),
-                                                                StartRequestTimeout, WebClient::Timeout::Idle);
+    WebResult result = co_await startRequest(this, contentUrl(), contentForm());
     // An answer that does not read (a captive portal's page, a document of the
     // wrong shape) counts as no answer: the backup is played, and only without
     // one does the error panel come. Either is read on the worker thread, so

@@ -42,9 +42,12 @@ public:
     static inline const QString BackupFile = QStringLiteral("/LoaderBackup.json");
     // The geolocation, soft-mode and content requests give up when nothing has
     // arrived for this long (on the platform clock) and go on as failed
-    // requests: a server that accepts and never answers cannot hold the start,
-    // while a large answer on a slow link is not cut off.
+    // requests: a server that accepts and never answers cannot hold the start.
     static constexpr double StartRequestTimeout = 10.0;
+    // ... and in any case this long after each was sent, so a server that
+    // sends a byte now and then cannot hold it either. A large answer on a
+    // slow link has time: 7 MB arrive in a minute at 1 Mbit/s.
+    static constexpr double StartRequestLimit = 60.0;
     // The least time from the start of the screen to the fatal-error panel: a
     // start that fails at once still shows the bar running, so "Try again"
     // visibly tries again.

@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -139,6 +140,8 @@ private slots:
     void slowIconIsGivenUpAfterThreeSeconds();
     void silentServerIsGivenUpAfterTenSeconds_data();
     void silentServerIsGivenUpAfterTenSeconds();
+    void tricklingServerIsGivenUpAfterAMinute_data();
+    void tricklingServerIsGivenUpAfterAMinute();
     void cutOffAnswerPlaysTheBackup_data();
     void cutOffAnswerPlaysTheBackup();
     void tryAgainVisiblyTries();
@@ -1008,6 +1011,67 @@ void TestLoaderScreen::silentServerIsGivenUpAfterTenSeconds()
         QVERIFY(GameData::ContentFromBackup());
     else
         QVERIFY(GameHarness::shown(h.component<LoaderManager>()->FatalError));
+}
+
+void TestLoaderScreen::tricklingServerIsGivenUpAfterAMinute_data()
+{
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("with a backup") << true;
+    QTest::newRow("without a backup") << false;
+}
+
+// A content server that sends one byte a second never lets the idle limit
+// fire; the start gives the request up a minute after it was sent all the
+// same, and plays the backup or shows the error panel.
+void TestLoaderScreen::tricklingServerIsGivenUpAfterAMinute()
+{
+    QFETCH(bool, backup);
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.dataDir = folder.path();
+    o.servicesBase = m_services.baseUrl();
+    if (backup)
+        startOnce(o);
+    GameData::resetForTests();
+    ScriptedServer content;
+    content.on("/api/zib/load", {ScriptedServer::Mode::Trickle, 200, "application/json",
+                                 kWrapping + QByteArray(5000, ' ') + "[]}"});
+    GameHarness h(o);
+    h.platform().settings().set(QStringLiteral("content/baseUrl"), content.baseUrl());
+    auto &clock = h.platform().clock();
+    // The bytes of the answer the client holds so far (its replies are
+    // children of its network access): each byte is in before time goes on.
+    const auto received = [&h] {
+        qint64 n = 0;
+        for (const QNetworkReply *reply : h.platform().web().findChildren<QNetworkReply *>())
+            n += reply->bytesAvailable();
+        return n;
+    };
+    double sentAt = -1, lastByte = -1;
+    const Run run = runLoader(h, [&] {
+        if (sentAt < 0 && content.requests("/api/zib/load") == 1)
+            sentAt = lastByte = clock.now();
+        if (sentAt >= 0 && clock.now() - lastByte >= 1.0) {
+            content.sendNextPart();
+            QElapsedTimer arriving;
+            arriving.start();
+            while (received() < content.partsSent() && arriving.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            lastByte = clock.now();
+        }
+        auto *m = h.component<LoaderManager>();
+        return h.screenName() == kPlayerNew || (m && m->fatalError());
+    }, 120.0, [&] { return sentAt >= 0; });
+    QVERIFY(sentAt >= 0);
+    QCOMPARE(h.screenName(), backup ? kPlayerNew : QStringLiteral("Loader"));
+    QCOMPARE(GameData::ContentFromBackup(), backup);
+    // A byte came every second, and the request ended a minute after it was sent.
+    QVERIFY2(content.partsSent() >= 55, qPrintable(QString::number(content.partsSent())));
+    const int installed = int(run.fills.indexOf(0.4f));
+    QVERIFY(installed > 0);
+    const double took = run.fillTimes[installed] - sentAt;
+    QVERIFY2(took >= LoaderManager::StartRequestLimit - 0.1 && took < LoaderManager::StartRequestLimit + 2,
+             qPrintable(QString::number(took)));
 }
 
 void TestLoaderScreen::cutOffAnswerPlaysTheBackup_data()
