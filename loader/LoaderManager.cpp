@@ -11,9 +11,11 @@
 #include "Ui.h"
 
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QUrl>
 #include <cmath>
+#include <map>
 
 LoaderManager::LoaderManager(QQuickItem *parent) : ScreenComponent(parent) {}
 
@@ -180,6 +182,14 @@ double LoaderManager::CategoryPause(int n)
     return MostPausing / pausing;
 }
 
+bool LoaderManager::FrameAfter(int i, int n)
+{
+    // Beyond MostCategoryFrames, category i closes a share when the count of
+    // shares done moves on: exactly MostCategoryFrames times, the last
+    // category always among them.
+    return n <= MostCategoryFrames || qint64(i + 1) * MostCategoryFrames / n != qint64(i) * MostCategoryFrames / n;
+}
+
 QString LoaderManager::StripAnswer(const QString &answer, const QString &strToRemove)
 {
     QString text = answer;
@@ -281,6 +291,12 @@ QUrl iconUrl(int oldId)
 {
     return QUrl(Platform::current().settings().storageBase() + QStringLiteral("/Zib/Velmo/icon_new_")
                 + QString::number(oldId) + QStringLiteral(".png"));
+}
+
+// The icon download of a category, given up after 3 s.
+WebCall iconRequest(QObject *owner, int oldId)
+{
+    return Platform::current().web().get(owner, iconUrl(oldId), Headers{}, 3.0);
 }
 
 // The language whose content the loader asks for and keeps a backup of.
@@ -443,27 +459,45 @@ void noReadableBackup()
     qCWarning(lcGame) << "no content from the server and no readable backup in" << contentLanguage();
 }
 
-// The cached icon of a category, or a null picture.
-Picture cachedIcon(const QString &name)
+// Icons are read, decoded and written on the worker threads, so a large
+// content's icons do not hold the UI thread.
+
+// A cached icon, decoded; a null image when it does not decode.
+BackgroundWork::Call<QImage> readIconOffThread(QObject *owner, const QString &name)
 {
     auto &p = Platform::current();
-    const auto bytes = p.dataFolder().readBytes(name);
-    return bytes ? p.pictures().fromBytes(*bytes) : Picture{};
+    return p.background().run(owner, [folder = p.dataFolder(), name] {
+        QImage image;
+        if (const auto bytes = folder.readBytes(name))
+            image.loadFromData(*bytes);
+        return image;
+    });
 }
 
-// A downloaded icon: decoded first, so bytes that are no picture are neither shown nor cached.
-Picture storeIcon(const QString &name, const QUrl &url, const QByteArray &bytes)
+// A cached icon that no longer decodes goes, and is fetched again.
+void dropUndecodableIcon(const QString &name)
+{
+    const auto &folder = Platform::current().dataFolder();
+    qCWarning(lcStore).noquote() << "cached icon" << folder.filePath(name) << "does not decode; fetching it again";
+    folder.remove(name);
+}
+
+// A downloaded icon: decoded first, so bytes that are no picture are neither
+// shown nor cached; then written to the cache.
+BackgroundWork::Call<QImage> storeIconOffThread(QObject *owner, const QString &name, int oldId, QByteArray bytes)
 {
     auto &p = Platform::current();
-    const Picture picture = p.pictures().fromBytes(bytes);
-    if (picture.isNull()) {
-        qCWarning(lcWeb) << "icon" << url.toString() << "is no picture";
-        return picture;
-    }
-    QString why;
-    if (!p.dataFolder().writeBytes(name, bytes, &why))
-        qCWarning(lcStore) << "icon not cached:" << why;
-    return picture;
+    return p.background().run(owner, [folder = p.dataFolder(), name, url = iconUrl(oldId), bytes = std::move(bytes)] {
+        QImage image;
+        if (bytes.isEmpty() || !image.loadFromData(bytes)) {
+            qCWarning(lcWeb) << "icon" << url.toString() << "is no picture";
+            return QImage();
+        }
+        QString why;
+        if (!folder.writeCacheBytes(name, bytes, &why))
+            qCWarning(lcStore) << "icon not cached:" << why;
+        return image;
+    });
 }
 }  // namespace
 
@@ -534,6 +568,9 @@ routine::Task LoaderManager::_loading()
     const CategoryListPtr levels = GameData::levels();
     const int n = int(levels->size());
     const double pause = CategoryPause(n);
+    const bool frameEach = n <= MostCategoryFrames;
+    double owed = 0;  // the pauses not waited yet
+    std::map<int, routine::Task> icons;  // LoadIcon of the categories from this one on
     int i = 0;
     for (const CategoryPtr &cat : *levels) {
         cat->color = Special::GetColorFromString(cat->color_code);
@@ -545,10 +582,22 @@ routine::Task LoaderManager::_loading()
             animhasbeenchange = true;
             emit animhasbeenchangeChanged();
         }
-        co_await LoadIcon(cat);
+        // A large content's icons load a few side by side: this category's
+        // and the next ones'. Otherwise one after another, each with its frame.
+        for (int k = i; k < std::min(n, i + (frameEach ? 1 : IconsInFlight)); ++k)
+            if (!icons.count(k))
+                icons.emplace(k, LoadIcon(levels->at(k), frameEach));
+        co_await std::move(icons.at(i));
+        icons.erase(i);
+        const bool frame = FrameAfter(i, n);
         i = i + 1;
         if (fill > 0.7f)
-            co_await routine::wait(this, pause);
+            owed += pause;
+        if (!frame)
+            continue;
+        if (owed > 0)
+            co_await routine::wait(this, owed);
+        owed = 0;
         co_await routine::nextFrame(this);
     }
 
@@ -576,25 +625,23 @@ routine::Task LoaderManager::RunBarBeforeThePanel()
     Platform::current().tweens().cancel(run);
 }
 
-routine::Task LoaderManager::LoadIcon(CategoryPtr cat)
+routine::Task LoaderManager::LoadIcon(CategoryPtr cat, bool frameAfterCached)
 {
     const QString name = iconFile(cat->old_id);
-    auto &folder = Platform::current().dataFolder();
-    if (folder.exists(name)) {
-        cat->sprite = cachedIcon(name);
+    auto &platform = Platform::current();
+    if (platform.dataFolder().exists(name)) {
+        cat->sprite = platform.pictures().fromImage(co_await readIconOffThread(this, name));
         if (!cat->sprite.isNull()) {
-            co_await routine::nextFrame(this);
+            if (frameAfterCached)
+                co_await routine::nextFrame(this);
             co_return;
         }
-        // A cached icon that no longer decodes goes, and is fetched again.
-        qCWarning(lcStore).noquote() << "cached icon" << folder.filePath(name) << "does not decode; fetching it again";
-        folder.remove(name);
+        dropUndecodableIcon(name);  // and fetch it again
     }
-    const QUrl url = iconUrl(cat->old_id);
-    const WebResult result = co_await Platform::current().web().get(this, url, Headers{}, 3.0);
+    const WebResult result = co_await iconRequest(this, cat->old_id);
     if (!result.ok())
         co_return;  // no icon in this run; the next start tries again
-    cat->sprite = storeIcon(name, url, result.body);
+    cat->sprite = platform.pictures().fromImage(co_await storeIconOffThread(this, name, cat->old_id, result.body));
 }
 
 void LoaderManager::Errored()

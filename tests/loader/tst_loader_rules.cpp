@@ -29,6 +29,8 @@ private slots:
     void categoryFills();
     void categoryPauses_data();
     void categoryPauses();
+    void categoryFrames_data();
+    void categoryFrames();
     void softAnswer_data();
     void softAnswer();
     void contentAnswer_data();
@@ -206,6 +208,38 @@ void TestLoaderRules::categoryPauses()
     QCOMPARE(LoaderManager::PausingCategories(n), pausing);
     QCOMPARE(LoaderManager::CategoryPause(n), pause);
     QVERIFY(pausing * LoaderManager::CategoryPause(n) <= 2.5 + 1e-12);
+}
+
+void TestLoaderRules::categoryFrames_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("1 category") << 1 << 1;
+    QTest::newRow("10 categories") << 10 << 10;
+    QTest::newRow("120 categories: a frame each") << 120 << 120;
+    QTest::newRow("121 categories share 120 frames") << 121 << 120;
+    QTest::newRow("1000 categories") << 1000 << 120;
+    QTest::newRow("10000 categories") << 10000 << 120;
+}
+
+// Up to 120 categories each waits a frame; more share 120 frames, evenly,
+// and the last category always closes one (its pauses are waited).
+void TestLoaderRules::categoryFrames()
+{
+    QFETCH(int, n);
+    QFETCH(int, frames);
+    int seen = 0, since = 0, longest = 0;
+    for (int i = 0; i < n; ++i) {
+        ++since;
+        if (LoaderManager::FrameAfter(i, n)) {
+            ++seen;
+            longest = std::max(longest, since);
+            since = 0;
+        }
+    }
+    QCOMPARE(seen, frames);
+    QVERIFY(LoaderManager::FrameAfter(n - 1, n));
+    QCOMPARE(longest, (n + frames - 1) / frames);
 }
 
 void TestLoaderRules::softAnswer_data()

@@ -120,6 +120,8 @@ private slots:
     void secondStartKeepsIdAndUsesCache();
     void fillsAndPauses_data();
     void fillsAndPauses();
+    void largeContentSharesItsFrames();
+    void largeContentLoadsIconsSideBySide();
     void contentFollowsLanguage_data();
     void contentFollowsLanguage();
     void requestsThatFailGoOnWithDefaults_data();
@@ -434,6 +436,62 @@ void TestLoaderScreen::fillsAndPauses()
     if (n > 0)
         QCOMPARE(run.triggerTimes.first(), t[kFirstCategory]);
     QVERIFY(run.openedNextAt - t.last() >= 0.1 - 1e-9);
+}
+
+// A thousand categories with cached icons: the bar runs through them within
+// the shared frames and pauses, not a frame (and a pause) for each.
+void TestLoaderScreen::largeContentSharesItsFrames()
+{
+    const int n = 1000;
+    QTemporaryDir content;
+    writeContent(content.path(), QList<Icon>(n, Icon::Png));
+    ServicesProcess services({QStringLiteral("--content-dir"), content.path()});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    GameHarness::Options o;
+    o.servicesBase = services.baseUrl();
+    GameHarness h(o);
+    const QByteArray icon = pngBytes(Qt::red);
+    for (int i = 0; i < n; ++i)
+        QVERIFY(writeFile(h.dataDir() + QStringLiteral("/icon_new_%1.png").arg(101 + i), icon));
+    const Run run = runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QCOMPARE(run.fills.size(), kFirstCategory + n + 1);
+    for (const auto &cat : *GameData::levels())
+        QVERIFY(!cat->sprite.isNull());
+    // Icons decode on the workers, which take no virtual time: what passes
+    // is the pacing alone, the pauses and the shared frames (each may round
+    // the pauses before it up to a frame). A frame for each category would
+    // be 1000 frames, 16.7 s.
+    const double took = run.fillTimes.last() - run.fillTimes[kFirstCategory];
+    const double most = LoaderManager::MostPausing + 2 * (LoaderManager::MostCategoryFrames + 1) * Clock::FrameSeconds;
+    QVERIFY2(took >= LoaderManager::MostPausing && took <= most, qPrintable(QString::number(took)));
+}
+
+// Beyond 120 categories the icons download a few at a time; never more.
+void TestLoaderScreen::largeContentLoadsIconsSideBySide()
+{
+    const int n = LoaderManager::MostCategoryFrames + 10;
+    QTemporaryDir content;
+    writeContent(content.path(), QList<Icon>(n, Icon::Png));
+    ServicesProcess services({QStringLiteral("--content-dir"), content.path(), QStringLiteral("--icon-delay-ms"),
+                              QStringLiteral("40")});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    GameHarness::Options o;
+    o.servicesBase = services.baseUrl();
+    GameHarness h(o);
+    int most = 0;
+    runLoader(h, [&] {
+        most = std::max(most, h.platform().web().inFlight());
+        return h.screenName() == kPlayerNew;
+    });
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QCOMPARE(most, LoaderManager::IconsInFlight);
+    QCOMPARE(countIn(services.log(), "GET /Zib/Velmo/icon_new_"), n);
+    for (const auto &cat : *GameData::levels()) {
+        QVERIFY(!cat->sprite.isNull());
+        QCOMPARE(readFile(h.dataDir() + QStringLiteral("/icon_new_%1.png").arg(cat->old_id)),
+                 readFile(content.path() + QStringLiteral("/icons/icon_new_%1.png").arg(cat->old_id)));
+    }
 }
 
 void TestLoaderScreen::contentFollowsLanguage_data()
