@@ -16,6 +16,7 @@
 #include "OwnQuestion.h"
 #include "OwnQuestionEntry.h"
 #include "QuestionServer.h"
+#include "ScriptedServer.h"
 #include "ServicesHttp.h"
 #include "ServicesProcess.h"
 #include "SpecialColours.h"
@@ -26,6 +27,7 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTest>
+#include <functional>
 
 namespace {
 const QString kOther = QStringLiteral("7654321076543210765");
@@ -122,6 +124,58 @@ class TestEditor : public QObject {
             return false;
         h->stepFrames(2);
         return editor() == nullptr;
+    }
+    // The game screen with one category and two players, opened from the
+    // current screen; false when it did not open.
+    bool openGame()
+    {
+        auto cat = std::make_shared<ZibClass::Category>();
+        cat->id = 101;
+        cat->old_id = 1;
+        cat->name = QStringLiteral("Warm-up");
+        cat->group = QStringLiteral("party");
+        cat->color = Special::GetColorFromString(QStringLiteral("4FC3F7"));
+        for (int i = 1; i <= 4; ++i) {
+            auto c = std::make_shared<ZibClass::Chalenge>();
+            c->id = i;
+            c->truth = i % 2;
+            c->text = QStringLiteral("Challenge %1").arg(i);
+            cat->challenges << c;
+        }
+        GameData::setLevels(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
+        GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
+        auto players = std::make_shared<QList<PlayerPtr>>();
+        for (const QString name : {"Ann", "Bob"}) {
+            auto p = std::make_shared<ZibClass::Player>();
+            p->strname = name;
+            *players << p;
+        }
+        GameData::setPlayerList(players);
+        GameData::SavePlayers();  // the in-game player canvas reads the file
+        return h->open(QStringLiteral("Gameplay"));
+    }
+    // How often the game has loaded its own questions (it tags their number each time).
+    int gameLoads() const
+    {
+        int n = 0;
+        for (const auto call : h->platform().push().calls()) {
+            const auto o = call.toObject();
+            n += o.value("call").toString() == "tag" && o.value("key").toString() == GameplayKeys::OwnQuestionAmount;
+        }
+        return n;
+    }
+    // Steps frames, virtual time running ahead of real time, until `done`
+    // holds or `seconds` have passed; the virtual time it took, or -1.
+    double stepUntil(const std::function<bool()> &done, double seconds)
+    {
+        auto &clock = h->platform().clock();
+        const double from = clock.now();
+        while (!done()) {
+            if (clock.now() - from > seconds)
+                return -1;
+            h->stepFrames(1);
+        }
+        return clock.now() - from;
     }
     QString fieldText() { return editor()->field->property("text").toString(); }
     void typeText(const QString &text)
@@ -406,6 +460,29 @@ private slots:
         QVERIFY(GameHarness::shown(ui::findChildItem(onOff, "On")));
     }
 
+    // A switch endpoint that never answers holds the game's reload no longer
+    // than a request may stay silent, at this close and at every later one.
+    void silentSwitchEndpointHoldsNoReload()
+    {
+        ScriptedServer questions;
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json",
+                                              QByteArray(R"([{"id":5,"content":"Sing","type":"Truth","user":"x",)"
+                                                         R"("language":"English","onn":1}])")});
+        questions.on("/Orvane/querypost.php", ScriptedServer::silent());
+        start(QStringLiteral("English"), QSize(432, 936), questions.baseUrl());
+        QVERIFY(openGame());
+        QVERIFY(stepUntil([this] { return gameLoads() == 1; }, 10.0) >= 0);
+        for (int close = 1; close <= 2; ++close) {
+            OwnQuestion *e = openEditor(term("Gameplay/own questions"));
+            QVERIFY2(e && e->row(5), qPrintable(names()));
+            QVERIFY(press(term("Own/in game").arg("Sing")));
+            QVERIFY(closeEditor());
+            const double waited = stepUntil([&] { return gameLoads() == 1 + close; }, 30.0);
+            QVERIFY2(waited >= 0 && waited < Special::StatementTimeout + 0.5, qPrintable(QString::number(waited)));
+        }
+        QVERIFY(stepUntil([&] { return questions.requests("/Orvane/querypost.php") == 2; }, 30.0) >= 0);
+    }
+
     // A save that fails keeps the add screen with the text and the type, and
     // says so; the next try saves.
     void failedSaveKeepsWhatWasTyped()
@@ -486,43 +563,13 @@ private slots:
     void closingReloadsOnlyTheGame()
     {
         start();
-        auto tags = [this] {
-            int n = 0;
-            for (const auto call : h->platform().push().calls()) {
-                const auto o = call.toObject();
-                n += o.value("call").toString() == "tag" && o.value("key").toString() == GameplayKeys::OwnQuestionAmount;
-            }
-            return n;
-        };
+        const auto tags = [this] { return gameLoads(); };
         QVERIFY(openEditor());
         QVERIFY(closeEditor());
         settle();
         QCOMPARE(tags(), 0);
 
-        auto cat = std::make_shared<ZibClass::Category>();
-        cat->id = 101;
-        cat->old_id = 1;
-        cat->name = QStringLiteral("Warm-up");
-        cat->group = QStringLiteral("party");
-        cat->color = Special::GetColorFromString(QStringLiteral("4FC3F7"));
-        for (int i = 1; i <= 4; ++i) {
-            auto c = std::make_shared<ZibClass::Chalenge>();
-            c->id = i;
-            c->truth = i % 2;
-            c->text = QStringLiteral("Challenge %1").arg(i);
-            cat->challenges << c;
-        }
-        GameData::setLevels(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        auto players = std::make_shared<QList<PlayerPtr>>();
-        for (const QString name : {"Ann", "Bob"}) {
-            auto p = std::make_shared<ZibClass::Player>();
-            p->strname = name;
-            *players << p;
-        }
-        GameData::setPlayerList(players);
-        GameData::SavePlayers();  // the in-game player canvas reads the file
-        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        QVERIFY(openGame());
         QVERIFY(h->runUntil([&] { return tags() == 1; }, 10.0));
         QVERIFY(openEditor(term("Gameplay/own questions")));
         QVERIFY(closeEditor());
