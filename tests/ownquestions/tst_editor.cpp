@@ -177,6 +177,7 @@ class TestEditor : public QObject {
         }
         return clock.now() - from;
     }
+    int statementsReceived() const { return int(services->log().count("POST /Orvane/querypost.php")); }
     QString fieldText() { return editor()->field->property("text").toString(); }
     void typeText(const QString &text)
     {
@@ -405,6 +406,8 @@ private slots:
         QVERIFY(e);
         QCOMPARE(e->rowCount(), 3);
 
+        settle();
+        const int statementsBefore = statementsReceived();
         QVERIFY(press(term("Own/type of").arg("First", "Truth")));
         OwnQuestionEntry *row = e->row(truth);
         QCOMPARE(row->typeCaption(), QStringLiteral("Dare"));
@@ -417,6 +420,9 @@ private slots:
         QVERIFY(!e->row(gone));
         QCOMPARE(e->rowCount(), 2);
         settle();
+        // One statement per press.
+        QVERIFY(QTest::qWaitFor([&] { return statementsReceived() - statementsBefore >= 3; }, 5000));
+        QCOMPARE(statementsReceived() - statementsBefore, 3);
 
         const auto rows = stored(m_writer);
         QCOMPARE(rows.size(), 2);
@@ -458,6 +464,20 @@ private slots:
         QVERIFY(press(term("Own/in game").arg("Odd")));
         QCOMPARE(odd->onn, 1);
         QVERIFY(GameHarness::shown(ui::findChildItem(onOff, "On")));
+    }
+
+    // The list holds the writer's questions of the current language only.
+    void listHoldsTheCurrentLanguageOnly()
+    {
+        start();
+        const int english = insert(m_writer, "Sing");
+        QVERIFY(english && insert(m_writer, "Chante", "Truth", "French") && insert(m_writer, "Canta", "Dare", "Italian"));
+        OwnQuestion *e = openEditor();
+        QVERIFY(e);
+        QCOMPARE(e->rowCount(), 1);
+        QVERIFY(e->row(english));
+        QVERIFY(h->find(QStringLiteral("Sing")));
+        QVERIFY(!h->find(QStringLiteral("Chante")));
     }
 
     // A switch endpoint that never answers holds the game's reload no longer
