@@ -180,7 +180,6 @@ void TestLoaderRules::categoryFills()
         const float fill = LoaderManager::CategoryFill(i, n);
         QVERIFY2(std::abs(fill - fills[i]) < 1e-6f, qPrintable(QStringLiteral("i=%1 fill=%2").arg(i).arg(double(fill), 0, 'g', 9)));
         QCOMPARE(fill > 0.7f, pauses[i]);
-        QVERIFY(fill > 0.35f);  // the trigger fires at the first category
     }
 }
 

@@ -431,10 +431,10 @@ void TestLoaderScreen::fillsAndPauses()
         }
     }
     QVERIFY(paused < 2.5 + (n - firstPause) * frame + 1e-9);
-    // The trigger fires at the first category, never without one.
-    QCOMPARE(run.triggerTimes.size(), n > 0 ? 1 : 0);
-    if (n > 0)
-        QCOMPARE(run.triggerTimes.first(), t[kFirstCategory]);
+    // The trigger fires once, at the first category (a start without any
+    // category fires none: offlineFirstStartShowsFatalErrorAndRetries).
+    QCOMPARE(run.triggerTimes.size(), 1);
+    QCOMPARE(run.triggerTimes.first(), t[kFirstCategory]);
     QVERIFY(run.openedNextAt - t.last() >= 0.1 - 1e-9);
 }
 
