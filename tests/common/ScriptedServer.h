@@ -39,6 +39,9 @@ public:
     // Requests for `path` (the part before "?") get `script`; others get 404.
     void on(const QByteArray &path, const Script &script) { m_scripts[path] = script; }
     int requests(const QByteArray &path) const { return m_count.value(path); }
+    // The request target ("/json/?key=...") and the body of the last request for `path`.
+    QByteArray lastTarget(const QByteArray &path) const { return m_lastTarget.value(path); }
+    QByteArray lastBody(const QByteArray &path) const { return m_lastBody.value(path); }
     // CutOff: the bytes of the body sent before the connection drops (half of it unless set).
     void cutOffAfter(qsizetype bytes) { m_cutOffAfter = bytes; }
     // InParts: the headers and the first third go at once, each call sends the
@@ -72,10 +75,13 @@ private:
                 length = line.mid(15).trimmed().toLongLong();
         if (buffer.size() < end + 4 + length)
             return;
+        const QByteArray body = buffer.mid(end + 4, length);
         buffer.clear();
-        QByteArray path = head.split(' ').value(1);
-        path = path.left(path.indexOf('?') < 0 ? path.size() : path.indexOf('?'));
+        const QByteArray target = head.split(' ').value(1);
+        const QByteArray path = target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?'));
         ++m_count[path];
+        m_lastTarget[path] = target;
+        m_lastBody[path] = body;
         const auto it = m_scripts.constFind(path);
         if (it == m_scripts.constEnd()) {
             socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
@@ -118,6 +124,8 @@ private:
     QTcpServer m_server;
     QHash<QByteArray, Script> m_scripts;
     QHash<QByteArray, int> m_count;
+    QHash<QByteArray, QByteArray> m_lastTarget;
+    QHash<QByteArray, QByteArray> m_lastBody;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<QPointer<QTcpSocket>> m_sockets;
     QPointer<QTcpSocket> m_parted;

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrlQuery>
 
 namespace {
 
@@ -122,6 +123,8 @@ private slots:
     void fillsAndPauses();
     void largeContentSharesItsFrames();
     void largeContentLoadsIconsSideBySide();
+    void startRequestsSendTheGamesValues_data();
+    void startRequestsSendTheGamesValues();
     void contentFollowsLanguage_data();
     void contentFollowsLanguage();
     void requestsThatFailGoOnWithDefaults_data();
@@ -492,6 +495,60 @@ void TestLoaderScreen::largeContentLoadsIconsSideBySide()
         QCOMPARE(readFile(h.dataDir() + QStringLiteral("/icon_new_%1.png").arg(cat->old_id)),
                  readFile(content.path() + QStringLiteral("/icons/icon_new_%1.png").arg(cat->old_id)));
     }
+}
+
+void TestLoaderScreen::startRequestsSendTheGamesValues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("named");  // the content request's "language": the term "Settings/language support"
+    QTest::newRow("English") << "English" << "English";
+    QTest::newRow("French") << "French" << "French";
+    QTest::newRow("Italian") << "Italian" << "Italian";
+    QTest::newRow("Spanish") << "Spanish" << "Spanish";
+    QTest::newRow("German") << "German" << "German";
+}
+
+// What the three start requests send, field by field.
+void TestLoaderScreen::startRequestsSendTheGamesValues()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, named);
+    ScriptedServer server;
+    server.on("/json/", {ScriptedServer::Mode::Answer, 200, "application/json", R"({"status":"success"})"});
+    server.on("/Zib/getcategorycontentpost.php", {ScriptedServer::Mode::Answer, 200, "text/plain", "0"});
+    server.on("/api/zib/load", {ScriptedServer::Mode::Answer, 200, "application/json",
+                                kWrapping + R"([{"id":1,"old_id":1,"name":"A","challenges":[{"id":1,"text":"Sing"}]}]})"});
+    GameHarness::Options o;
+    o.servicesBase = server.baseUrl();
+    o.language = language;
+    GameHarness h(o);
+    runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    const auto field = [&](const QByteArray &path, const char *name) {
+        return QUrlQuery(QString::fromUtf8(server.lastBody(path))).queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+    };
+    const auto fields = [&](const QByteArray &path) {
+        QStringList names;
+        for (const auto &[key, value] : QUrlQuery(QString::fromUtf8(server.lastBody(path))).queryItems())
+            names << key;
+        return names;
+    };
+    QCOMPARE(fields("/api/zib/load"), (QStringList{"app", "version", "language", "platform", "user"}));
+    QCOMPARE(field("/api/zib/load", "app"), QStringLiteral("Velmo"));
+    QCOMPARE(field("/api/zib/load", "version"), QStringLiteral("2.5.1"));
+    QCOMPARE(field("/api/zib/load", "language"), named);
+    QCOMPARE(field("/api/zib/load", "platform"), QStringLiteral("Android"));
+    const QString writer = h.platform().preferences().getString(LoaderKeys::WriterId);
+    QCOMPARE(writer.size(), 19);
+    QCOMPARE(field("/api/zib/load", "user"), writer);
+
+    QCOMPARE(fields("/Zib/getcategorycontentpost.php"), (QStringList{"query", "rownbr"}));
+    QCOMPARE(field("/Zib/getcategorycontentpost.php", "query"),
+             QStringLiteral("Select soft from Soft_manager where app = 'Velmo' AND version = '2.5.1' AND platform = 1"));
+    QCOMPARE(field("/Zib/getcategorycontentpost.php", "rownbr"), QStringLiteral("1"));
+
+    QCOMPARE(server.lastTarget("/json/"), QByteArray("/json/?key=VELMOLOCALKEY01"));
+    QVERIFY(server.lastBody("/json/").isEmpty());
 }
 
 void TestLoaderScreen::contentFollowsLanguage_data()
