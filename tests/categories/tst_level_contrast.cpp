@@ -29,14 +29,6 @@ LevelElement *tileOf(QQuickItem *item)
     return nullptr;
 }
 
-QStringList failures(const QList<textcontrast::Reading> &readings)
-{
-    QStringList out;
-    for (const auto &r : readings)
-        if (r.ratio < r.needed)
-            out << textcontrast::describe(r);
-    return out;
-}
 }  // namespace
 
 class TestLevelContrast : public QObject {
@@ -181,7 +173,7 @@ private slots:
         // Behind an open warning the screen is shaded and not for reading.
         const auto readings = textcontrast::read(h->window(), warning ? m->warningGroup : nullptr);
         QVERIFY(readings.size() >= (warning ? 4 : 10));
-        const QStringList low = failures(readings);
+        const QStringList low = textcontrast::failures(readings);
         QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral("\n"))));
     }
 };
