@@ -7,6 +7,7 @@
 #include "LevelManager.h"
 #include "LevelStorageManager.h"
 #include "SpecialColours.h"
+#include "TestFiles.h"
 #include "Ui.h"
 
 #include <QFile>
@@ -16,12 +17,6 @@ using namespace ZibClass;
 
 namespace levelfixture {
 namespace {
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 Picture iconOf(int oldId)
 {
     const int shipped = (oldId - 1) % 8 + 1;
