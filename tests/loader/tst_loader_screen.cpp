@@ -1119,9 +1119,7 @@ void TestLoaderScreen::silentServerIsGivenUpAfterTenSeconds()
 
 void TestLoaderScreen::tricklingServerIsGivenUpAfterAMinute_data()
 {
-    QTest::addColumn<bool>("backup");
-    QTest::newRow("with a backup") << true;
-    QTest::newRow("without a backup") << false;
+    silentServerIsGivenUpAfterTenSeconds_data();
 }
 
 // A content server that sends one byte a second never lets the idle limit

@@ -7,9 +7,9 @@
 // save keeps what was typed; odd answers and a server that never answers
 // leave no overlay up; closing reloads the game's own questions only from the
 // game. The layout holds at every window shape.
-#include "Category.h"
 #include "GameData.h"
 #include "GameHarness.h"
+#include "GameplayFixture.h"
 #include "GameplayKeys.h"
 #include "GameplayManager.h"
 #include "LayoutCheck.h"
@@ -19,7 +19,6 @@
 #include "ScriptedServer.h"
 #include "ServicesHttp.h"
 #include "ServicesProcess.h"
-#include "SpecialColours.h"
 #include "Ui.h"
 #include "Waiting.h"
 
@@ -125,33 +124,10 @@ class TestEditor : public QObject {
         h->stepFrames(2);
         return editor() == nullptr;
     }
-    // The game screen with one category and two players, opened from the
-    // current screen; false when it did not open.
+    // The smallest playable game, opened from the current screen; false when it did not open.
     bool openGame()
     {
-        auto cat = std::make_shared<ZibClass::Category>();
-        cat->id = 101;
-        cat->old_id = 1;
-        cat->name = QStringLiteral("Warm-up");
-        cat->group = QStringLiteral("party");
-        cat->color = Special::GetColorFromString(QStringLiteral("4FC3F7"));
-        for (int i = 1; i <= 4; ++i) {
-            auto c = std::make_shared<ZibClass::Chalenge>();
-            c->id = i;
-            c->truth = i % 2;
-            c->text = QStringLiteral("Challenge %1").arg(i);
-            cat->challenges << c;
-        }
-        GameData::setLevels(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        auto players = std::make_shared<QList<PlayerPtr>>();
-        for (const QString name : {"Ann", "Bob"}) {
-            auto p = std::make_shared<ZibClass::Player>();
-            p->strname = name;
-            *players << p;
-        }
-        GameData::setPlayerList(players);
-        GameData::SavePlayers();  // the in-game player canvas reads the file
+        fixture::twoPlayersOneCategory();
         return h->open(QStringLiteral("Gameplay"));
     }
     // How often the game has loaded its own questions (it tags their number each time).
