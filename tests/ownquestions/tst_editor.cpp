@@ -23,6 +23,7 @@
 #include "Waiting.h"
 
 #include <QHttpServer>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTest>
@@ -140,16 +141,25 @@ class TestEditor : public QObject {
         }
         return n;
     }
-    // Steps frames, virtual time running ahead of real time, until `done`
-    // holds or `seconds` have passed; the virtual time it took, or -1.
-    double stepUntil(const std::function<bool()> &done, double seconds)
+    // Steps frames until `done` holds or `seconds` have passed; the virtual
+    // time it took, or -1. Virtual time runs ahead of real time until
+    // `aheadFor` seconds have passed, and from then on no faster than real
+    // time while a request is out, so an answer on its way comes in time.
+    double stepUntil(const std::function<bool()> &done, double seconds, double aheadFor = 0.0)
     {
         auto &clock = h->platform().clock();
         const double from = clock.now();
+        QElapsedTimer sinceFrame;
+        sinceFrame.start();
         while (!done()) {
             if (clock.now() - from > seconds)
                 return -1;
+            if (clock.now() - from >= aheadFor && h->platform().web().inFlight() > 0 && sinceFrame.elapsed() < 16) {
+                QTest::qWait(1);
+                continue;
+            }
             h->stepFrames(1);
+            sinceFrame.restart();
         }
         return clock.now() - from;
     }
@@ -473,10 +483,12 @@ private slots:
             QVERIFY2(e && e->row(5), qPrintable(names()));
             QVERIFY(press(term("Own/in game").arg("Sing")));
             QVERIFY(closeEditor());
-            const double waited = stepUntil([&] { return gameLoads() == 1 + close; }, 30.0);
+            // The switch is out and never answered: time runs ahead until the wait nears its end.
+            const double waited =
+                stepUntil([&] { return gameLoads() == 1 + close; }, 30.0, Special::StatementTimeout - 0.2);
             QVERIFY2(waited >= 0 && waited < Special::StatementTimeout + 0.5, qPrintable(QString::number(waited)));
         }
-        QVERIFY(stepUntil([&] { return questions.requests("/Orvane/querypost.php") == 2; }, 30.0) >= 0);
+        QVERIFY(stepUntil([&] { return questions.requests("/Orvane/querypost.php") == 2; }, 30.0, 30.0) >= 0);
     }
 
     // A save that fails keeps the add screen with the text and the type, and
