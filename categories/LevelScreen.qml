@@ -1,3 +1,5 @@
+// Delegates here are made in this file's context and read its ids.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmo.Platform
 import Velmo.Categories
@@ -7,7 +9,8 @@ import Velmo.OwnQuestions
 // The category selection screen: one block per category group (side by side
 // where the window is wide), a play control that appears while something is
 // selected (a bar at the foot, or in the header in landscape), and the warning
-// overlay for the couple and outdoor categories. LevelManager does the work.
+// overlay for the couple and outdoor categories. LevelManager keeps the state
+// and the rules.
 Screen {
     id: root
 
@@ -54,9 +57,17 @@ Screen {
             }
             Grid {
                 id: groupColumn
-                objectName: "groupParent"
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: LevelLayout.columns
+
+                Repeater {
+                    model: manager.levelGroups
+                    delegate: LevelGroupView {
+                        id: block
+                        onSelectAllPressed: manager.SelectAll(block.index)
+                        onTileTapped: (tile) => manager.ClickOnCat(block.index, tile)
+                    }
+                }
             }
             Item { width: 1; height: Theme.px(48) }
         }
@@ -77,6 +88,7 @@ Screen {
             glyph: "\u2190"
             accessibleName: Velmo.term("Level/back")
             BackKey.enabled: true
+            onClicked: manager.Back()
         }
         GameText {
             anchors.left: backBtn.right
@@ -102,6 +114,8 @@ Screen {
             discColor: Theme.accent2
             glyphColor: Theme.background
             accessibleName: Velmo.term("Level/own question")
+            // A new editor over the screen each time; it removes itself when closed.
+            onClicked: canvasOwnQuestion.createObject(root)
         }
     }
 
@@ -135,16 +149,16 @@ Screen {
             fontSize: Theme.fontPx(root.playInHeader ? 56 : 62)
             accentColor: Theme.accentStrong
             text: Velmo.term("Level/play")
+            onClicked: manager.GoGame()
         }
     }
 
     PanelGroup {
         id: warningOverlay
+        objectName: "warningOverlay"
         anchors.fill: parent
         z: 20
-        opacity: 0
-        interactive: false
-        catchesTouches: false
+        panelState: manager.warningGroup
 
         Rectangle {
             anchors.fill: parent
@@ -166,18 +180,24 @@ Screen {
             ContentWarning {
                 id: coupleWarning
                 anchors.fill: parent
+                panelState: manager.coupleWarningGroup
                 tint: "#C2185B"
                 picture: manager.couplePicture
                 heading: Velmo.term("Level/couple warning title")
                 body: Velmo.term("Level/couple warning text")
+                onAccepted: manager.AcceptWarning()
+                onDeclined: manager.CloseWarning()
             }
             ContentWarning {
                 id: outdoorWarning
                 anchors.fill: parent
+                panelState: manager.outdoorWarningGroup
                 tint: "#00796B"
                 picture: manager.outdoorPicture
                 heading: Velmo.term("Level/outdoor warning title")
                 body: Velmo.term("Level/outdoor warning text")
+                onAccepted: manager.AcceptWarning()
+                onDeclined: manager.CloseWarning()
             }
             IconButton {
                 id: closeWarningBtn
@@ -187,29 +207,21 @@ Screen {
                 glyph: "\u2715"
                 accessibleName: Velmo.term("Level/close warning")
                 BackKey.enabled: true
+                onClicked: manager.CloseWarning()
             }
         }
     }
 
     LevelManager {
         id: manager
-        groupParent: groupColumn
-        levelGroupTemplate: Component { LevelGroupView {} }
-        playButtonGroup: playGroup
-        playButton: playBtn
-        backButton: backBtn
-        customChallengeBtn: ownBtn
-        canvasOwnQuestion: Component { OwnQuestionPanel {} }
-        warningGroup: warningOverlay
-        coupleWarningGroup: coupleWarning
-        outdoorWarningGroup: outdoorWarning
-        coupleImage: coupleWarning.image
-        outdoorImage: outdoorWarning.image
-        okCouple: coupleWarning.okButton
-        okOutdoor: outdoorWarning.okButton
-        closeCoupleWarning: coupleWarning.closeButton
-        closeOutdoorWarning: outdoorWarning.closeButton
-        closeWarning: closeWarningBtn
+        lightInk: Theme.text
+        darkInk: Theme.background
+        baseColor: Theme.background
+    }
+
+    Component {
+        id: canvasOwnQuestion
+        OwnQuestionPanel {}
     }
 
     // The daily warning: everyone plays by choice (at each opening until its OK, then not that day).
