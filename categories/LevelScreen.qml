@@ -7,10 +7,10 @@ import Velmo.Shell
 import Velmo.OwnQuestions
 
 // The category selection screen: one block per category group (side by side
-// where the window is wide), a play control that appears while something is
-// selected (a bar at the foot, or in the header in landscape), and the warning
-// overlay for the couple and outdoor categories. LevelManager keeps the state
-// and the rules.
+// where the window is wide), a play control while something is selected (a
+// bar at the foot, or in the header in landscape) and in its place a line
+// that asks for a category while nothing is, and the warning overlay for the
+// couple and outdoor categories. LevelManager keeps the state and the rules.
 Screen {
     id: root
 
@@ -37,7 +37,7 @@ Screen {
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: playGroup.visible && !root.playInHeader ? playGroup.top : parent.bottom
+        anchors.bottom: root.playInHeader ? parent.bottom : playPlace.top
         contentWidth: width
         contentHeight: content.height
         boundsBehavior: Flickable.StopAtBounds
@@ -94,8 +94,8 @@ Screen {
             anchors.left: backBtn.right
             anchors.right: ownBtn.left
             anchors.leftMargin: Theme.px(24)
-            // Clear of the play button when it sits in the header.
-            anchors.rightMargin: Theme.px(24) + (root.playInHeader && playGroup.visible ? ownBtn.x - playGroup.x : 0)
+            // Clear of the play place when it sits in the header.
+            anchors.rightMargin: Theme.px(24) + (root.playInHeader ? ownBtn.x - playPlace.x : 0)
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: root.playInHeader ? Text.AlignLeft : Text.AlignHCenter
             text: Velmo.term("Level/title")
@@ -119,15 +119,15 @@ Screen {
         }
     }
 
-    // The play control: a bar across the foot of the screen, or a button in
-    // the header beside the own-question button.
-    PanelGroup {
-        id: playGroup
-        visible: manager.canPlay
+    // Where play is: a bar across the foot of the screen, or a place in the
+    // header beside the own-question button. While nothing is selected the
+    // play control is gone and a line says why in its place.
+    Item {
+        id: playPlace
         x: root.playInHeader ? ownBtn.x - root.edge - width : 0
         y: root.playInHeader ? header.y + (header.height - height) / 2 : root.height - height
-        width: root.playInHeader ? playBtn.width : root.width
-        height: root.playInHeader ? playBtn.height : playBtn.height + Theme.px(44 + 56)
+        width: root.playInHeader ? Theme.px(560) : root.width
+        height: root.playInHeader ? Theme.px(150) : Theme.px(160 + 44 + 56)
 
         Rectangle {
             anchors.fill: parent
@@ -140,16 +140,41 @@ Screen {
                 color: Qt.rgba(1, 1, 1, 0.06)
             }
         }
-        ActionButton {
-            id: playBtn
+        PanelGroup {
+            id: playGroup
+            anchors.fill: parent
+            visible: manager.canPlay
+
+            ActionButton {
+                id: playBtn
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: root.playInHeader ? 0 : Theme.px(44)
+                width: root.playInHeader ? parent.width : Math.min(Theme.px(720), root.width - 2 * root.edge)
+                height: root.playInHeader ? parent.height : Theme.px(160)
+                fontSize: Theme.fontPx(root.playInHeader ? 56 : 62)
+                accentColor: Theme.accentStrong
+                text: Velmo.term("Level/play")
+                onClicked: manager.GoGame()
+            }
+        }
+        GameText {
+            id: pickHint
+            visible: !manager.canPlay
             anchors.horizontalCenter: parent.horizontalCenter
             y: root.playInHeader ? 0 : Theme.px(44)
-            width: root.playInHeader ? Theme.px(560) : Math.min(Theme.px(720), root.width - 2 * root.edge)
-            height: root.playInHeader ? Theme.px(150) : Theme.px(160)
-            fontSize: Theme.fontPx(root.playInHeader ? 56 : 62)
-            accentColor: Theme.accentStrong
-            text: Velmo.term("Level/play")
-            onClicked: manager.GoGame()
+            width: playBtn.width
+            height: playBtn.height
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            // A long language takes two lines, then shrinks rather than being cut.
+            fontSizeMode: Text.Fit
+            font.pixelSize: Theme.fontPx(root.playInHeader ? 48 : 54)
+            minimumPixelSize: Math.max(12, Math.round(font.pixelSize * 0.6))
+            font.bold: true
+            color: Theme.accent2
+            text: Velmo.term("Level/pick one")
         }
     }
 

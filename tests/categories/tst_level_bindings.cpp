@@ -284,6 +284,7 @@ private slots:
         QVERIFY2(sameValue(recorder.seen.last(), expected), "changed after its last signal");
         // The drawn items show it.
         QCOMPARE(bool(h->find("Play")), m->canPlay());
+        QCOMPARE(bool(h->find("Pick at least one category")), !m->canPlay());
         if (picturedId) {
             QStringList shown;
             for (auto *picture : items(h->platform().screens().currentScreen(), "warningPicture"))

@@ -172,13 +172,17 @@ private slots:
             QCOMPARE(savedSelection(*h), key);
             QCOMPARE(m->listPreselected, (JsonHelper::readBackList<int, QList<int>>(key).value()));
             QVERIFY(h->find("Play"));
+            QVERIFY(!h->find("Pick at least one category"));
         }
+        // With everything off, play goes and a line says what is missing in its place.
         QVERIFY(pressTile(*h, 2));
         QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
         QVERIFY(!h->find("Play"));
+        QVERIFY(h->find("Pick at least one category"));
         QVERIFY(pressTile(*h, 5));
         QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[5]})"));
         QVERIFY(h->find("Play"));
+        QVERIFY(!h->find("Pick at least one category"));
         QVERIFY(pressTile(*h, 5));
 
         m = reopen();
@@ -353,11 +357,13 @@ private slots:
         auto *m = start(R"({"array":[99]})");
         QVERIFY(m);
         // Play keeps the layout's look until the first change, so it is there to press.
+        QVERIFY(!h->find("Pick at least one category"));
         QVERIFY(h->press("Play"));
         QVERIFY(GameData::selectedCategories());
         QVERIFY(GameData::selectedCategories()->isEmpty());
         QVERIFY(!m->canPlay());
         QVERIFY(!h->find("Play"));
+        QVERIFY(h->find("Pick at least one category"));
         QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
         QVERIFY(pushTags(*h, CategoriesKeys::PlayerNumber).isEmpty());
         h->stepFrames(2);
@@ -423,18 +429,23 @@ private slots:
         QVERIFY(overlayHidden(*h, m));
     }
 
-    // Group titles, tile names and the warning come in the current language
-    // (with that language's content).
+    // Group titles, tile names, the warning and the line in play's place come
+    // in the current language (with that language's content).
     void localisedTexts_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("tileName");
         QTest::addColumn<QString>("accept");
-        QTest::newRow("French") << "French" << QStringList{"Soirée", "Entre amis"} << "Catégorie Échauffement, non choisie" << "L'ajouter";
-        QTest::newRow("Italian") << "Italian" << QStringList{"Festa", "Tra amici"} << "Categoria Riscaldamento, non scelta" << "Aggiungila";
-        QTest::newRow("Spanish") << "Spanish" << QStringList{"Fiesta", "Entre amigos"} << "Categoría Rompehielos, no elegida" << "Añadirla";
-        QTest::newRow("German") << "German" << QStringList{"Party", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt" << "Hinzufügen";
+        QTest::addColumn<QString>("pickOne");
+        QTest::newRow("French") << "French" << QStringList{"Soirée", "Entre amis"} << "Catégorie Échauffement, non choisie"
+                                << "L'ajouter" << "Choisis au moins une catégorie";
+        QTest::newRow("Italian") << "Italian" << QStringList{"Festa", "Tra amici"} << "Categoria Riscaldamento, non scelta"
+                                 << "Aggiungila" << "Scegli almeno una categoria";
+        QTest::newRow("Spanish") << "Spanish" << QStringList{"Fiesta", "Entre amigos"} << "Categoría Rompehielos, no elegida"
+                                 << "Añadirla" << "Elige al menos una categoría";
+        QTest::newRow("German") << "German" << QStringList{"Party", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt"
+                                << "Hinzufügen" << "Wähle mindestens eine Kategorie";
     }
     void localisedTexts()
     {
@@ -442,6 +453,7 @@ private slots:
         QFETCH(QStringList, titles);
         QFETCH(QString, tileName);
         QFETCH(QString, accept);
+        QFETCH(QString, pickOne);
         h.reset();
         GameData::resetForTests();
         GameHarness::Options o;
@@ -464,6 +476,12 @@ private slots:
         QVERIFY(overlayShown(*h, m));
         QVERIFY(h->find(accept));
         h->screenshot(QStringLiteral("Level-%1-outdoor-warning.png").arg(language));
+        QVERIFY(h->press(closeName(*h)));
+        QVERIFY(!h->find(pickOne));
+        QVERIFY(pressTile(*h, 2));
+        QVERIFY(h->find(pickOne));
+        h->step(0.2);
+        h->screenshot(QStringLiteral("Level-%1-nothing-selected.png").arg(language));
     }
 
     // A second live LevelManager removes its own object.

@@ -250,7 +250,8 @@ class TestLayouts : public QObject {
 
     // The category screen as it opens shows the first block's title and first
     // tile whole; at the end of the list the last tile is whole too, clear of
-    // the play control; every tile's name and description lie inside the tile.
+    // the play control or the line in its place; every tile's name and
+    // description lie inside the tile.
     QStringList levelListProblems(GameHarness &h)
     {
         QStringList out;
@@ -273,9 +274,9 @@ class TestLayouts : public QObject {
         const QRectF last = sceneRect(tiles.last());
         if (!view.contains(last))
             out << QStringLiteral("the last tile cannot be scrolled whole into view");
-        auto *play = h.find(term(h, "Level/play"));
-        if (play && sceneRect(play).intersected(last).height() > 0.5)
-            out << QStringLiteral("the play control covers the last tile");
+        for (auto *foot : {h.find(term(h, "Level/play")), h.find(term(h, "Level/pick one"))})
+            if (foot && sceneRect(foot).intersected(last).height() > 0.5)
+                out << QStringLiteral("\"%1\" covers the last tile").arg(foot->property("text").toString());
         ui::setProperty(flick, "contentY", 0.0);
         h.stepFrames(1);
         return out;
@@ -432,6 +433,16 @@ private slots:
             check(h, QStringLiteral("Level-outdoor-warning"));
             pressOrNote(h, QStringLiteral("Level-outdoor-warning"), term(h, "Level/close warning"));
         }
+        // Every tile off: play is gone and a line asks for a category in its place.
+        for (auto *t : levelTiles(h))
+            if (t->property("isSelect").toBool()) {
+                scrollLevelTo(h, t);
+                pressOrNote(h, QStringLiteral("Level-nothing-selected"), t->property("accessibleLabel").toString());
+            }
+        if (!h.find(term(h, "Level/pick one")))
+            note(QStringLiteral("Level-nothing-selected"), QStringLiteral("no line in place of play"));
+        ui::setProperty(levelScroll(h), "contentY", 0.0);
+        check(h, QStringLiteral("Level-nothing-selected"), [&] { return levelListProblems(h); });
 
         GameData::setSelectedCategories(GameData::levels());
         QVERIFY(h.open(QStringLiteral("Gameplay")));
