@@ -115,9 +115,16 @@ private slots:
 
         if (n == 1) {
             QCOMPARE(plan(g), QStringLiteral("01"));
+            // The block's one row is its single storage: 680 high, at -400,
+            // with one tall centred tile (not a Top row of one).
+            QVERIFY(g.LevelStorageManagers[0].singleStorage);
+            QCOMPARE(g.LevelStorageManagers[0].localPosition, QVector3D(0, -400, 0));
             // Block heights are reference units; the item measures window pixels.
             QCOMPARE(area->height(), 680.0 * unit);
-            QCOMPARE(g.LevelStorageManagers[0].localPosition, QVector3D(0, -400, 0));
+            auto *only = tileItem(*h, 1);
+            QCOMPARE(only->property("tileStyle").toInt(), 2);
+            QCOMPARE(only->height(), 520.0 * unit);
+            QCOMPARE(only->y(), (400.0 - 450.0 + 60.0) * unit);
         } else {
             int tiles = 0;
             for (const auto &e : planned)
