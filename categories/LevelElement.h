@@ -8,13 +8,14 @@
 // over `shadeColor` (see CategoryInk.h).
 #include "Category.h"
 #include "CategoryInk.h"
-#include "LevelStorageManager.h"
+#include "LevelObjType.h"
 #include "PanelState.h"
 #include "RowModel.h"
 
 #include <QColor>
 #include <QPointer>
 #include <QUrl>
+#include <QVector3D>
 
 struct LevelElement {
     CategoryPtr Cat;

@@ -7,7 +7,6 @@ using ZibClass::LevelObjType;
 void LevelGroup::InitLevelInsideGroup(const QString &group, const QList<CategoryPtr> &list, bool canSelectAll,
                                       const std::function<int()> &randomCount)
 {
-    this->group = group;
     categoriesInGroup = list;
     decorated = !GameData::IsTablet();
     // Without a group text the title stays empty.

@@ -17,9 +17,8 @@
 #include <functional>
 
 struct LevelGroup {
-    // The group text of the content, and its title in the current language
-    // ("" without a group text or without a term for it).
-    QString group;
+    // The title in the current language ("" without a group text or
+    // without a term for it).
     QString groupTitle;
     bool canSelectAll = false;
     // The decoration (book mock-up, gradient) is drawn on phones only.

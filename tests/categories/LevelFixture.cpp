@@ -7,8 +7,8 @@
 #include "Ui.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QTest>
+#include <algorithm>
 
 using namespace ZibClass;
 

@@ -22,13 +22,13 @@ namespace {
 constexpr int Couple = 3;
 constexpr int Outdoor = 6;
 
-// The warning overlay is up (at once: shown, interactive, catching touches)
-// and a person sees its close control; or it is gone with that control.
 QString closeName(GameHarness &h)
 {
     return h.platform().localisation().term("Level/close warning");
 }
 
+// The warning overlay is up (at once: shown, interactive, catching touches)
+// and a person sees its close control; or it is gone with that control.
 bool overlayShown(GameHarness &h, LevelManager *m)
 {
     const auto *w = m->warningGroup();
