@@ -5,11 +5,11 @@
     <name>Velmo</name>
     <message id="LevelSelection/party">
         <source>LevelSelection/party</source>
-        <translation>Party</translation>
+        <translation>Game night</translation>
     </message>
     <message id="LevelSelection/friends">
         <source>LevelSelection/friends</source>
-        <translation>Friends</translation>
+        <translation>Inner circle</translation>
     </message>
     <message id="Level/title">
         <source>Level/title</source>

@@ -5,7 +5,7 @@
     <name>Velmo</name>
     <message id="LevelSelection/party">
         <source>LevelSelection/party</source>
-        <translation>Festa</translation>
+        <translation>Per ogni compagnia</translation>
     </message>
     <message id="LevelSelection/friends">
         <source>LevelSelection/friends</source>

@@ -102,8 +102,8 @@ private slots:
         QVERIFY(pressTile(*h, 2));
         QVERIFY(pressTile(*h, 6));
         QVERIFY(h->press("Add it"));
-        scrollTo(*h, h->find("Select all: Party"));
-        QVERIFY(h->press("Select all: Party"));
+        scrollTo(*h, h->find("Select all: Game night"));
+        QVERIFY(h->press("Select all: Game night"));
         for (int id : selectedIds(*h))
             QVERIFY(pressTile(*h, id));
         QVERIFY(selectedIds(*h).isEmpty());
@@ -168,8 +168,8 @@ private slots:
         if (action == u"tap") {
             QVERIFY(pressTile(*h, oldId));
         } else if (action == u"select all") {
-            scrollTo(*h, h->find("Select all: Party"));
-            QVERIFY(h->press("Select all: Party"));
+            scrollTo(*h, h->find("Select all: Game night"));
+            QVERIFY(h->press("Select all: Game night"));
         } else if (action == u"accept couple") {
             QVERIFY(pressTile(*h, oldId));
             QVERIFY(h->press("Add it"));
@@ -209,8 +209,8 @@ private slots:
         QTest::addColumn<int>("block");
         QTest::addColumn<QByteArray>("role");
         QTest::addColumn<QVariant>("expected");
-        QTest::newRow("title") << "shipped" << false << 0 << QByteArray("groupTitle") << QVariant("Party");
-        QTest::newRow("title of the second") << "shipped" << false << 1 << QByteArray("groupTitle") << QVariant("Friends");
+        QTest::newRow("title") << "shipped" << false << 0 << QByteArray("groupTitle") << QVariant("Game night");
+        QTest::newRow("title of the second") << "shipped" << false << 1 << QByteArray("groupTitle") << QVariant("Inner circle");
         QTest::newRow("select-all on the first") << "shipped" << false << 0 << QByteArray("canSelectAll") << QVariant(true);
         QTest::newRow("select-all on a later one") << "shipped" << false << 1 << QByteArray("canSelectAll") << QVariant(false);
         QTest::newRow("decorated on a phone") << "shipped" << false << 0 << QByteArray("decorated") << QVariant(true);

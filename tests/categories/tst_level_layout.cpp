@@ -302,8 +302,8 @@ private slots:
             QCOMPARE(item(block, "groupGlow")->isEnabled(), !tablet);
             QCOMPARE(GameHarness::shown(item(block, "groupGlow")), !tablet);
         }
-        QCOMPARE(item(blocks[0], "groupTitle")->property("text").toString(), QStringLiteral("Party"));
-        QCOMPARE(item(blocks[1], "groupTitle")->property("text").toString(), QStringLiteral("Friends"));
+        QCOMPARE(item(blocks[0], "groupTitle")->property("text").toString(), QStringLiteral("Game night"));
+        QCOMPARE(item(blocks[1], "groupTitle")->property("text").toString(), QStringLiteral("Inner circle"));
         h->step(0.2);
         checkNoOverlap(*h);
         // Every tile shows its colour and picture.

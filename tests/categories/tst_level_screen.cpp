@@ -287,11 +287,11 @@ private slots:
         auto *m = start(R"({"array":[5]})");
         QVERIFY(m);
         // Only the first block offers the control.
-        QCOMPARE(h->findAll("Select all: Party").size(), 1);
-        QVERIFY(!h->find("Select all: Friends"));
+        QCOMPARE(h->findAll("Select all: Game night").size(), 1);
+        QVERIFY(!h->find("Select all: Inner circle"));
         QVERIFY(!m->_levelGroups.at(1).canSelectAll);
-        scrollTo(*h, h->find("Select all: Party"));
-        QVERIFY(h->press("Select all: Party"));
+        scrollTo(*h, h->find("Select all: Game night"));
+        QVERIFY(h->press("Select all: Game night"));
         QVERIFY(overlayHidden(*h, m));
         QCOMPARE(selectedIds(*h), (QList<int>{1, 2, 3, 4, 5}));
         QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[1,2,3,4,5]})"));
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(m);
         QCOMPARE(m->_levelGroups.size(), 3);
         const QList<QList<int>> expected = {{11, 13}, {12}, {14}};
-        const QStringList titles = {"Party", "Friends", ""};
+        const QStringList titles = {"Game night", "Inner circle", ""};
         const auto blocks = blockItems(*h);
         QCOMPARE(blocks.size(), 3);
         for (int g = 0; g < 3; ++g) {
@@ -320,8 +320,8 @@ private slots:
             QCOMPARE(item(blocks[g], "groupTitle")->property("text").toString(), titles[g]);
             QCOMPARE(group.canSelectAll, g == 0);
         }
-        QVERIFY(h->find("Select all: Party"));
-        QVERIFY(!h->find("Select all: Friends"));
+        QVERIFY(h->find("Select all: Game night"));
+        QVERIFY(!h->find("Select all: Inner circle"));
         QVERIFY(!h->find("Select all: "));
         QCOMPARE(tileIds(*h), (QList<int>{11, 13, 12, 14}));
         // Blocks are stacked in the holder in the same order.
@@ -440,13 +440,13 @@ private slots:
         QTest::addColumn<QString>("tileName");
         QTest::addColumn<QString>("accept");
         QTest::addColumn<QString>("pickOne");
-        QTest::newRow("French") << "French" << QStringList{"Soirée", "Entre amis"} << "Catégorie Échauffement, non choisie"
+        QTest::newRow("French") << "French" << QStringList{"Ambiance", "Entre potes"} << "Catégorie Échauffement, non choisie"
                                 << "L'ajouter" << "Choisis au moins une catégorie";
-        QTest::newRow("Italian") << "Italian" << QStringList{"Festa", "Tra amici"} << "Categoria Riscaldamento, non scelta"
+        QTest::newRow("Italian") << "Italian" << QStringList{"Per ogni compagnia", "Tra amici"} << "Categoria Riscaldamento, non scelta"
                                  << "Aggiungila" << "Scegli almeno una categoria";
-        QTest::newRow("Spanish") << "Spanish" << QStringList{"Fiesta", "Entre amigos"} << "Categoría Rompehielos, no elegida"
+        QTest::newRow("Spanish") << "Spanish" << QStringList{"De juerga", "En confianza"} << "Categoría Rompehielos, no elegida"
                                  << "Añadirla" << "Elige al menos una categoría";
-        QTest::newRow("German") << "German" << QStringList{"Party", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt"
+        QTest::newRow("German") << "German" << QStringList{"Feierlaune", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt"
                                 << "Hinzufügen" << "Wähle mindestens eine Kategorie";
     }
     void localisedTexts()
