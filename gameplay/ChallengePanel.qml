@@ -15,6 +15,9 @@ ContentPanelManager {
     // The name of the turn's category, shown on the card.
     property string categoryName: ""
     readonly property bool wide: width > height * 1.15
+    // What like and dislike sound when pressed.
+    property AudioSource likeSound: null
+    property AudioSource dislikeSound: null
 
     thisGroup: group
     likeBtn: likeButton
@@ -233,6 +236,7 @@ ContentPanelManager {
                             pulse: likeButton.pulsing ? root.reviewPulse : 0
                         }
                         accessibleName: Velmo.term("Gameplay/like")
+                        clickSound: root.likeSound
                     }
                     GameText {
                         id: likeCount
@@ -258,6 +262,7 @@ ContentPanelManager {
                             pulse: dislikeButton.pulsing ? root.reviewPulse : 0
                         }
                         accessibleName: Velmo.term("Gameplay/dislike")
+                        clickSound: root.dislikeSound
                     }
                     GameText {
                         id: dislikeCount

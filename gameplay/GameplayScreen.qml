@@ -13,6 +13,7 @@ Screen {
     id: root
     name: "Gameplay"
     anchors.fill: parent
+    tapSound: tap
 
     readonly property real cardMargin: Theme.px(36)
 
@@ -50,7 +51,7 @@ Screen {
             anchors.left: backButton.right
             anchors.leftMargin: Theme.px(24)
             anchors.verticalCenter: parent.verticalCenter
-            objsound: [tapSound, truthSound, dareSound, likeSound, dislikeSound, turnSound, countdownSound]
+            objsound: [tap, truthSound, dareSound, likeSound, dislikeSound, turnSound, countdownSound]
         }
         // The own-question button keeps the corner; rate and add players,
         // offered while choosing only, sit beside it, so nothing moves when
@@ -123,28 +124,18 @@ Screen {
         anchors.right: parent.right
         anchors.margins: root.cardMargin
         categoryName: game.currentCategoryName
+        likeSound: likeSound
+        dislikeSound: dislikeSound
     }
 
     // ---- sounds: the switch in the top bar mutes and unmutes them ---------
-    AudioSource { id: tapSound; sound: "tap" }
+    AudioSource { id: tap; sound: "tap" }
     AudioSource { id: truthSound; sound: "truth" }
     AudioSource { id: dareSound; sound: "dare" }
     AudioSource { id: likeSound; sound: "like" }
     AudioSource { id: dislikeSound; sound: "dislike" }
     AudioSource { id: turnSound; sound: "turn" }
     AudioSource { id: countdownSound; sound: "countdown" }
-    ClickSound {
-        source: tapSound
-        controls: [backButton, ownQuestionButton, addPlayerButton, rateButton, content.doneBtn, content.countdownBtn]
-    }
-    ClickSound {
-        source: likeSound
-        controls: [content.likeBtn]
-    }
-    ClickSound {
-        source: dislikeSound
-        controls: [content.dislikeBtn]
-    }
     GameSounds {
         game: game
         content: content

@@ -26,6 +26,26 @@ void ScreenComponent::runFirstRun()
     firstRun();
 }
 
+void ScreenComponent::componentComplete()
+{
+    QQuickItem::componentComplete();
+    if (!Platform::exists())
+        return;
+    // Whoever made this component may start it first (the screen loader, a
+    // copied template); otherwise it starts itself.
+    QPointer<ScreenComponent> self(this);
+    auto &clock = Platform::current().clock();
+    clock.callNextFrame([self, &clock] {
+        if (!self || self->m_created)
+            return;
+        self->runCreated();
+        clock.callNextFrame([self] {
+            if (self)
+                self->runFirstRun();
+        }, self);
+    }, this);
+}
+
 void ScreenComponent::removeOwnObject()
 {
     ui::removeObject(this);
