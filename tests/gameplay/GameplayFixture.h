@@ -5,13 +5,17 @@
 #include "Category.h"
 #include "Chalenge.h"
 #include "GameData.h"
+#include "GameplayManager.h"
 #include "JsonHelper.h"
 #include "Platform.h"
 #include "Player.h"
 #include "SpecialColours.h"
+#include "Ui.h"
 
 #include <QFile>
+#include <QQuickItem>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 
 namespace fixture {
@@ -124,6 +128,37 @@ inline void twoPlayersOneCategory()
     setPlayers({player(QStringLiteral("Ann"), QStringLiteral("W"), 0), player(QStringLiteral("Bob"), QStringLiteral("M"), 1)});
     auto cat = category(1, 1, QStringLiteral("Warm-up"), QStringLiteral("4FC3F7"), plainChallenges(0, 6, 6));
     setCategories({cat}, {cat});
+}
+
+// A component of the open game screen (its choice or challenge panel).
+template<class T>
+T *gameComponent()
+{
+    auto *game = GameplayManager::Instance.data();
+    return game && game->parentItem() ? game->parentItem()->findChild<T *>() : nullptr;
+}
+
+// The strip's view and the tiles it shows, in the strip's order.
+inline QQuickItem *stripView()
+{
+    auto *game = GameplayManager::Instance.data();
+    return game ? ui::findChildItem(game->parentItem(), QStringLiteral("stripView")) : nullptr;
+}
+inline QList<QQuickItem *> stripTiles()
+{
+    QList<QQuickItem *> out;
+    if (QQuickItem *container = ui::findChildItem(stripView(), QStringLiteral("stripTiles")))
+        for (QQuickItem *row : container->childItems())
+            for (QQuickItem *tile : row->childItems())
+                if (tile->objectName().startsWith(QLatin1String("lvl_")))
+                    out << tile;
+    return out;
+}
+// Swipes the strip to its end, as a finger would.
+inline void swipeStripToEnd()
+{
+    if (QQuickItem *view = stripView())
+        view->setProperty("contentX", std::max(0.0, view->property("contentWidth").toDouble() - view->width()));
 }
 
 }  // namespace fixture
