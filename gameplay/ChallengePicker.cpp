@@ -56,6 +56,11 @@ ChalengePtr ChallengePicker::GETNextChallenge(const CategoryPtr &cat, bool islef
                           ? GameData::Soft()
                           : false;
     std::vector<int> seen = SeenList(cat);
+    // The challenge drawn last in this category: a new cycle does not begin
+    // with it while another one fits as well.
+    const bool anyDrawn = !seen.empty();
+    const int last = anyDrawn ? seen.back() : 0;
+    ForgetFinishedCycles(seen, cat, soft);
 
     // The challenges that fit: of the chosen kind and content set, asking no
     // gender the two players lack. Only when the category has none of those,
@@ -90,10 +95,11 @@ ChalengePtr ChallengePicker::GETNextChallenge(const CategoryPtr &cat, bool islef
     for (const ChalengePtr &c : std::as_const(fitting))
         if (count.value(c->id) == fewest)
             candidates << c;
+    if (candidates.size() > 1 && anyDrawn)
+        candidates.removeIf([last](const ChalengePtr &c) { return c->id == last; });
     const ChalengePtr found = candidates.at(random.range(0, int(candidates.size())));
 
     seen.push_back(found->id);
-    ForgetFinishedCycles(seen, cat, found->truth, soft);
     // The list never outgrows four times the category (the oldest go first).
     const std::size_t cap = std::size_t(4 * cat->challenges.size());
     if (seen.size() > cap)
@@ -106,27 +112,29 @@ ChalengePtr ChallengePicker::GETNextChallenge(const CategoryPtr &cat, bool islef
     return found;
 }
 
-void ChallengePicker::ForgetFinishedCycles(std::vector<int> &seen, const CategoryPtr &cat, bool truth, bool soft) const
+void ChallengePicker::ForgetFinishedCycles(std::vector<int> &seen, const CategoryPtr &cat, bool soft) const
 {
-    // The cycle of the drawn kind: every challenge of that kind that this
-    // group can be given (of the content set in use, with genders some two
-    // players have). Once each was seen, each is forgotten once, which keeps
-    // how often each was seen against the others.
+    // A cycle of each kind: every challenge of that kind that this group can
+    // be given (of the content set in use, with genders some two players
+    // have). Once each of a cycle was seen, each is forgotten once, which
+    // keeps how often each was seen against the others.
     PlayerListPtr group = GameData::PlayerList();
     if (!group || group->size() < 2)
         group = std::make_shared<QList<PlayerPtr>>(QList<PlayerPtr>{GameData::CurrentPlayer(), GameData::SecondPlayer()});
-    QSet<int> ids;
-    for (const ChalengePtr &c : std::as_const(cat->challenges))
-        if (c && c->truth == truth && c->soft == soft && FitsSomePair(c, group))
-            ids.insert(c->id);
-    if (ids.isEmpty())
-        return;
-    for (;;) {
-        const QHash<int, int> now = countIds(seen);
-        if (!std::all_of(ids.cbegin(), ids.cend(), [&](int id) { return now.value(id) > 0; }))
-            break;
-        for (int id : std::as_const(ids))
-            seen.erase(std::find(seen.begin(), seen.end(), id));
+    for (const bool truth : {true, false}) {
+        QSet<int> ids;
+        for (const ChalengePtr &c : std::as_const(cat->challenges))
+            if (c && c->truth == truth && c->soft == soft && FitsSomePair(c, group))
+                ids.insert(c->id);
+        if (ids.isEmpty())
+            continue;
+        for (;;) {
+            const QHash<int, int> now = countIds(seen);
+            if (!std::all_of(ids.cbegin(), ids.cend(), [&](int id) { return now.value(id) > 0; }))
+                break;
+            for (int id : std::as_const(ids))
+                seen.erase(std::find(seen.begin(), seen.end(), id));
+        }
     }
 }
 

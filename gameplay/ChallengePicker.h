@@ -34,8 +34,8 @@ public:
     std::vector<int> SeenList(const CategoryPtr &cat) const;
 
 private:
-    // Forgets the cycle of the kind `truth` once its every challenge was seen.
-    void ForgetFinishedCycles(std::vector<int> &seen, const CategoryPtr &cat, bool truth, bool soft) const;
+    // Forgets the cycles of `seen` whose every challenge was seen.
+    void ForgetFinishedCycles(std::vector<int> &seen, const CategoryPtr &cat, bool soft) const;
 
     CategoryPtr m_own;
 };

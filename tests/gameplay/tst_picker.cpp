@@ -45,8 +45,8 @@ private slots:
 
     // Ten draws of one kind give ten different challenges of that kind, in
     // the stored seen list in draw order; with the tenth every one of that
-    // kind was seen, each is forgotten once, and the next ten are again ten
-    // different ones of the chosen kind.
+    // kind was seen, so at the next draw each is forgotten once, and the next
+    // ten are again ten different ones of the chosen kind.
     void kindSeenListAndRepeats_data()
     {
         QTest::addColumn<bool>("isleft");
@@ -67,12 +67,9 @@ private slots:
             QCOMPARE(c->truth, isleft);
             QVERIFY2(std::find(drawn.begin(), drawn.end(), c->id) == drawn.end(), "a seen challenge came again");
             drawn.push_back(c->id);
-            if (i < 9) {
-                QCOMPARE(storedSeen(42), drawn);
-                QCOMPARE(prefs().getString(ChallengePicker::SeenKey(42)), JsonHelper::ToJson(drawn));  // {"array":[..]}
-            }
+            QCOMPARE(storedSeen(42), drawn);
+            QCOMPARE(prefs().getString(ChallengePicker::SeenKey(42)), JsonHelper::ToJson(drawn));  // {"array":[..]}
         }
-        QCOMPARE(storedSeen(42), std::vector<int>{});
 
         std::vector<int> again;
         for (int i = 0; i < 10; ++i) {
@@ -80,6 +77,8 @@ private slots:
             QCOMPARE(c->truth, isleft);
             QVERIFY(std::find(again.begin(), again.end(), c->id) == again.end());
             again.push_back(c->id);
+            if (i == 0)  // the finished cycle was forgotten: the list holds this draw alone
+                QCOMPARE(storedSeen(42), again);
         }
         QVERIFY(again != drawn);  // a new order, not the same evening again
 
@@ -255,9 +254,13 @@ private slots:
         const auto c = m.GETNextChallenge(cat, true);
         QVERIFY(c);
         QCOMPARE(c->id, 7);
-        // Now every challenge of the category was seen: each is forgotten once.
-        QCOMPARE(storedSeen(7), std::vector<int>{});
-        QCOMPARE(prefs().getString(ChallengePicker::SeenKey(7)), QStringLiteral("{\"array\":[]}"));
+        QCOMPARE(storedSeen(7), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 7}));
+        // Every challenge of the category was seen: the next draw forgets each
+        // once and starts the list afresh with its own.
+        const auto next = m.GETNextChallenge(cat, true);
+        QVERIFY(next);
+        QCOMPARE(storedSeen(7), std::vector<int>{next->id});
+        QCOMPARE(prefs().getString(ChallengePicker::SeenKey(7)), QStringLiteral("{\"array\":[%1]}").arg(next->id));
     }
 
     // Soft challenges are drawn only with English terms and soft mode on;
@@ -359,6 +362,42 @@ private slots:
             seen.insert(c->id);
         }
         QCOMPARE(seen.size(), allowed.size());
+    }
+
+    // When a category's cycle ends, the next one does not begin with the
+    // challenge that ended it while another one fits: seeded runs of a few
+    // truths over two cycles' ends each (with one truth alone it must come again).
+    void aNewCycleDoesNotBeginWithTheLastChallenge_data()
+    {
+        QTest::addColumn<int>("truths");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("four truths") << 4 << 60;
+        QTest::newRow("two truths") << 2 << 20;
+        QTest::newRow("one truth") << 1 << 3;
+    }
+    void aNewCycleDoesNotBeginWithTheLastChallenge()
+    {
+        QFETCH(int, truths);
+        QFETCH(int, runs);
+        start();
+        ChallengePicker m;
+        const auto cat = category(20, 1, "Party", "FF7043", plainChallenges(0, truths, 3));
+        for (int run = 0; run < runs; ++run) {
+            // Each run a fresh evening of the category.
+            prefs().deleteKey(ChallengePicker::SeenKey(20));
+            h->platform->random().reseed(quint32(1000 + run));
+            int previous = -1;
+            for (int draw = 0; draw <= 2 * truths; ++draw) {
+                const auto c = m.GETNextChallenge(cat, true);
+                QVERIFY(c && c->truth);
+                if (truths > 1)
+                    QVERIFY2(c->id != previous, qPrintable(QStringLiteral("run %1, draw %2: %3 twice in a row")
+                                                               .arg(run).arg(draw).arg(c->id)));
+                else
+                    QCOMPARE(c->id, 1);
+                previous = c->id;
+            }
+        }
     }
 
 };
