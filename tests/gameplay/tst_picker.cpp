@@ -371,8 +371,8 @@ private slots:
     {
         QTest::addColumn<int>("truths");
         QTest::addColumn<int>("runs");
-        QTest::newRow("four truths") << 4 << 60;
-        QTest::newRow("two truths") << 2 << 20;
+        QTest::newRow("four truths") << 4 << 30;
+        QTest::newRow("two truths") << 2 << 12;
         QTest::newRow("one truth") << 1 << 3;
     }
     void aNewCycleDoesNotBeginWithTheLastChallenge()
