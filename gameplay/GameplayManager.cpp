@@ -151,6 +151,49 @@ void GameplayManager::setPlayerCanvasOpen(bool open)
         return;
     m_playerCanvasOpen = open;
     emit playerCanvasOpenChanged();
+    if (open) {
+        const auto players = GameData::PlayerList();
+        m_orderBeforeCanvas = players ? *players : QList<PlayerPtr>{};
+    } else {
+        FollowPlayerList();
+    }
+}
+
+void GameplayManager::FollowPlayerList()
+{
+    // A turn that waits for two players starts by itself; a turn not yet
+    // begun has no player to follow.
+    if (!isLive() || m_waitingForPlayers || gameJustStart || playerCount() < 2)
+        return;
+    const auto players = GameData::PlayerList();
+    const PlayerPtr current = GameData::CurrentPlayer();
+    const int stillListed = int(players->indexOf(current));
+    if (stillListed >= 0) {
+        idPlayerSelected = stillListed;
+        const PlayerPtr second = GameData::SecondPlayer();
+        if (!players->contains(second) || second == current) {
+            DrawSecondPlayer();
+            emit turnChanged();
+        }
+        return;
+    }
+    // The current player was deleted: the next one after them in the order
+    // the turn had that is still listed has the turn now.
+    const int from = int(m_orderBeforeCanvas.indexOf(current));
+    int next = 0;
+    for (int step = 1; from >= 0 && step < m_orderBeforeCanvas.size(); ++step) {
+        const int at = int(players->indexOf(m_orderBeforeCanvas.at((from + step) % m_orderBeforeCanvas.size())));
+        if (at >= 0) {
+            next = at;
+            break;
+        }
+    }
+    idPlayerSelected = next;
+    GameData::setCurrentPlayer(players->at(idPlayerSelected));
+    DrawSecondPlayer();
+    qCInfo(lcGame) << "the current player left the list; the turn goes to" << GameData::CurrentPlayer()->strname;
+    emit turnChanged();
+    emit turnStarted();
 }
 
 routine::Task GameplayManager::ieWaitForPlayers()

@@ -32,7 +32,8 @@ class GameplayManager : public ScreenComponent {
     QML_ELEMENT
     // The player canvas over the game (a component of the layout).
     Q_PROPERTY(PlayerScreenManager *playerScreenManager MEMBER playerScreenManager NOTIFY referencesChanged)
-    // Whether the player canvas is up (bound by the layout).
+    // Whether the player canvas is up (bound by the layout); when it goes, the
+    // turn follows the list the group left.
     Q_PROPERTY(bool playerCanvasOpen READ playerCanvasOpen WRITE setPlayerCanvasOpen NOTIFY playerCanvasOpenChanged)
 
     Q_PROPERTY(QString currentCategoryName READ currentCategoryName NOTIFY turnChanged)
@@ -117,10 +118,16 @@ private:
     CategoryPtr RandomPlayableCategory();
     // A different player than the current one, at random.
     void DrawSecondPlayer();
+    // After the player canvas closed: the turn keeps its player at the place
+    // the list now gives them; a deleted current player hands the turn to the
+    // next one in list order still listed, a deleted second player is drawn anew.
+    void FollowPlayerList();
 
     ChallengePicker m_picker;
     bool m_waitingForPlayers = false;
     bool m_ownChallenge = false;
     bool m_rateAndAddPlayerShown = true;
     bool m_playerCanvasOpen = false;
+    // The players in turn order when the canvas opened.
+    QList<PlayerPtr> m_orderBeforeCanvas;
 };

@@ -501,6 +501,90 @@ private slots:
         QCOMPARE(text->y() + text->height(), card->height() - 50.0 * h->platform().metrics().unit());
     }
 
+    // Players deleted on the canvas over the game while the choice panel is
+    // up: the turn keeps its player where the list now has them; a deleted
+    // current player hands the turn to the next one in list order still
+    // listed; the turns after go on in list order, from the first again after
+    // the last.
+    void playersDeletedDuringATurn_data()
+    {
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<int>("turnsBefore");  // whole turns played before the canvas opens
+        QTest::addColumn<QStringList>("deleted");
+        QTest::addColumn<QString>("turnAfter");  // who has the turn once the canvas closed
+        QTest::addColumn<QStringList>("nextTurns");
+        QTest::newRow("the current player") << QStringList{"Ann", "Bob", "Cy"} << 1 << QStringList{"Bob"} << "Cy" << QStringList{"Ann", "Cy"};
+        QTest::newRow("the current and the next") << QStringList{"Ann", "Bob", "Cy", "Dee"} << 1 << QStringList{"Bob", "Cy"} << "Dee" << QStringList{"Ann", "Dee"};
+        QTest::newRow("the last one, current") << QStringList{"Ann", "Bob", "Cy"} << 2 << QStringList{"Cy"} << "Ann" << QStringList{"Bob", "Ann"};
+        QTest::newRow("one before the current") << QStringList{"Ann", "Bob", "Cy", "Dee"} << 2 << QStringList{"Ann"} << "Cy" << QStringList{"Dee", "Bob"};
+        QTest::newRow("one before the last, current") << QStringList{"Ann", "Bob", "Cy", "Dee"} << 3 << QStringList{"Bob"} << "Dee" << QStringList{"Ann", "Cy"};
+    }
+    void playersDeletedDuringATurn()
+    {
+        QFETCH(QStringList, players);
+        QFETCH(int, turnsBefore);
+        QFETCH(QStringList, deleted);
+        QFETCH(QString, turnAfter);
+        QFETCH(QStringList, nextTurns);
+        startHarness();
+        only(plainChallenges(0, 10, 10));
+        QList<PlayerPtr> list;
+        for (const QString &name : players)
+            list << player(name, list.size() % 2 ? "M" : "W", int(list.size()));
+        setPlayers(list);
+        openGame();
+        for (int i = 0; i < turnsBefore; ++i)
+            playTurn(QStringLiteral("Truth"));
+        QCOMPARE(GameData::CurrentPlayer()->strname, players.at(turnsBefore));
+
+        QVERIFY(h->press(QStringLiteral("Add players")));
+        h->step(0.3);
+        for (const QString &name : deleted) {
+            QVERIFY2(h->press(QStringLiteral("Delete ") + name), qPrintable(h->accessibleNames().join(u'|')));
+            h->step(0.5);
+        }
+        QVERIFY(h->press(QStringLiteral("Play")));
+        h->step(0.5);
+        QVERIFY(choosing());
+        const auto listed = *GameData::PlayerList();
+        QCOMPARE(int(listed.size()), int(players.size() - deleted.size()));
+        QCOMPARE(GameData::CurrentPlayer()->strname, turnAfter);
+        QVERIFY(h->find(QStringLiteral("Turn of ") + turnAfter));
+        QVERIFY(listed.contains(GameData::SecondPlayer()));
+        QVERIFY(GameData::SecondPlayer() != GameData::CurrentPlayer());
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.2);
+        QCOMPARE(content()->playerName(), turnAfter);
+        QVERIFY(h->press(QStringLiteral("Done")));
+        h->step(0.3);
+        QStringList order;
+        for (int i = 0; i < nextTurns.size(); ++i) {
+            order << GameData::CurrentPlayer()->strname;
+            QVERIFY(listed.contains(GameData::SecondPlayer()));
+            playTurn(QStringLiteral("Truth"));
+        }
+        QCOMPARE(order, nextTurns);
+    }
+
+    // A second player deleted during the turn is drawn anew among those listed.
+    void secondPlayerDeletedDuringATurn()
+    {
+        startHarness();
+        only(plainChallenges(0, 10, 10));
+        setPlayers(threePlayers());
+        openGame();
+        const QString second = GameData::SecondPlayer()->strname;
+        QVERIFY(h->press(QStringLiteral("Add players")));
+        h->step(0.3);
+        QVERIFY(h->press(QStringLiteral("Delete ") + second));
+        h->step(0.5);
+        QVERIFY(h->press(QStringLiteral("Play")));
+        h->step(0.5);
+        QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Ann"));
+        QVERIFY(GameData::SecondPlayer()->strname != second);
+        QVERIFY(GameData::PlayerList()->contains(GameData::SecondPlayer()));
+    }
+
     // The strip follows a live resize: opened wide enough for all eight tiles
     // it centres them; narrowed to a phone it scrolls, keeps the marked tile
     // in view and lets the last tile be reached; widened again it fits.
