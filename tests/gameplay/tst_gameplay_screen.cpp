@@ -213,6 +213,118 @@ private slots:
         QVERIFY(!h->find(QStringLiteral("Dare")));
     }
 
+    // Opening the game screen counts the opening ("Scene_Game_Opened") and
+    // starts the game's count of challenges ("ChallengeProgressInGame") at 0.
+    void openingCountsAndResetsTheGamesProgress()
+    {
+        startHarness();
+        only(plainChallenges(0, 5, 5));
+        setPlayers(threePlayers());
+        auto &prefs = h->platform().preferences();
+        prefs.setInt(GameplayKeys::SceneGameOpened, 2);
+        prefs.setInt(GameplayKeys::ChallengeProgressInGame, 7);
+        openGame();
+        QCOMPARE(prefs.getInt(GameplayKeys::SceneGameOpened), 3);
+        QCOMPARE(prefs.getInt(GameplayKeys::ChallengeProgressInGame), 0);
+        playTurn(QStringLiteral("Truth"));
+        playTurn(QStringLiteral("Dare"));
+        QCOMPARE(prefs.getInt(GameplayKeys::ChallengeProgressInGame), 2);
+        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        h->step(0.3);
+        QCOMPARE(prefs.getInt(GameplayKeys::SceneGameOpened), 4);
+        QCOMPARE(prefs.getInt(GameplayKeys::ChallengeProgressInGame), 0);
+    }
+
+    // A choice hides the choice panel at once (nothing of it is drawn in the
+    // next frame) while the challenge panel fades in over 0.1 s.
+    void choicePanelGoesAtOnce()
+    {
+        startHarness();
+        only(plainChallenges(0, 5, 5));
+        setPlayers(threePlayers());
+        openGame();
+        auto *choiceGroup = zib()->findChild<PanelGroup *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *challengeGroup = content()->findChild<PanelGroup *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(choiceGroup->opacity(), 1.0);
+        QVERIFY(h->press(QStringLiteral("Dare")));  // and one frame
+        QCOMPARE(choiceGroup->opacity(), 0.0);
+        QVERIFY(!h->find(QStringLiteral("Truth")));
+        QVERIFY(challengeGroup->opacity() > 0.0 && challengeGroup->opacity() < 1.0);
+        h->step(0.1);
+        QCOMPARE(challengeGroup->opacity(), 1.0);
+        QVERIFY(content()->panel()->takesTaps());
+    }
+
+    // A turn marks its category in the strip 0.1 s after it starts; until
+    // then the strip still marks the category of the turn before.
+    void theStripMarksTheTurnATenthLater()
+    {
+        startHarness();
+        const auto levels = shippedContent();
+        setCategories(*levels, levels->mid(0, 3));
+        setPlayers(threePlayers());
+        openGame();
+        const auto marked = [this]() -> CategoryPtr {
+            const int i = zib()->levelElementList()->currentIndex();
+            return i < 0 ? nullptr : tileRows().at(i).Category;
+        };
+        QCOMPARE(marked(), game()->currentCat);
+        int changes = 0;
+        for (int turn = 0; turn < 12 && changes < 2; ++turn) {
+            const CategoryPtr before = marked();
+            QVERIFY(h->press(QStringLiteral("Truth")));
+            h->step(0.2);
+            QVERIFY(h->press(QStringLiteral("Done")));  // the next turn starts, one frame in
+            if (game()->currentCat == before) {
+                h->step(0.2);
+                continue;
+            }
+            ++changes;
+            QCOMPARE(marked(), before);
+            h->step(0.05);
+            QCOMPARE(marked(), before);
+            h->step(0.06);
+            QCOMPARE(marked(), game()->currentCat);
+        }
+        QVERIFY2(changes == 2, "the seeded turns kept their category");
+    }
+
+    // With a strip that scrolls, a turn of another category scrolls to its
+    // tile; a turn of the same category as the turn before leaves the strip
+    // where the players left it.
+    void aTurnOfTheSameCategoryDoesNotScroll()
+    {
+        startHarness();
+        const auto levels = shippedContent();
+        setCategories(*levels, *levels);
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(zib()->levelPanelManager()->fitToContent());
+        int same = 0, other = 0;
+        for (int turn = 0; turn < 40 && (same < 1 || other < 1); ++turn) {
+            const CategoryPtr before = game()->currentCat;
+            QVERIFY(h->press(QStringLiteral("Truth")));
+            h->step(0.2);
+            // The players swipe the strip to the end away from the turn's
+            // tile, where a jump to that tile would move it.
+            if (zib()->levelElementList()->currentIndex() < 4)
+                swipeStripToEnd();
+            else
+                scrollStripTo(0.0);
+            const double swiped = contentX();
+            QVERIFY(h->press(QStringLiteral("Done")));
+            h->step(0.3);
+            if (game()->currentCat == before) {
+                ++same;
+                QCOMPARE(contentX(), swiped);
+            } else {
+                ++other;
+                QVERIFY(inStripView(stripTiles().at(zib()->levelElementList()->currentIndex())));
+            }
+        }
+        QVERIFY2(same >= 1 && other >= 1, qPrintable(QStringLiteral("same %1, other %2").arg(same).arg(other)));
+    }
+
     // What the panels show is bound: every property the layout binds
     // changes with its change signal, or the screen would go stale.
     void boundValuesNotify_data()
