@@ -15,6 +15,7 @@
 #include "Ui.h"
 #include "ZibPanelManager.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -695,6 +696,63 @@ private slots:
         QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Ann"));
         QVERIFY(GameData::SecondPlayer()->strname != second);
         QVERIFY(GameData::PlayerList()->contains(GameData::SecondPlayer()));
+    }
+
+    // The strip's tiles are a model: its roles are the tile's fields, each row
+    // reads its category, and every change (a tap marks a tile, "Our
+    // questions" comes and goes) keeps to the model contract, which
+    // QAbstractItemModelTester checks throughout.
+    void stripTilesAreAModel()
+    {
+        ScriptedServer questions;
+        const QByteArray record = R"({"content":"Sing","id":4,"type":"Dare","user":"1","language":"English","onn":1})";
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json", "[]"});
+        GameHarness::Options o;
+        o.seed = 7;
+        o.servicesBase = questions.baseUrl();
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        installAvatars();
+        const auto levels = shippedContent();
+        setCategories(*levels, levels->mid(0, 3));
+        setPlayers(threePlayers());
+        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        LevelElementList *model = zib()->levelElementList();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        h->step(0.3);
+        QVERIFY(h->runUntil([&] { return h->platform().web().inFlight() == 0; }, 10.0));
+        QCOMPARE(model->rowCount(), 3);
+        const QStringList roles{"name", "sprite", "color", "bandColor", "iconDrop", "tilt", "isCurrentCat",
+                                "glowOn", "tileOpacity", "veilOpacity", "accessibleName", "tileName"};
+        QStringList names;
+        for (const QByteArray &role : model->roleNames())
+            names << QString::fromLatin1(role);
+        names.sort();
+        QStringList expected = roles;
+        expected.sort();
+        QCOMPARE(names, expected);
+        const auto role = [&](int row, const char *name) {
+            return model->data(model->index(row), model->roleNames().key(name));
+        };
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(role(row, "name").toString(), levels->at(row)->name);
+            QCOMPARE(role(row, "color").value<QColor>(), levels->at(row)->color.toQColor());
+            QCOMPARE(role(row, "tileName").toString(), QStringLiteral("lvl_%1").arg(levels->at(row)->old_id));
+        }
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        const int other = tileRows().at(0).Category == game()->currentCat ? 1 : 0;
+        zib()->SelectCatInGame(other);
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(role(other, "isCurrentCat").toBool(), true);
+        QCOMPARE(role(other, "accessibleName").toString(), QStringLiteral("Category %1, current").arg(levels->at(other)->name));
+
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json", "[" + record + "]"});
+        game()->RefreshOwnQuestion();
+        QVERIFY(h->runUntil([&] { return model->rowCount() == 4; }, 10.0));
+        QCOMPARE(role(3, "name").toString(), game()->ownCategory->name);
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json", "[]"});
+        game()->RefreshOwnQuestion();
+        QVERIFY(h->runUntil([&] { return model->rowCount() == 3; }, 10.0));
     }
 
     // The strip follows a live resize: opened wide enough for all eight tiles
