@@ -2,7 +2,9 @@
 // Small builders for the game-screen tests: categories and challenges made by
 // hand, the shipped content, players (saved to the player-list file, since the
 // in-game player canvas reloads it) and an avatar table from the app's pictures.
+#include "BarePlatform.h"
 #include "Category.h"
+#include "ChallengePicker.h"
 #include "Chalenge.h"
 #include "GameData.h"
 #include "GameplayManager.h"
@@ -128,6 +130,24 @@ inline void twoPlayersOneCategory()
     setPlayers({player(QStringLiteral("Ann"), QStringLiteral("W"), 0), player(QStringLiteral("Bob"), QStringLiteral("M"), 1)});
     auto cat = category(1, 1, QStringLiteral("Warm-up"), QStringLiteral("4FC3F7"), plainChallenges(0, 6, 6));
     setCategories({cat}, {cat});
+}
+
+// A platform without a window for the picker and the turn rules: GameData
+// afresh, Ann (a woman) and Bob (a man) the turn's players.
+inline std::unique_ptr<BarePlatform> pickingPlatform(const QString &language = QStringLiteral("English"), quint32 seed = 3)
+{
+    auto platform = std::make_unique<BarePlatform>(language, seed);
+    GameData::resetForTests();
+    GameData::setCurrentPlayer(player(QStringLiteral("Ann"), QStringLiteral("W")));
+    GameData::setSecondPlayer(player(QStringLiteral("Bob"), QStringLiteral("M")));
+    return platform;
+}
+
+// The stored seen list of a category, oldest first.
+inline std::vector<int> storedSeen(int categoryId)
+{
+    const QString text = Platform::current().preferences().getString(ChallengePicker::SeenKey(categoryId));
+    return JsonHelper::readBackList<int>(text).value_or(std::vector<int>{});
 }
 
 // A component of the open game screen (its choice or challenge panel).

@@ -1,7 +1,6 @@
 // The challenge picker on a seeded random source, without any window: kind,
 // soft set, genders, the seen list and how its cycles end and begin, the
 // fallback, the count of draws.
-#include "BarePlatform.h"
 #include "ChallengePicker.h"
 #include "GameplayFixture.h"
 #include "GameplayKeys.h"
@@ -14,14 +13,6 @@
 
 using namespace fixture;
 
-namespace {
-std::vector<int> storedSeen(int categoryId)
-{
-    const QString text = Platform::current().preferences().getString(ChallengePicker::SeenKey(categoryId));
-    return JsonHelper::readBackList<int>(text).value_or(std::vector<int>{});
-}
-}  // namespace
-
 class TestPicker : public QObject {
     Q_OBJECT
 
@@ -29,10 +20,7 @@ class TestPicker : public QObject {
 
     void start(const QString &language = QStringLiteral("English"), quint32 seed = 3)
     {
-        h = std::make_unique<BarePlatform>(language, seed);
-        GameData::resetForTests();
-        GameData::setCurrentPlayer(player("Ann", "W"));
-        GameData::setSecondPlayer(player("Bob", "M"));
+        h = pickingPlatform(language, seed);
     }
     Preferences &prefs() { return h->prefs(); }
 

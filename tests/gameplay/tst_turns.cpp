@@ -1,28 +1,18 @@
 // The game's own rules that need no screen: the rate-the-app dare of a game,
 // the own-question load and its push tag, and the challenge panel's counts
 // and names. The game component runs here outside any screen.
-#include "BarePlatform.h"
 #include "ChallengePicker.h"
 #include "ContentPanelManager.h"
 #include "GameHarness.h"
 #include "GameplayFixture.h"
 #include "GameplayKeys.h"
 #include "GameplayManager.h"
-#include "JsonHelper.h"
 #include "ScriptedServer.h"
 
 #include <QJsonObject>
 #include <QTest>
 
 using namespace fixture;
-
-namespace {
-std::vector<int> storedSeen(int categoryId)
-{
-    const QString text = Platform::current().preferences().getString(ChallengePicker::SeenKey(categoryId));
-    return JsonHelper::readBackList<int>(text).value_or(std::vector<int>{});
-}
-}  // namespace
 
 class TestTurns : public QObject {
     Q_OBJECT
@@ -31,10 +21,7 @@ class TestTurns : public QObject {
 
     void start(const QString &language = QStringLiteral("English"), quint32 seed = 3)
     {
-        h = std::make_unique<BarePlatform>(language, seed);
-        GameData::resetForTests();
-        GameData::setCurrentPlayer(player("Ann", "W"));
-        GameData::setSecondPlayer(player("Bob", "M"));
+        h = pickingPlatform(language, seed);
     }
     Preferences &prefs() { return h->prefs(); }
 
