@@ -6,6 +6,7 @@
 // counts, and like sends no review. Without such questions the strip and the
 // draw are those of the selected categories alone.
 #include "Category.h"
+#include "ChallengePicker.h"
 #include "ContentPanelManager.h"
 #include "GameData.h"
 #include "GameHarness.h"
@@ -19,11 +20,16 @@
 #include "ServicesProcess.h"
 #include "SpecialColours.h"
 #include "Ui.h"
+#include "ZibPanelManager.h"
 
 #include <QMetaEnum>
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
+// The game's own-question load gives up this long after it was sent.
+constexpr double OwnQuestionLoadTimeout = 10.0;
+
 CategoryPtr warmUp()
 {
     auto cat = std::make_shared<ZibClass::Category>();
@@ -72,10 +78,21 @@ class TestInPlay : public QObject {
     // A writer of its own, the given questions, then the game with two players.
     GameplayManager *startGame(const QStringList &players = {"Ann", "Bob"})
     {
+        if (!openGame(services->baseUrl(), players))
+            return nullptr;
+        auto *game = GameplayManager::Instance.data();
+        if (!game || !h->runUntil([this] { return h->platform().web().inFlight() == 0; }, 10.0))
+            return nullptr;
+        h->step(0.3);
+        return game;
+    }
+    // The game screen on services at `base`, opened.
+    bool openGame(const QString &base, const QStringList &players = {"Ann", "Bob"})
+    {
         h.reset();
         GameData::resetForTests();
         GameHarness::Options o;
-        o.servicesBase = services->baseUrl();
+        o.servicesBase = base;
         o.seed = 7;
         h = std::make_unique<GameHarness>(o);
         GameData::setWriterId(m_writer);
@@ -90,21 +107,30 @@ class TestInPlay : public QObject {
         }
         GameData::setPlayerList(list);
         GameData::SavePlayers();
-        if (!h->open(QStringLiteral("Gameplay")))
-            return nullptr;
-        auto *game = GameplayManager::Instance.data();
-        if (!game || !h->runUntil([this] { return h->platform().web().inFlight() == 0; }, 10.0))
-            return nullptr;
-        h->step(0.3);
-        return game;
+        return h->open(QStringLiteral("Gameplay"));
+    }
+    QStringList ownQuestionTags() const
+    {
+        QStringList out;
+        for (const auto call : h->platform().push().calls()) {
+            const auto o = call.toObject();
+            if (o.value("call").toString() == "tag" && o.value("key").toString() == GameplayKeys::OwnQuestionAmount)
+                out << o.value("value").toString();
+        }
+        return out;
     }
     void newWriter() { m_writer = QStringLiteral("44400000000000%1").arg(++m_writerSeq, 5, 10, QLatin1Char('0')); }
+    // The game screen's choice and challenge panels.
+    static ZibPanelManager *choicePanel(GameplayManager *game) { return game->parentItem()->findChild<ZibPanelManager *>(); }
+    static ContentPanelManager *challengePanel(GameplayManager *game)
+    {
+        return game->parentItem()->findChild<ContentPanelManager *>();
+    }
     QStringList stripNames(GameplayManager *game) const
     {
         QStringList out;
-        for (const auto &tile : game->zibPanelManager->levelElementList)
-            if (tile && !ui::isRemoved(tile))
-                out << tile->categoryName();
+        for (const auto &tile : choicePanel(game)->levelElementList()->rows())
+            out << tile.name();
         return out;
     }
     // Taps a strip tile, whether or not it is the turn's.
@@ -115,7 +141,7 @@ class TestInPlay : public QObject {
     }
     QString shownText(GameplayManager *game) const
     {
-        return game->contentPanelManager->challengeText();
+        return challengePanel(game)->challengeText();
     }
 
 private slots:
@@ -130,6 +156,30 @@ private slots:
         GameData::resetForTests();
     }
     void cleanupTestCase() { services.reset(); }
+
+    // A question server that accepts and never answers: the game gives its
+    // own questions up 10 s after asking and plays without them.
+    void silentQuestionServerIsGivenUpAfterTenSeconds()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        newWriter();
+        QVERIFY(openGame(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort())));
+        auto *game = GameplayManager::Instance.data();
+        QVERIFY(game);
+        QVERIFY(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 5000));
+        auto &clock = h->platform().clock();
+        const double asked = clock.now();
+        // Virtual time runs ahead: the server never answers.
+        while (clock.now() - asked < OwnQuestionLoadTimeout - 0.1)
+            h->stepFrames(1);
+        QVERIFY(ownQuestionTags().isEmpty());
+        QCOMPARE(h->platform().web().inFlight(), 1);
+        h->step(0.2);
+        QCOMPARE(ownQuestionTags(), QStringList{"0"});
+        QCOMPARE(h->platform().web().inFlight(), 0);
+        QCOMPARE(stripNames(game), QStringList{"Warm-up"});
+    }
 
     void ourQuestionsArePlayed()
     {
@@ -148,7 +198,7 @@ private slots:
         h->step(0.3);
         h->screenshot(QStringLiteral("Gameplay-our-questions-tile.png"));
         QCOMPARE(game->currentCat, game->ownCategory);
-        QCOMPARE(game->zibPanelManager->backgroundColor(),
+        QCOMPARE(choicePanel(game)->backgroundColor(),
                  game->ownCategory->color.toQColor());
         QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(2.0);
@@ -160,13 +210,13 @@ private slots:
         const auto escaped = [](const QString &n) { return n.toHtmlEscaped(); };
         QCOMPARE(shownText(game), QStringLiteral("Would <b>%1</b> trade phones with <b>%2</b>?")
                                       .arg(escaped(current), escaped(second)));
-        QVERIFY(game->contentPanelManager->styledContent());
+        QVERIFY(challengePanel(game)->styledContent());
         QVERIFY(h->find(QStringLiteral("Would %1 trade phones with %2?").arg(current, second)));
-        QObject *text = ui::findChildItem(game->contentPanelManager, QStringLiteral("challengeText"));
+        QObject *text = ui::findChildItem(challengePanel(game), QStringLiteral("challengeText"));
         QVERIFY(text);
         const QMetaEnum formats = text->metaObject()->enumerator(text->metaObject()->indexOfEnumerator("TextFormat"));
         QCOMPARE(text->property("textFormat").toInt(), formats.keyToValue("StyledText"));
-        QVERIFY(game->contentPanelManager->likeCount().isEmpty());
+        QVERIFY(challengePanel(game)->likeCount().isEmpty());
         h->screenshot(QStringLiteral("Gameplay-own-question.png"));
 
         // Like counts as a like but sends no review.
@@ -180,7 +230,7 @@ private slots:
         // The seen list of own questions has its own key; the content
         // category's is not touched.
         QVERIFY(h->platform().preferences().hasKey(OwnQuestionsInPlay::SeenKey));
-        QVERIFY(!h->platform().preferences().hasKey(GameplayManager::SeenKey(101)));
+        QVERIFY(!h->platform().preferences().hasKey(ChallengePicker::SeenKey(101)));
 
         // The next turn: a dare of the tile is the own dare; a content
         // challenge afterwards shows as plain text again, with its counts.
@@ -194,8 +244,8 @@ private slots:
         QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(2.0);
         QVERIFY(!game->isOwnChallenge());
-        QVERIFY(!game->contentPanelManager->styledContent());
-        QVERIFY(!game->contentPanelManager->likeCount().isEmpty());
+        QVERIFY(!challengePanel(game)->styledContent());
+        QVERIFY(!challengePanel(game)->likeCount().isEmpty());
     }
 
     // The turn draw takes "Our questions" like a selected category.
