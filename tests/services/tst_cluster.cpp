@@ -336,6 +336,8 @@ void TestCluster::reviewsSurviveANodeAndProcessesKilled()
     QStringList failureList;
     for (const auto &[answer, n] : failures)
         failureList.append(QStringLiteral("%1 × %2").arg(n).arg(answer));
+    qInfo("%lld of %d reviews answered other than 200: %s", qlonglong(failed), kReviews,
+          qPrintable(failureList.join(QStringLiteral("; "))));
     QVERIFY2(failed * 100 <= kReviews * 3, qPrintable(QStringLiteral("%1 of %2 reviews failed: %3")
                                                           .arg(failed).arg(kReviews).arg(failureList.join(QStringLiteral("; ")))));
     QByteArray logs;
