@@ -90,6 +90,9 @@ class TestEditor : public QObject {
     {
         if (!press(button))
             return nullptr;
+        // An editor that its screen's layout makes starts over the next two
+        // frames ("created", then "first runs", which begins the load).
+        h->stepFrames(2);
         OwnQuestion *e = editor();
         if (!e || !h->runUntil([e] { return !e->loading(); }, 10.0))
             return nullptr;
