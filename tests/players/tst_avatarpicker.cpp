@@ -5,8 +5,8 @@
 #include "PlayerAvatarPanelManager.h"
 #include "PlayersFixture.h"
 #include "SelectAvatarEntry.h"
-#include "LanguageSelectionPanelManager.h"
 #include "LayoutCheck.h"
+#include "PanelGroup.h"
 #include "TextContrast.h"
 #include "Ui.h"
 
@@ -56,6 +56,15 @@ bool openFor(PlayersScreen &s, const QString &name)
         return false;
     s.h.step(0.25);
     return true;
+}
+
+// The panel group a control lies in.
+QQuickItem *panelAround(QQuickItem *control)
+{
+    for (QQuickItem *i = control; i; i = i->parentItem())
+        if (qobject_cast<PanelGroup *>(i))
+            return i;
+    return nullptr;
 }
 }  // namespace
 
@@ -246,7 +255,7 @@ void TestAvatarPicker::screenshots()
     else if (panel == "language")
         top = s.screen()->languageSelectionPanel;
     else if (panel == "confirm")
-        top = LanguageSelectionPanelManager::of(s.screen()->languageSelectionPanel)->confirmGroup;
+        top = panelAround(s.h.find("Change and close"));
     else if (panel == "warning")
         top = s.screen()->warningPanelGroup;
     QVERIFY(!textcontrast::measure(s.h.window(), img, top).isEmpty());
