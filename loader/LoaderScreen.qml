@@ -81,19 +81,21 @@ Screen {
         Accessible.name: "Velmo"
 
         // The truth and dare words under the word mark, in the order and the
-        // words of the language; hidden until they are filled in.
+        // words of the language: hidden when the screen starts, shown once
+        // they are filled in.
         TruthDareLogo {
-            id: ribbon
-            objectName: "logoWords"
             fontSize: Math.max(12, Math.round(logo.width * 34 / 900))
             width: implicitWidth
             height: implicitHeight
             x: (logo.width * 908 / 900 - width) / 2
             y: logo.height * 362 / 560 - height / 2
-            HideAndroid {}
+            visible: !hider.hidden || activator.awake
+            HideAndroid {
+                id: hider
+            }
         }
         ActivatorScript {
-            obj: [ribbon]
+            id: activator
         }
     }
 
