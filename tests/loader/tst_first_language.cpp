@@ -53,7 +53,7 @@ private slots:
         QTest::addColumn<QString>("firstCategory");
         QTest::addColumn<QString>("title");
         QTest::newRow("German system, nothing stored") << "de_DE" << "" << "German" << "Aufwärmrunde" << "Wer spielt mit?";
-        QTest::newRow("Canadian French system, nothing stored") << "fr_CA" << "" << "French" << "Échauffement" << "Qui joue ?";
+        QTest::newRow("Canadian French system, nothing stored") << "fr_CA" << "" << "French" << "Échauffement" << "Qui joue\u00A0?";
         QTest::newRow("Brazilian Portuguese system, nothing stored") << "pt_BR" << "" << "English" << "Warm-up" << "Who's playing?";
         QTest::newRow("German system, English stored") << "de_DE" << "English" << "English" << "Warm-up" << "Who's playing?";
         QTest::newRow("Brazilian Portuguese system, Italian stored") << "pt_BR" << "Italian" << "Italian" << "Riscaldamento" << "Chi gioca?";
