@@ -6,6 +6,7 @@
 #include "GameData.h"
 #include "GameHarness.h"
 #include "GameplayKeys.h"
+#include "ContentPanelManager.h"
 #include "GameplayManager.h"
 #include "JsonHelper.h"
 #include "LayoutCheck.h"
@@ -21,6 +22,7 @@
 #include "ShellKeys.h"
 #include "Waiting.h"
 #include "Ui.h"
+#include "ZibPanelManager.h"
 
 #include <QQuickItem>
 #include <QFile>
@@ -84,17 +86,21 @@ QStringList gameProblems(QQuickWindow *window)
 {
     QStringList out;
     auto *game = GameplayManager::Instance.data();
-    if (!game || !game->zibPanelManager || !game->contentPanelManager)
+    auto *screen = game ? game->parentItem() : nullptr;
+    auto *choice = screen ? screen->findChild<ZibPanelManager *>() : nullptr;
+    auto *challenge = screen ? screen->findChild<ContentPanelManager *>() : nullptr;
+    if (!choice || !challenge)
         return {QStringLiteral("no game screen")};
+    // Each panel's group: the panel item's own.
+    auto groupOf = [](QQuickItem *panel) { return panel->findChild<PanelGroup *>(QString(), Qt::FindDirectChildrenOnly); };
     QList<QQuickItem *> panels;
-    for (QQuickItem *g : {static_cast<QQuickItem *>(game->zibPanelManager->thisGroup.data()),
-                          static_cast<QQuickItem *>(game->contentPanelManager->thisGroup.data())})
+    for (QQuickItem *g : {static_cast<QQuickItem *>(groupOf(choice)), static_cast<QQuickItem *>(groupOf(challenge))})
         if (g && GameHarness::shown(g))
             panels << g;
     QList<layoutcheck::Node> nodes;
     for (const auto &n : layoutcheck::exposed(window))
         if (n.item && GameHarness::shown(n.item) && !shownPart(n.item).isEmpty()
-            && (n.role == QAccessible::StaticText || layoutcheck::isControl(n.role)) && holds(game->parentItem(), n.item))
+            && (n.role == QAccessible::StaticText || layoutcheck::isControl(n.role)) && holds(screen, n.item))
             nodes << n;
     for (int i = 0; i < nodes.size(); ++i) {
         for (QQuickItem *panel : std::as_const(panels)) {
@@ -110,14 +116,22 @@ QStringList gameProblems(QQuickWindow *window)
                 out << QStringLiteral("\"%1\" and \"%2\" overlap").arg(nodes[i].name, nodes[j].name);
         }
     }
-    if (panels.contains(game->zibPanelManager->thisGroup.data())) {
-        auto *strip = game->zibPanelManager->levelPanelManager ? game->zibPanelManager->levelPanelManager->scrollRect.data() : nullptr;
-        for (const auto &tile : std::as_const(game->zibPanelManager->levelElementList))
-            if (strip && tile && tile->isCurrentCat()) {
-                const QRectF view = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height())).adjusted(-1, -1, 1, 1);
-                if (!view.contains(tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()))))
-                    out << QStringLiteral("the marked tile \"%1\" is not wholly in the strip's view").arg(tile->categoryName());
-            }
+    if (panels.contains(groupOf(choice))) {
+        // The marked tile shows whole in the strip's view.
+        QQuickItem *strip = ui::findChildItem(screen, QStringLiteral("stripView"));
+        const int marked = choice->levelElementList()->currentIndex();
+        QList<QQuickItem *> tiles;
+        for (QQuickItem *row : ui::findChildItem(strip, QStringLiteral("stripTiles"))->childItems())
+            for (QQuickItem *tile : row->childItems())
+                if (tile->objectName().startsWith(QLatin1String("lvl_")))
+                    tiles << tile;
+        if (strip && marked >= 0 && marked < tiles.size()) {
+            const QRectF view = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height())).adjusted(-1, -1, 1, 1);
+            QQuickItem *tile = tiles.at(marked);
+            if (!view.contains(tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()))))
+                out << QStringLiteral("the marked tile \"%1\" is not wholly in the strip's view")
+                           .arg(choice->levelElementList()->at(marked).name());
+        }
     }
     return out;
 }
@@ -504,12 +518,6 @@ private slots:
 
         for (const QString &f : std::as_const(m_failures))
             qWarning().noquote() << f;
-        // The category screen follows every resize, whatever the game's strip does.
-        const QStringList levelFailures = m_failures.filter(QRegularExpression(QStringLiteral("^Level")));
-        QVERIFY2(levelFailures.isEmpty(), qPrintable(QStringLiteral("%1 states of the category screen break the layout rules (above)")
-                                                         .arg(levelFailures.size())));
-        if (openedAt.isValid() && size.width() != 1024)
-            QEXPECT_FAIL("", "the game's strip keeps the size and scroll mode it was built with", Abort);
         QVERIFY2(m_failures.isEmpty(), qPrintable(QStringLiteral("%1 states break the layout rules (above)").arg(m_failures.size())));
     }
 };
