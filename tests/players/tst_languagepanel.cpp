@@ -194,8 +194,8 @@ void TestLanguagePanel::nextStartUsesConfirmedLanguage()
 namespace {
 // A flag button layout under the screen: its flag image bound to shownFlag,
 // its list to listShown, and a pop-up made in `popups` at each request.
-// Made while the screen runs, its component starts by itself over the next
-// two frames (stepped here unless `start` is false).
+// Made while the screen runs, its component starts by itself: "created" at
+// once, "first runs" at the next frame (stepped here unless `start` is false).
 QQuickItem *makeFlagLayout(PlayersScreen &s, bool start = true)
 {
     auto *engine = qmlEngine(s.screen());
@@ -239,14 +239,17 @@ QQuickItem *makeFlagLayout(PlayersScreen &s, bool start = true)
                 Component { id: popup; Item {} }
             }
         })", QUrl("qrc:/test/FlagButton.qml"));
-    auto *item = qobject_cast<QQuickItem *>(layout.create(qmlContext(s.screen())));
+    QObject *made = layout.beginCreate(qmlContext(s.screen()));
+    auto *item = qobject_cast<QQuickItem *>(made);
     if (!item) {
         qWarning().noquote() << layout.errorString();
+        delete made;
         return nullptr;
     }
     item->setParentItem(s.screen());
+    layout.completeCreate();
     if (start)
-        s.h.stepFrames(2);
+        s.h.stepFrames(1);
     return item;
 }
 
@@ -350,7 +353,7 @@ void TestLanguagePanel::boundValuesNotify()
         if (step.startsWith("pick "))
             panel(s)->SelectLanguage(step.mid(5));
         else if (step == "first run")
-            s.h.stepFrames(2);
+            s.h.stepFrames(1);
         else if (step == "flag button")
             lg->clickbtnlg();
         else if (step == "Italian flag")
