@@ -161,9 +161,9 @@ Screen {
             color: Theme.textDim
         }
 
-        ProgressImage {
+        Item {
             id: bar
-            objectName: "progress"
+            readonly property real fillAmount: manager.progress.fillAmount
             width: Theme.px(820)
             height: Theme.px(56)
 
@@ -196,10 +196,9 @@ Screen {
     }
 
     PanelGroup {
-        id: fatalPanel
-        objectName: "FatalError"
         anchors.fill: parent
         z: 5
+        panelState: manager.fatalErrorPanel
 
         Rectangle {
             anchors.fill: parent
@@ -209,6 +208,7 @@ Screen {
         // The card is made only once the panel is needed, so its button's
         // controls style and its picture cost the first frame nothing.
         Loader {
+            id: errorCard
             readonly property real margin: Theme.px(70)
             active: manager.fatal_error
             source: "FatalErrorCard.qml"
@@ -222,12 +222,15 @@ Screen {
         }
     }
 
+    Connections {
+        target: errorCard.item
+        function onRetry() { manager.Retry() }
+    }
+
     LoaderManager {
         id: manager
-        progress: bar
         // The content server wraps the category array as this text, the array and "}".
         strToRemove: "{\"result\":\"ok\",\"data\":"
-        fatalErrorPanel: fatalPanel
         animeAnim: anim
         avatarList: [
             AvatarEntry { picture: "Avatars/Fox_small"; fullPicture: "Avatars/Fox"; color: "#3EC1F3" },
