@@ -5,8 +5,8 @@
 
 LanguageSelectionPanelManager::LanguageSelectionPanelManager(QQuickItem *parent)
     : ScreenComponent(parent),
-      m_thisGroup(new PanelState(PanelState::Start::Hidden, this)),
-      m_confirmGroup(new PanelState(PanelState::Start::Hidden, this))
+      thisGroup(new PanelState(PanelState::Start::Hidden, this)),
+      confirmGroup(new PanelState(PanelState::Start::Hidden, this))
 {
 }
 
@@ -23,23 +23,15 @@ QString LanguageSelectionPanelManager::nativeName(const QString &language)
     return names.value(language, language);
 }
 
-LanguageSelectionPanelManager *LanguageSelectionPanelManager::of(QQuickItem *panel)
-{
-    for (QQuickItem *item = panel; item; item = item->parentItem())
-        if (auto *manager = qobject_cast<LanguageSelectionPanelManager *>(item))
-            return manager;
-    return panel ? panel->findChild<LanguageSelectionPanelManager *>() : nullptr;
-}
-
 void LanguageSelectionPanelManager::ShowPanel()
 {
-    m_confirmGroup->hideAtOnce();
-    m_thisGroup->fadeIn(0.1);
+    confirmGroup->hideAtOnce();
+    thisGroup->fadeIn(0.1);
 }
 
 void LanguageSelectionPanelManager::CloseLanguagePanel()
 {
-    m_thisGroup->fadeOutInert(0.1);
+    thisGroup->fadeOutInert(0.1);
 }
 
 void LanguageSelectionPanelManager::SelectLanguage(const QString &lg)
@@ -51,7 +43,7 @@ void LanguageSelectionPanelManager::SelectLanguage(const QString &lg)
 
 void LanguageSelectionPanelManager::OpenConfirmation()
 {
-    m_confirmGroup->fadeIn(0.1);
+    confirmGroup->fadeIn(0.1);
 }
 
 void LanguageSelectionPanelManager::Confirm()
@@ -65,5 +57,5 @@ void LanguageSelectionPanelManager::Confirm()
 
 void LanguageSelectionPanelManager::Cancel()
 {
-    m_confirmGroup->hideAtOnce();
+    confirmGroup->hideAtOnce();
 }

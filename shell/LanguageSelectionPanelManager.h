@@ -14,14 +14,16 @@
 class LanguageSelectionPanelManager : public ScreenComponent {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PanelState *thisGroup READ thisGroup CONSTANT)
-    Q_PROPERTY(PanelState *confirmGroup READ confirmGroup CONSTANT)
+    Q_PROPERTY(PanelState *thisGroup MEMBER thisGroup CONSTANT)
+    Q_PROPERTY(PanelState *confirmGroup MEMBER confirmGroup CONSTANT)
     Q_PROPERTY(QString selectedLanguage READ selectedLanguage NOTIFY selectedLanguageChanged)
 public:
     explicit LanguageSelectionPanelManager(QQuickItem *parent = nullptr);
 
-    PanelState *thisGroup() const { return m_thisGroup; }
-    PanelState *confirmGroup() const { return m_confirmGroup; }
+    // The panel, hidden until the player list opens it (the list also hides
+    // it at its own start through thisGroup), and its confirmation box.
+    PanelState *const thisGroup;
+    PanelState *const confirmGroup;
 
     // Opens the panel: its confirmation box hidden, the panel faded in.
     Q_INVOKABLE void ShowPanel();
@@ -36,16 +38,10 @@ public:
     // A language of the table as it calls itself ("Français" for "French");
     // the name itself for a language the list does not know.
     Q_INVOKABLE static QString nativeName(const QString &language);
-    // The panel component that a layout's language panel group belongs to:
-    // the group's own component (an ancestor) or one inside it.
-    static LanguageSelectionPanelManager *of(QQuickItem *panel);
 
 signals:
     void selectedLanguageChanged();
 
 private:
     QString _selectedLanguage = QStringLiteral("");
-    // Hidden until the player list opens the panel.
-    PanelState *m_thisGroup;
-    PanelState *m_confirmGroup;
 };

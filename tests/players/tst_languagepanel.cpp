@@ -31,7 +31,7 @@ private slots:
 namespace {
 LanguageSelectionPanelManager *panel(PlayersScreen &s)
 {
-    return s.h.component<LanguageSelectionPanelManager>();
+    return s.screen()->languagePanel.data();
 }
 
 bool openPanel(PlayersScreen &s)
@@ -46,7 +46,7 @@ bool openPanel(PlayersScreen &s)
 void TestLanguagePanel::opensAfterFadeIn()
 {
     PlayersScreen s({QList<PlayerPtr>{}});
-    auto *group = s.screen()->languageSelectionPanel.data();
+    PanelState *group = panel(s)->thisGroup;
     QCOMPARE(group->opacity(), 0.0);
     QVERIFY(!s.h.find("Français"));
     QVERIFY(s.h.press("Language"));
@@ -81,7 +81,7 @@ void TestLanguagePanel::keepLeavesLanguageAndPanel()
     QVERIFY(!s.h.find("Change and close"));
     QCOMPARE(s.h.platform().localisation().currentLanguage(), QString("English"));
     QVERIFY(!s.h.platform().app().quitRequested());
-    QCOMPARE(s.screen()->languageSelectionPanel->opacity(), 1.0);
+    QCOMPARE(panel(s)->thisGroup->opacity(), 1.0);
     QCOMPARE(panel(s)->selectedLanguage(), QString("French"));
     // Another pick opens the box again.
     QVERIFY(s.h.press("Italiano"));
@@ -110,16 +110,16 @@ void TestLanguagePanel::reopeningActsOncePerPress()
     QVERIFY(s.h.press("Deutsch"));
     s.h.step(0.12);
     QCOMPARE(picks.size(), 1);
-    QSignalSpy boxMoves(p->confirmGroup(), &PanelState::opacityChanged);
+    QSignalSpy boxMoves(p->confirmGroup, &PanelState::opacityChanged);
     QVERIFY(s.h.press("Keep the current language"));
     QCOMPARE(boxMoves.size(), 1);
     QVERIFY(!s.h.find("Change and close"));
     QVERIFY(s.h.find("Deutsch"));
-    QSignalSpy panelMoves(p->thisGroup(), &PanelState::flagsChanged);
+    QSignalSpy panelMoves(p->thisGroup, &PanelState::flagsChanged);
     QVERIFY(s.h.press("Close language panel"));
     QCOMPARE(panelMoves.size(), 1);
     s.h.step(0.12);
-    QCOMPARE(p->thisGroup()->opacity(), 0.0);
+    QCOMPARE(p->thisGroup->opacity(), 0.0);
     QVERIFY(!s.h.platform().app().quitRequested());
 }
 
@@ -185,8 +185,9 @@ void TestLanguagePanel::nextStartUsesConfirmedLanguage()
     QCOMPARE(s.h.platform().localisation().currentLanguage(), language);
     QVERIFY(s.h.find(title));
     QVERIFY(s.h.find(addPlayer));
-    QCOMPARE(s.screen()->languageSelectionBtn->property("iconSource").toUrl(),
-             QUrl("qrc:/resources/Flags/" + language + ".svg"));
+    auto *flag = s.h.find(s.h.platform().localisation().term("Player/language"));
+    QVERIFY(flag);
+    QCOMPARE(flag->property("iconSource").toUrl(), QUrl("qrc:/resources/Flags/" + language + ".svg"));
     // The players of the first start are still there.
     QCOMPARE(s.rows().size(), 1);
 }
