@@ -622,14 +622,22 @@ void TestLoaderScreen::offlineFirstStartShowsFatalErrorAndRetries()
     QCOMPARE(GameData::Soft(), false);
     QCOMPARE(tagLines(h.platform().push().calls()), QStringList{"tag Soft=0"});
     QCOMPARE(run.triggerTimes.size(), 0);
-    h.screenshot(QStringLiteral("Loader-fatal-error.png"));
+    // The panel's shade lies over the whole screen, its corners too.
+    const QPoint corner(2, 2);
+    const QColor shaded = h.screenshot(QStringLiteral("Loader-fatal-error.png")).pixelColor(corner);
 
     QVERIFY(h.press(QStringLiteral("Try again")));
     h.stepFrames(2);
     QCOMPARE(h.screenName(), QStringLiteral("Loader"));
     auto *second = h.component<LoaderManager>();
     QVERIFY(second && second != first.data());
-    QVERIFY(!second->fatalErrorPanel()->shown());  // the new screen starts without the panel
+    // The new screen starts without the panel.
+    QVERIFY(!second->fatalErrorPanel()->shown());
+    QVERIFY(!h.find(QStringLiteral("Try again")));
+    h.step(0.5);  // the screens' cross-fade is over; the panel waits for ShortestFailedStart
+    QVERIFY(!second->fatalError());
+    const QColor clear = h.screenshot(QStringLiteral("Loader-retrying.png")).pixelColor(corner);
+    QVERIFY2(clear.lightness() > shaded.lightness(), qPrintable(clear.name() + " under " + shaded.name()));
     QCOMPARE(JsonHelper::readBackList<QString>(GameData::SessionsList())->size(), size_t(2));
     QVERIFY(h.runUntil([&] { return second->fatalError(); }, 30));
 }
