@@ -208,10 +208,10 @@ Screen {
         // The card is made only once the panel is needed, so its button's
         // controls style and its picture cost the first frame nothing.
         Loader {
-            id: errorCard
             readonly property real margin: Theme.px(70)
             active: manager.fatal_error
             source: "FatalErrorCard.qml"
+            onLoaded: (item as FatalErrorCard).retry.connect(manager.Retry)
             // A dialog's width, not a banner's, in wide windows.
             width: Math.min(parent.width - 2 * margin, Theme.px(1000))
             x: (parent.width - width) / 2
@@ -220,11 +220,6 @@ Screen {
             y: Math.max(margin, Math.min(logoFrame.y + logoFrame.height + Theme.px(40),
                                          parent.height - height - margin))
         }
-    }
-
-    Connections {
-        target: errorCard.item
-        function onRetry() { manager.Retry() }
     }
 
     LoaderManager {
