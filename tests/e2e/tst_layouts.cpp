@@ -18,6 +18,8 @@
 #include "LoaderManager.h"
 #include "PanelGroup.h"
 #include "ServicesProcess.h"
+#include "ShellKeys.h"
+#include "Waiting.h"
 #include "Ui.h"
 #include "ZibPanelManager.h"
 
@@ -414,6 +416,10 @@ private slots:
         QVERIFY2(h.runUntil([&] { return h.screenName() == QLatin1String("Player_New"); }, 60.0, 30000),
                  qPrintable(h.screenName()));
         check(h, QStringLiteral("Player_New"), [&] { return playerListProblems(h); });
+        // The waiting overlay over the player list, as while a request runs.
+        Waiting::ShowWaiting([](bool) {});
+        check(h, QStringLiteral("Waiting-overlay"));
+        Waiting::HideWaiting();
         if (pressOrNote(h, QStringLiteral("Player_New-avatar-picker"), term(h, "Player/avatar of").arg(QStringLiteral("Ann")))) {
             check(h, QStringLiteral("Player_New-avatar-picker"));
             pressOrNote(h, QStringLiteral("Player_New-avatar-picker"), term(h, "Avatar/close"));
@@ -462,7 +468,11 @@ private slots:
         QVERIFY(writePlayers(data.path(), three));
         h.open(QStringLiteral("Player_New"));
 
+        // The day's warning over the category screen, not yet seen today.
+        h.platform().preferences().deleteKey(ShellKeys::WarningShownDate);
         QVERIFY(h.open(QStringLiteral("Level")));
+        check(h, QStringLiteral("Level-daily-warning"));
+        pressOrNote(h, QStringLiteral("Level-daily-warning"), term(h, "Prompt/warning ok"));
         check(h, QStringLiteral("Level"), [&] { return levelListProblems(h); });
         if (openWarning(h, QStringLiteral("Level-couple-warning"), LevelManager::CoupleOldId)) {
             check(h, QStringLiteral("Level-couple-warning"));
@@ -484,7 +494,11 @@ private slots:
         check(h, QStringLiteral("Level-nothing-selected"), [&] { return levelListProblems(h); });
 
         GameData::setSelectedCategories(GameData::levels());
+        // The day's tip over the game screen, not yet shown today.
+        h.platform().preferences().deleteKey(ShellKeys::TipShownDate);
         QVERIFY(h.open(QStringLiteral("Gameplay")));
+        check(h, QStringLiteral("Gameplay-daily-tip"));
+        pressOrNote(h, QStringLiteral("Gameplay-daily-tip"), term(h, "Prompt/tip ok"));
         checkGame(h, QStringLiteral("Gameplay-choice"));
         if (pressOrNote(h, QStringLiteral("Gameplay-challenge"), term(h, "left zib"))) {
             h.step(2.0);

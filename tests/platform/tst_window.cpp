@@ -2,7 +2,7 @@
 // no screen answers to leaves the current screen in place.
 #include "GameHarness.h"
 #include "Platform.h"
-#include "Ui.h"
+#include "Stage.h"
 
 #include <QGuiApplication>
 #include <QQmlExpression>
@@ -78,7 +78,7 @@ private slots:
         GameHarness::Options o;
         o.windowSize = size;
         GameHarness h(o);
-        auto *stage = ui::findChildItem(h.window()->contentItem(), QStringLiteral("stage"));
+        auto *stage = h.window()->findChild<Stage *>();
         QVERIFY(stage);
         QCOMPARE(stage->scale(), 1.0);
         QCOMPARE(stage->size(), QSizeF(size));
