@@ -102,6 +102,8 @@ Screen {
             discColor: Theme.accent2
             glyphColor: Theme.background
             accessibleName: Velmo.term("Level/own question")
+            // A new editor over the screen each time; it removes itself when closed.
+            onClicked: canvasOwnQuestion.createObject(root)
         }
     }
 
@@ -198,8 +200,6 @@ Screen {
         playButtonGroup: playGroup
         playButton: playBtn
         backButton: backBtn
-        customChallengeBtn: ownBtn
-        canvasOwnQuestion: Component { OwnQuestionPanel {} }
         warningGroup: warningOverlay
         coupleWarningGroup: coupleWarning
         outdoorWarningGroup: outdoorWarning
@@ -210,6 +210,11 @@ Screen {
         closeCoupleWarning: coupleWarning.closeButton
         closeOutdoorWarning: outdoorWarning.closeButton
         closeWarning: closeWarningBtn
+    }
+
+    Component {
+        id: canvasOwnQuestion
+        OwnQuestionPanel {}
     }
 
     // The daily warning: everyone plays by choice (at each opening until its OK, then not that day).

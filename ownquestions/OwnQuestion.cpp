@@ -2,13 +2,13 @@
 #include "GameData.h"
 #include "GameLink.h"
 #include "Logging.h"
-#include "OwnQuestionEntry.h"
 #include "Platform.h"
 #include "QuestionServer.h"
-#include "Screen.h"
+#include "RichText.h"
 #include "SpecialText.h"
-#include "Ui.h"
 #include "Waiting.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -24,37 +24,19 @@ bool dareNamedFirst()
     return language == QLatin1String("French") || language == QLatin1String("Italian");
 }
 
-QString rowName(int id)
-{
-    return QStringLiteral("Own_") + QString::number(id);
-}
-
 }  // namespace
 
 OwnQuestion::OwnQuestion(QQuickItem *parent) : ScreenComponent(parent) {}
 
 OwnQuestion::~OwnQuestion()
 {
-    if (!Platform::exists())
-        return;
-    hideWaiting();
-    uncoverScreen();
+    if (Platform::exists())
+        hideWaiting();
 }
 
 void OwnQuestion::created()
 {
-    coverScreen();
-
-    ui::onClick(addChallenge, [this] { ClickAddChallenge(); });
-    ui::onClick(backBtn, [this] { Back(); });
-    ui::onClick(btnAddPlayer, [this] { AddPlayer(); });
-    ui::onClick(submitBtn, [this] { routine::launch(ValidQuestion()); });
-    ui::onClick(discardBtn, [this] { DiscardNew(); });
-    ui::onClick(btnSelectTruth, [this] { SelectZib(true); });
-    ui::onClick(btnSelectDare, [this] { SelectZib(false); });
-
-    // The row template is a Component and never shows; the add screen and the
-    // hint start hidden.
+    // The add screen and the hint start hidden.
     m_addScreenShown = false;
     m_missingTypeShown = false;
 
@@ -104,50 +86,18 @@ routine::Task OwnQuestion::Loading()
     hideWaiting();
 }
 
-OwnQuestionEntry *OwnQuestion::row(int id) const
-{
-    if (!Parent)
-        return nullptr;
-    const QString name = rowName(id);
-    for (auto *child : Parent->childItems())
-        if (child->objectName() == name && !ui::isRemoved(child))
-            return qobject_cast<OwnQuestionEntry *>(child);
-    return nullptr;
-}
-
-int OwnQuestion::rowCount() const
-{
-    if (!Parent)
-        return 0;
-    int n = 0;
-    for (auto *child : Parent->childItems())
-        if (qobject_cast<OwnQuestionEntry *>(child) && !ui::isRemoved(child))
-            ++n;
-    return n;
-}
-
 void OwnQuestion::ShowChalenge(const cOwnQuestionPtr &q)
 {
     if (!q)
         return;
-    QQuickItem *copy = ui::instantiate(rectEntry, Parent);
-    auto *entry = qobject_cast<OwnQuestionEntry *>(copy);
-    if (!entry) {
-        qCWarning(lcGame) << "the question row template does not make an OwnQuestionEntry";
-        ui::removeObject(copy);
-        return;
-    }
-    entry->setObjectName(rowName(q->id));
-    entry->setVisible(true);
-    entry->setContent(q->content);
-
-    QQuickItem *background = ui::findChildItem(entry, QStringLiteral("Background"));
-    ui::onClick(ui::findChildItem(entry, QStringLiteral("DeleteButton")), [this, q] { RemoveChallenge(q); });
-    ui::onClick(ui::findChildItem(background, QStringLiteral("TruthDareButton")), [this, q] { SwitchZib(q); });
-    ui::onClick(ui::findChildItem(background, QStringLiteral("OnOffBtn")), [this, q] { SwitchOnOff(q); });
+    OwnQuestionEntry row;
+    row.q = q;
+    row.shownContent = richtext::boldOnly(q->content);
+    row.spokenContent = QString(q->content).remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
+    m_questions.append(std::move(row));
     ShowOnTruth(q);
     Platform::current().clock().callAfter(0.1, [this] { AddSpacing(); }, this);
-    emit stateChanged();
+    emit rowCountChanged();
 }
 
 QString OwnQuestion::TypeTerm(bool truth)
@@ -159,12 +109,13 @@ QString OwnQuestion::TypeTerm(bool truth)
 
 void OwnQuestion::ShowOnTruth(const cOwnQuestionPtr &q)
 {
-    OwnQuestionEntry *entry = q ? row(q->id) : nullptr;
-    if (!entry)
-        return;
-    entry->setOnn(q->onn);
-    const bool truth = q->type == kTruth;
-    entry->setType(TypeTerm(truth), truth ? colorTruth : colorDare, truth ? colorDare : colorTruth);
+    const int i = q ? m_questions.indexOf(q->id) : -1;
+    const bool truth = q && q->type == kTruth;
+    m_questions.update(i, [&](OwnQuestionEntry &row) {
+        row.typeCaption = TypeTerm(truth);
+        row.typeColor = truth ? colorTruth : colorDare;
+        row.captionColor = truth ? colorDare : colorTruth;
+    });
 }
 
 void OwnQuestion::AddSpacing()
@@ -174,16 +125,22 @@ void OwnQuestion::AddSpacing()
     emit stateChanged();
 }
 
-void OwnQuestion::SwitchZib(const cOwnQuestionPtr &q)
+void OwnQuestion::SwitchZib(int row)
 {
+    if (row < 0 || row >= m_questions.size())
+        return;
+    const cOwnQuestionPtr q = m_questions.at(row).q;
     q->type = q->type == kTruth ? kDare : kTruth;
     Special::SendEventDiv(Special::CreateUpdateString(Special::OwnQuestionTable, {{QStringLiteral("type"), q->type}},
                                                       q->id, GameData::WriterId()));
     ShowOnTruth(q);
 }
 
-void OwnQuestion::SwitchOnOff(const cOwnQuestionPtr &q)
+void OwnQuestion::SwitchOnOff(int row)
 {
+    if (row < 0 || row >= m_questions.size())
+        return;
+    const cOwnQuestionPtr q = m_questions.at(row).q;
     q->onn = q->onn == 1 ? 0 : 1;
     Special::SendEventDiv(Special::CreateUpdateString(Special::OwnQuestionTable,
                                                       {{QStringLiteral("onn"), QString::number(q->onn)}}, q->id,
@@ -191,12 +148,13 @@ void OwnQuestion::SwitchOnOff(const cOwnQuestionPtr &q)
     ShowOnTruth(q);
 }
 
-void OwnQuestion::RemoveChallenge(const cOwnQuestionPtr &q)
+void OwnQuestion::RemoveChallenge(int row)
 {
-    Special::SendEventDiv(Special::CreateDeleteString(q->id, GameData::WriterId()));
-    if (OwnQuestionEntry *entry = row(q->id))
-        ui::removeObject(entry);
-    emit stateChanged();
+    if (row < 0 || row >= m_questions.size())
+        return;
+    Special::SendEventDiv(Special::CreateDeleteString(m_questions.at(row).q->id, GameData::WriterId()));
+    m_questions.removeAt(row);
+    emit rowCountChanged();
 }
 
 // ---- the add screen ----------------------------------------------------------
@@ -212,9 +170,17 @@ void OwnQuestion::ClickAddChallenge()
     emit stateChanged();
 }
 
+void OwnQuestion::setFieldText(const QString &text)
+{
+    if (text == m_fieldText)
+        return;
+    m_fieldText = text;
+    emit fieldTextChanged();
+}
+
 void OwnQuestion::AddPlayer()
 {
-    QString text = fieldText();
+    const QString text = m_fieldText;
     const bool has1 = text.contains(kPlayer1);
     const bool has2 = text.contains(kPlayer2);
     if (has1 && has2) {
@@ -232,17 +198,15 @@ void OwnQuestion::AddPlayer()
     }
     if (has1)
         m_addPlayerUsable = false;
-    text += added;
-    setFieldText(text);
-    ui::setProperty(field, "cursorPosition", int(text.size()));
+    setFieldText(text + added);
+    emit caretToEnd();
     emit stateChanged();
     Platform::current().clock().callAfter(1.5, [this] { selectfield(); }, this);
 }
 
 void OwnQuestion::selectfield()
 {
-    if (field)
-        field->forceActiveFocus();
+    emit fieldFocusWanted();
 }
 
 void OwnQuestion::SelectZib(bool truth)
@@ -264,7 +228,12 @@ QString OwnQuestion::StoredContent(const QString &typed)
     return content;
 }
 
-routine::Task OwnQuestion::ValidQuestion()
+void OwnQuestion::ValidQuestion()
+{
+    routine::launch(SaveQuestion());
+}
+
+routine::Task OwnQuestion::SaveQuestion()
 {
     if (m_saving)
         co_return;
@@ -273,10 +242,9 @@ routine::Task OwnQuestion::ValidQuestion()
         emit stateChanged();
         co_return;
     }
-    const QString typed = fieldText();
+    const QString typed = m_fieldText;
     if (typed.isEmpty())
         co_return;
-
     m_saving = true;
     m_saveFailedShown = false;
     emit stateChanged();
@@ -340,21 +308,10 @@ void OwnQuestion::Back()
     // once the last switch or delete has reached the server.
     Special::AfterSentEvents([] { OwnQuestionGameLink::reloadGame(); });
     hideWaiting();
-    uncoverScreen();
     removeOwnObject();
 }
 
 // ---- helpers -------------------------------------------------------------------
-
-QString OwnQuestion::fieldText() const
-{
-    return field ? field->property("text").toString() : QString();
-}
-
-void OwnQuestion::setFieldText(const QString &text)
-{
-    ui::setProperty(field, "text", text);
-}
 
 void OwnQuestion::setTypeColours(const QColor &truthButton, const QColor &truthCaption, const QColor &dareButton,
                                  const QColor &dareCaption)
@@ -381,32 +338,4 @@ void OwnQuestion::hideWaiting()
         return;
     m_waitingShown = false;
     Waiting::HideWaiting();
-}
-
-void OwnQuestion::coverScreen()
-{
-    QQuickItem *screen = nullptr;
-    for (QQuickItem *i = parentItem(); i && !screen; i = i->parentItem())
-        if (qobject_cast<Screen *>(i))
-            screen = i;
-    if (!screen)
-        screen = parentItem();
-    if (!screen)
-        return;
-    if (screen != parentItem())
-        setParentItem(screen);
-    for (QQuickItem *sibling : screen->childItems()) {
-        if (sibling == this || !sibling->isVisible())
-            continue;
-        m_hidden << sibling;
-        sibling->setVisible(false);
-    }
-}
-
-void OwnQuestion::uncoverScreen()
-{
-    for (const auto &item : std::as_const(m_hidden))
-        if (item && !ui::isRemoved(item))
-            item->setVisible(true);
-    m_hidden.clear();
 }

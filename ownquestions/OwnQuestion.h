@@ -1,49 +1,38 @@
 #pragma once
 // The own-question editor: the writer's truths and dares in the current
-// language, one row each (named "Own_" + id), with a type switch, an on/off
-// switch and delete; and the add screen where a new question is typed, given
+// language, one row each in `questions`, with a type switch, an on/off switch
+// and delete; and the add screen where a new question is typed, given
 // placeholders for the players and a type, and saved. Every change goes to
 // the question server at once; the list is loaded each time the editor opens.
-// The player list, the category screen and the game screen create it from
-// their template; it removes itself when closed.
+// The player list, the category screen and the game screen make a new editor
+// from their layout each time their pencil button is pressed; it removes
+// itself when closed.
 //
-// The editor lays itself over the whole screen it was opened from and hides
-// what lies beneath until it closes, so neither a finger nor a screen reader
-// reaches the screen under it. The add screen, the missing-type hint and the
-// line that says a save failed follow the properties below.
+// The layout binds the state below and calls the operations; the editor lies
+// over the whole screen it was opened from and takes every tap there, so the
+// screen beneath is out of reach of a finger and of a screen reader.
+#include "OwnQuestionEntry.h"
 #include "Routine.h"
 #include "ScreenComponent.h"
 #include "cOwnQuestion.h"
 
 #include <QColor>
-#include <QList>
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
-
-class OwnQuestionEntry;
 
 class OwnQuestion : public ScreenComponent {
     Q_OBJECT
     QML_ELEMENT
-    // References set in the layout. `listParent` is the list the rows go in
-    // (QML's own `parent` is taken).
-    Q_PROPERTY(QQuickItem *listParent MEMBER Parent NOTIFY referencesChanged)
-    Q_PROPERTY(QQmlComponent *rectEntry MEMBER rectEntry NOTIFY referencesChanged)
+    // Colours set in the layout: a light and a dark one, so that a caption of
+    // one on the other reads in both arrangements of the type buttons.
     Q_PROPERTY(QColor colorTruth MEMBER colorTruth NOTIFY referencesChanged)
     Q_PROPERTY(QColor colorDare MEMBER colorDare NOTIFY referencesChanged)
     Q_PROPERTY(QColor colorDareText MEMBER colorDareText NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *addChallenge MEMBER addChallenge NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *backBtn MEMBER backBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *field MEMBER field NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *btnAddPlayer MEMBER btnAddPlayer NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *submitBtn MEMBER submitBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *discardBtn MEMBER discardBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *btnSelectTruth MEMBER btnSelectTruth NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *btnSelectDare MEMBER btnSelectDare NOTIFY referencesChanged)
 
-    // State the layout binds to.
+    // The rows of the list.
+    Q_PROPERTY(OwnQuestionList *questions READ questions CONSTANT)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
+    // The text of the new question, as the field shows it.
+    Q_PROPERTY(QString fieldText READ fieldText WRITE setFieldText NOTIFY fieldTextChanged)
     Q_PROPERTY(QString strType READ type NOTIFY stateChanged)
     Q_PROPERTY(bool addScreenShown READ addScreenShown NOTIFY stateChanged)
     Q_PROPERTY(bool missingTypeShown READ missingTypeShown NOTIFY stateChanged)
@@ -51,7 +40,6 @@ class OwnQuestion : public ScreenComponent {
     Q_PROPERTY(bool addPlayerUsable READ addPlayerUsable NOTIFY stateChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY stateChanged)
-    Q_PROPERTY(int rowCount READ rowCount NOTIFY stateChanged)
     // Extra spacing of the list, in reference units (AddSpacing).
     Q_PROPERTY(qreal spacingExtra READ spacingExtra NOTIFY stateChanged)
     // French and Italian name the dare first: the type buttons change places.
@@ -70,46 +58,44 @@ public:
     // The layout's character limit of a new question.
     static constexpr int MaxLength = 280;
 
-    QPointer<QQuickItem> Parent;
-    QPointer<QQmlComponent> rectEntry;
     QColor colorTruth;
     QColor colorDare;
     QColor colorDareText;
-    QPointer<QQuickItem> addChallenge;
-    QPointer<QQuickItem> backBtn;
-    QPointer<QQuickItem> field;
-    QPointer<QQuickItem> btnAddPlayer;
-    QPointer<QQuickItem> submitBtn;
-    QPointer<QQuickItem> discardBtn;
-    QPointer<QQuickItem> btnSelectTruth;
-    QPointer<QQuickItem> btnSelectDare;
 
     // The type chosen for the new question: "", "Truth" or "Dare".
     QString strType;
 
+    // Adds a row for `q` at the end of the list.
     void ShowChalenge(const cOwnQuestionPtr &q);
+    // Draws the row of `q` again from its record.
     void ShowOnTruth(const cOwnQuestionPtr &q);
     void AddSpacing();
-    void SwitchZib(const cOwnQuestionPtr &q);
-    void SwitchOnOff(const cOwnQuestionPtr &q);
-    void RemoveChallenge(const cOwnQuestionPtr &q);
-    void ClickAddChallenge();
-    void AddPlayer();
+    // The row buttons, by the row's place in the list.
+    Q_INVOKABLE void SwitchZib(int row);
+    Q_INVOKABLE void SwitchOnOff(int row);
+    Q_INVOKABLE void RemoveChallenge(int row);
+    Q_INVOKABLE void ClickAddChallenge();
+    Q_INVOKABLE void AddPlayer();
+    // Gives the field the input focus (fieldFocusWanted).
     void selectfield();
-    void SelectZib(bool truth);
-    routine::Task ValidQuestion();
-    void DiscardNew();
-    void Back();
+    Q_INVOKABLE void SelectZib(bool truth);
+    // The save button: starts the routine that saves the new question.
+    Q_INVOKABLE void ValidQuestion();
+    routine::Task SaveQuestion();
+    Q_INVOKABLE void DiscardNew();
+    Q_INVOKABLE void Back();
     routine::Task Loading();
 
-    // The row of a question, found by its name "Own_" + id under the list.
-    OwnQuestionEntry *row(int id) const;
     // The stored form of a typed question: each placeholder wrapped in <b></b>.
     static QString StoredContent(const QString &typed);
     // The term that names a type in the current language ("left zib" holds
     // the word the language names first).
     static QString TypeTerm(bool truth);
 
+    OwnQuestionList *questions() { return &m_questions; }
+    int rowCount() const { return m_questions.size(); }
+    QString fieldText() const { return m_fieldText; }
+    void setFieldText(const QString &text);
     QString type() const { return strType; }
     int maxLength() const { return MaxLength; }
     bool addScreenShown() const { return m_addScreenShown; }
@@ -118,7 +104,6 @@ public:
     bool addPlayerUsable() const { return m_addPlayerUsable; }
     bool loading() const { return m_loading; }
     bool loadFailed() const { return m_loadFailed; }
-    int rowCount() const;
     qreal spacingExtra() const { return m_spacingExtra; }
     bool typeButtonsSwapped() const { return m_swapped; }
     QString truthCaption() const { return m_truthCaption; }
@@ -131,27 +116,31 @@ public:
 signals:
     void referencesChanged();
     void stateChanged();
+    void rowCountChanged();
+    void fieldTextChanged();
+    // The field's caret goes to the end of its text (after a placeholder).
+    void caretToEnd();
+    // The field takes the input focus.
+    void fieldFocusWanted();
 
 protected:
     void created() override;
     void firstRun() override;
 
 private:
-    QString fieldText() const;
-    void setFieldText(const QString &text);
     void setTypeColours(const QColor &truthButton, const QColor &truthCaption, const QColor &dareButton,
                         const QColor &dareCaption);
     void showWaiting();
     void hideWaiting();
-    // Lays the editor over its whole screen and hides the rest of it.
-    void coverScreen();
-    void uncoverScreen();
 
+    OwnQuestionList m_questions{this};
+    QString m_fieldText;
     bool m_addScreenShown = false;
     bool m_missingTypeShown = false;
     bool m_saveFailedShown = false;
     bool m_addPlayerUsable = true;
-    bool m_loading = false;
+    // From the start: the list shows nothing until its answer is handled.
+    bool m_loading = true;
     bool m_loadFailed = false;
     bool m_saving = false;
     bool m_waitingShown = false;
@@ -163,5 +152,4 @@ private:
     QColor m_truthCaptionColor;
     QColor m_dareButtonColor;
     QColor m_dareCaptionColor;
-    QList<QPointer<QQuickItem>> m_hidden;
 };

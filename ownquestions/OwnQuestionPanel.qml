@@ -1,4 +1,4 @@
-// The row template is made in this file's context and reads its ids.
+// The rows are delegates made in this file's context and read its ids.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
@@ -16,32 +16,18 @@ OwnQuestion {
     anchors.fill: parent
     z: 100
 
-    listParent: list
-    rectEntry: rowTemplate
     // A light and a dark colour, so that a caption of one on the other reads
     // well in both arrangements of the type buttons.
     colorTruth: "#E3F5FD"
     colorDare: "#A8234A"
     colorDareText: "#5C5680"
-    addChallenge: addButton
-    backBtn: backButton
-    field: questionField
-    btnAddPlayer: addPlayerButton
-    submitBtn: saveButton
-    discardBtn: discardButton
-    btnSelectTruth: truthButton
-    btnSelectDare: dareButton
 
     readonly property real margin: Theme.px(60)
     readonly property real columnWidth: Math.min(width - 2 * margin, Theme.px(1300))
     readonly property real buttonHeight: Math.max(Theme.touch, Theme.px(150))
 
-    Component {
-        id: rowTemplate
-        OwnQuestionRow {
-            width: list.width
-        }
-    }
+    onCaretToEnd: questionField.cursorPosition = questionField.length
+    onFieldFocusWanted: questionField.forceActiveFocus()
 
     // Taps that hit no control go nowhere: the screen beneath is covered.
     MouseArea {
@@ -81,6 +67,7 @@ OwnQuestion {
                 glyph: "\u2039"
                 accessibleName: Velmo.term("Own/back")
                 BackKey.enabled: true
+                onClicked: root.Back()
             }
             GameText {
                 id: title
@@ -113,6 +100,17 @@ OwnQuestion {
                 id: list
                 width: listView.width
                 spacing: Theme.px(30 + root.spacingExtra)
+
+                Repeater {
+                    model: root.questions
+                    delegate: OwnQuestionRow {
+                        required property int index
+                        width: list.width
+                        onTypePressed: root.SwitchZib(index)
+                        onOnOffPressed: root.SwitchOnOff(index)
+                        onDeletePressed: root.RemoveChallenge(index)
+                    }
+                }
             }
         }
 
@@ -135,13 +133,13 @@ OwnQuestion {
             text: "+  " + Velmo.term("Own/add")
             accessibleName: Velmo.term("Own/add")
             accentColor: Theme.accent
+            onClicked: root.ClickAddChallenge()
         }
     }
 
     // ---- the add screen --------------------------------------------------------
     Item {
         id: addScreen
-        objectName: "ScreenAdd"
         anchors.fill: parent
         visible: root.addScreenShown
 
@@ -189,8 +187,13 @@ OwnQuestion {
                     border.color: questionField.activeFocus ? Theme.accent2 : Theme.surfaceHigh
                     border.width: Math.max(1, Theme.px(4))
                 }
+                text: root.fieldText
                 // The layout's character limit.
-                onTextChanged: if (length > root.maxLength) remove(root.maxLength, length)
+                onTextChanged: {
+                    if (length > root.maxLength)
+                        remove(root.maxLength, length)
+                    root.fieldText = text
+                }
                 Accessible.role: Accessible.EditableText
                 Accessible.name: Velmo.term("Own/field")
             }
@@ -203,6 +206,7 @@ OwnQuestion {
                 text: "+  " + Velmo.term("Own/add player")
                 accessibleName: Velmo.term("Own/add player")
                 accentColor: Theme.surfaceHigh
+                onClicked: root.AddPlayer()
             }
 
             GameText {
@@ -232,6 +236,7 @@ OwnQuestion {
                     Accessible.role: Accessible.RadioButton
                     Accessible.checkable: true
                     Accessible.checked: root.strType === "Truth"
+                    onClicked: root.SelectZib(true)
                 }
                 ActionButton {
                     id: dareButton
@@ -244,11 +249,11 @@ OwnQuestion {
                     Accessible.role: Accessible.RadioButton
                     Accessible.checkable: true
                     Accessible.checked: root.strType === "Dare"
+                    onClicked: root.SelectZib(false)
                 }
             }
 
             GameText {
-                objectName: "ZibMissing"
                 width: parent.width
                 visible: root.missingTypeShown
                 text: Velmo.term("Own/missing type")
@@ -270,6 +275,7 @@ OwnQuestion {
                 height: root.buttonHeight
                 text: Velmo.term("Own/save")
                 accentColor: Theme.accent
+                onClicked: root.ValidQuestion()
             }
             ActionButton {
                 id: discardButton
@@ -278,6 +284,7 @@ OwnQuestion {
                 text: Velmo.term("Own/discard")
                 accentColor: Theme.surfaceHigh
                 BackKey.enabled: true
+                onClicked: root.DiscardNew()
             }
         }
     }

@@ -23,7 +23,6 @@ PlayerScreenManager {
 
     thisCanvas: canvas
     addNewPlayerBtn: addButton
-    customChallengeBtn: ownQuestionButton
     playBtn: playButton
     rectPlayerContainer: listContainer
     scrollArea: listView
@@ -39,7 +38,6 @@ PlayerScreenManager {
     warningDesc: warningPanel.messageText
     mailBtn: contactButton
     rateBtn: rateButton
-    canvasOwnQuestion: ownQuestionTemplate
 
     // The tap of the buttons of the player list screen (its Screen plays it);
     // the sound switch mutes it. Over the game the game screen's tap sounds.
@@ -253,6 +251,8 @@ PlayerScreenManager {
                     glyph: "✎"
                     glyphColor: Theme.accent2
                     accessibleName: Velmo.term("Player/own questions")
+                    // A new editor over the list each time; it removes itself when closed.
+                    onClicked: ownQuestionTemplate.createObject(root)
                 }
             }
 

@@ -7,6 +7,7 @@
 #include "JsonHelper.h"
 #include "Ui.h"
 #include "GameHarness.h"
+#include "LayoutCheck.h"
 #include "LevelElement.h"
 #include "LevelFixture.h"
 #include "LevelGroup.h"
@@ -397,7 +398,9 @@ private slots:
         h->stepFrames(2);
         QCOMPARE(h->screenName(), QStringLiteral("Level"));
         QCOMPARE(m->parentItem()->childItems().size(), children + 1);
-        QVERIFY(!h->find("Write your own question"));
+        const auto offered = layoutcheck::exposed(h->window());
+        QVERIFY(std::none_of(offered.begin(), offered.end(),
+                             [](const layoutcheck::Node &n) { return n.name == "Write your own question"; }));
         // The list cannot load here (no question server): the editor says so.
         QVERIFY(h->runUntil([this] { return h->find("Close own questions") != nullptr; }, 10.0));
         QVERIFY(h->press("Close own questions"));

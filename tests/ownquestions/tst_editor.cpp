@@ -14,16 +14,18 @@
 #include "GameplayManager.h"
 #include "LayoutCheck.h"
 #include "OwnQuestion.h"
-#include "OwnQuestionEntry.h"
 #include "QuestionServer.h"
 #include "ServicesHttp.h"
 #include "ServicesProcess.h"
 #include "SpecialColours.h"
+#include "TextContrast.h"
 #include "Ui.h"
 #include "Waiting.h"
 
+#include <QAbstractItemModelTester>
 #include <QHttpServer>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 
@@ -123,7 +125,42 @@ class TestEditor : public QObject {
         h->stepFrames(2);
         return editor() == nullptr;
     }
-    QString fieldText() { return editor()->field->property("text").toString(); }
+    // The add screen's text field, as a person finds it.
+    QQuickItem *field() const { return h->find(term("Own/field")); }
+    QString fieldText() const
+    {
+        QQuickItem *f = field();
+        return f ? f->property("text").toString() : QStringLiteral("(no field)");
+    }
+    bool exposed(const QString &name) const
+    {
+        const auto nodes = layoutcheck::exposed(h->window());
+        return std::any_of(nodes.begin(), nodes.end(), [&](const layoutcheck::Node &n) { return n.name == name; });
+    }
+    // The caption drawn on `control`: its colour and the colour drawn around it.
+    textcontrast::Measure drawnCaption(QQuickItem *control) const
+    {
+        h->stepFrames(1);
+        const auto measures = textcontrast::measure(h->window(), h->window()->grabWindow(), control);
+        return measures.size() == 1 ? measures.first() : textcontrast::Measure{};
+    }
+    // Drawn colours are read as the mean of their pixels: a unit or two off.
+    static bool near(const QColor &a, const QColor &b)
+    {
+        return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+    }
+    // The texts drawn inside `item`.
+    static QStringList shownTexts(QQuickItem *item)
+    {
+        QStringList out;
+        if (!item)
+            return out;
+        if (item->inherits("QQuickText") && GameHarness::shown(item))
+            out << item->property("text").toString();
+        for (auto *child : item->childItems())
+            out << shownTexts(child);
+        return out;
+    }
     void typeText(const QString &text)
     {
         QVERIFY2(h->type(term("Own/field"), text, false), qPrintable(names()));
@@ -156,7 +193,7 @@ private slots:
         QVERIFY(!e->missingTypeShown());
         QVERIFY(!overlayUp());
         QVERIFY(h->find(term("Own/field")));
-        QVERIFY2(!h->find(QStringLiteral("Add player")), "the player list beneath still takes taps");
+        QVERIFY2(!exposed(QStringLiteral("Add player")), "the player list beneath is still offered to a screen reader");
         h->screenshot(QStringLiteral("OwnQuestion-add.png"));
 
         // The back key discards the new question first, then closes the editor.
@@ -166,7 +203,7 @@ private slots:
         QTest::keyClick(h->window(), Qt::Key_Escape);
         h->stepFrames(2);
         QVERIFY(!editor());
-        QVERIFY(h->find(QStringLiteral("Add player")));
+        QVERIFY(exposed(QStringLiteral("Add player")));
     }
 
     // Saving without a type shows the hint and sends nothing; an empty text
@@ -184,7 +221,11 @@ private slots:
         QVERIFY(press(QStringLiteral("Dare")));
         QVERIFY(!e->missingTypeShown());
 
-        ui::setProperty(e->field, "text", QString());
+        QVERIFY(field());
+        field()->forceActiveFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(h->window(), Qt::Key_Backspace);
+        QCOMPARE(fieldText(), QString());
         QVERIFY(press(term("Own/save")));
         QCOMPARE(h->platform().web().inFlight(), 0);
         QVERIFY(e->addScreenShown());
@@ -231,9 +272,9 @@ private slots:
         QCOMPARE(e->addPlayerUsable(), usable);
         QCOMPARE(h->find(term("Own/add player")) != nullptr, usable);
         // The field takes the focus again a moment later.
-        e->field->setFocus(false);
+        field()->setFocus(false);
         h->step(1.6);
-        QVERIFY(e->field->hasActiveFocus());
+        QVERIFY(field()->hasActiveFocus());
         // Usable again when the add screen opens anew.
         QVERIFY(press(term("Own/discard")));
         QVERIFY(press(term("Own/add")));
@@ -268,14 +309,15 @@ private slots:
         QVERIFY2(e, qPrintable(names()));
         QVERIFY2(h->find(term("Own/type of").arg(QStringLiteral("Sing"), truthWord)), qPrintable(names()));
         QVERIFY(press(term("Own/add")));
-        QQuickItem *truth = e->btnSelectTruth;
-        QQuickItem *dare = e->btnSelectDare;
-        QVERIFY(h->findAll(truthWord).contains(truth));
-        QVERIFY(h->findAll(dareWord).contains(dare));
+        QQuickItem *truth = h->find(truthWord);
+        QQuickItem *dare = h->find(dareWord);
+        QVERIFY(truth && dare);
         QCOMPARE(truth->mapToScene({0, 0}).x() > dare->mapToScene({0, 0}).x(), truthOnTheRight);
         if (language == QLatin1String("French"))
             h->screenshot(QStringLiteral("OwnQuestion-add-French.png"));
         // Choosing colours the chosen button as colorDare with a colorTruth caption.
+        QVERIFY(press(dareWord));
+        QCOMPARE(e->strType, QStringLiteral("Dare"));
         QVERIFY(press(truthWord));
         QCOMPARE(e->strType, QStringLiteral("Truth"));
         QCOMPARE(truth->property("accentColor").value<QColor>(), e->colorDare);
@@ -318,16 +360,14 @@ private slots:
         e = openEditor();
         QVERIFY(e);
         QVERIFY(!e->addScreenShown());
-        OwnQuestionEntry *row = e->row(rows.first()->id);
-        QVERIFY(row);
-        QCOMPARE(row->spokenContent(), QString(stored).remove("<b>").remove("</b>"));
-        QQuickItem *text = ui::findChildItem(row, QStringLiteral("Text"));
-        QVERIFY(text);
+        QCOMPARE(e->rowCount(), 1);
+        // The row's text, as a screen reader speaks it and as it is drawn.
+        QQuickItem *text = h->find(QString(stored).remove("<b>").remove("</b>"));
+        QVERIFY2(text, qPrintable(names()));
         const QString shown = text->property("text").toString();
         QVERIFY2(!shown.contains("<i>"), qPrintable(shown));
         if (stored.contains("<b>{Player1}</b>"))
             QVERIFY2(shown.contains("<b>{Player1}</b>"), qPrintable(shown));
-        QVERIFY(h->find(row->spokenContent()));
         if (QTest::currentDataTag() == QLatin1String("placeholders")) {
             insert(m_writer, "Who would <b>{Player2}</b> call at 3 a.m.?", "Dare");
             QVERIFY(press(term("Own/back")));
@@ -352,15 +392,16 @@ private slots:
         QCOMPARE(e->rowCount(), 3);
 
         QVERIFY(press(term("Own/type of").arg("First", "Truth")));
-        OwnQuestionEntry *row = e->row(truth);
-        QCOMPARE(row->typeCaption(), QStringLiteral("Dare"));
-        QCOMPARE(row->typeColor(), e->colorDare);
-        QCOMPARE(row->captionColor(), e->colorTruth);
-        QVERIFY(h->find(term("Own/type of").arg("First", "Dare")));
+        QQuickItem *switched = h->find(term("Own/type of").arg("First", "Dare"));
+        QVERIFY2(switched, qPrintable(names()));
+        QCOMPARE(shownTexts(switched), QStringList{QStringLiteral("Dare")});
+        const auto caption = drawnCaption(switched);
+        QVERIFY2(near(caption.backdrop, e->colorDare), qPrintable(caption.backdrop.name()));
+        QCOMPARE(caption.colour, e->colorTruth);
         QVERIFY(press(term("Own/in game").arg("Second")));
-        QCOMPARE(e->row(dare)->onn(), 0);
+        QCOMPARE(shownTexts(h->find(term("Own/in game").arg("Second"))), QStringList{term("Own/off")});
         QVERIFY(press(term("Own/delete").arg("Third")));
-        QVERIFY(!e->row(gone));
+        QVERIFY(!h->find(term("Own/delete").arg("Third")));
         QCOMPARE(e->rowCount(), 2);
         settle();
 
@@ -386,9 +427,9 @@ private slots:
         e = openEditor();
         QVERIFY(e);
         QCOMPARE(e->rowCount(), 2);
-        QCOMPARE(e->row(truth)->typeCaption(), QStringLiteral("Dare"));
-        QCOMPARE(e->row(dare)->onn(), 0);
-        QVERIFY(!e->row(gone));
+        QVERIFY2(h->find(term("Own/type of").arg("First", "Dare")), qPrintable(names()));
+        QCOMPARE(shownTexts(h->find(term("Own/in game").arg("Second"))), QStringList{term("Own/off")});
+        QVERIFY(!h->find(QStringLiteral("Third")));
 
         // A row whose onn is neither 0 nor 1 shows neither; one press sets 1.
         auto odd = std::make_shared<ZibClass::cOwnQuestion>();
@@ -398,12 +439,66 @@ private slots:
         odd->onn = 2;
         e->ShowChalenge(odd);
         h->stepFrames(1);
-        QQuickItem *onOff = ui::findChildItem(ui::findChildItem(e->row(odd->id), "Background"), "OnOffBtn");
-        QVERIFY(!GameHarness::shown(ui::findChildItem(onOff, "On")));
-        QVERIFY(!GameHarness::shown(ui::findChildItem(onOff, "Off")));
-        QVERIFY(press(term("Own/in game").arg("Odd")));
+        const QString onOff = term("Own/in game").arg("Odd");
+        QVERIFY2(h->find(onOff), qPrintable(names()));
+        QCOMPARE(shownTexts(h->find(onOff)), QStringList());
+        QVERIFY(press(onOff));
         QCOMPARE(odd->onn, 1);
-        QVERIFY(GameHarness::shown(ui::findChildItem(onOff, "On")));
+        QCOMPARE(shownTexts(h->find(onOff)), QStringList{term("Own/on")});
+    }
+
+    // The rows are the editor's model: roles named after the record's
+    // fields, every change told exactly (the tester checks the model's
+    // contract throughout), and the drawn row of a question that stays is kept.
+    void rowsAreAModel()
+    {
+        start();
+        const int first = insert(m_writer, "First <b>{Player1}</b>");
+        const int second = insert(m_writer, "Second", "Dare");
+        QVERIFY(first && second);
+        QVERIFY(press(QStringLiteral("Own questions")));
+        OwnQuestion *e = editor();
+        QVERIFY(e);
+        OwnQuestionList *model = e->questions();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QVERIFY(h->runUntil([e] { return !e->loading(); }, 10.0));
+        h->step(0.2);
+
+        const auto roles = model->roleNames();
+        auto role = [&](int row, const char *name) { return model->data(model->index(row), roles.key(name)); };
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(role(0, "id").toInt(), first);
+        QCOMPARE(role(0, "content").toString(), QStringLiteral("First <b>{Player1}</b>"));
+        QCOMPARE(role(1, "id").toInt(), second);
+        QCOMPARE(role(1, "type").toString(), QStringLiteral("Dare"));
+        QCOMPARE(role(1, "onn").toInt(), 1);
+
+        QPointer<QQuickItem> kept = h->find(term("Own/delete").arg("Second"));
+        QVERIFY(kept);
+        changed.clear();
+        QVERIFY(press(term("Own/in game").arg("Second")));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 1);
+        QCOMPARE(role(1, "onn").toInt(), 0);
+        QVERIFY(press(term("Own/delete").arg("First {Player1}")));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().at(1).toInt(), 0);
+        QCOMPARE(role(0, "id").toInt(), second);
+        QVERIFY2(kept && kept == h->find(term("Own/delete").arg("Second")), "the row that stays was drawn anew");
+
+        QVERIFY(press(term("Own/add")));
+        typeText(QStringLiteral("Third"));
+        QVERIFY(press(QStringLiteral("Truth")));
+        QVERIFY(press(term("Own/save")));
+        QVERIFY(h->runUntil([e] { return !e->addScreenShown(); }, 10.0));
+        QCOMPARE(inserted.count(), 3);
+        QCOMPARE(inserted.last().at(1).toInt(), 1);
+        QCOMPARE(role(1, "content").toString(), QStringLiteral("Third"));
+        QCOMPARE(role(1, "type").toString(), QStringLiteral("Truth"));
     }
 
     // A save that fails keeps the add screen with the text and the type, and

@@ -95,7 +95,7 @@ private slots:
         QVERIFY(h->type(QStringLiteral("Your question"), QStringLiteral(" dares"), false));
         QVERIFY(h->press(QStringLiteral("Add a player")));
         QVERIFY(h->type(QStringLiteral("Your question"), QStringLiteral(" to a dance-off"), false));
-        QCOMPARE(e->field->property("text").toString(), kQuestion);
+        QCOMPARE(h->find(QStringLiteral("Your question"))->property("text").toString(), kQuestion);
         QVERIFY(h->press(QStringLiteral("Dare")));
         QVERIFY(h->press(QStringLiteral("Save")));
         QVERIFY(h->runUntil([e] { return !e->addScreenShown(); }, 10.0));
