@@ -4,7 +4,6 @@
 #include "Logging.h"
 #include "Platform.h"
 #include "QuestionServer.h"
-#include "RichText.h"
 #include "SpecialText.h"
 #include "Waiting.h"
 
@@ -92,8 +91,8 @@ void OwnQuestion::ShowChalenge(const cOwnQuestionPtr &q)
         return;
     OwnQuestionEntry row;
     row.q = q;
-    row.shownContent = richtext::boldOnly(q->content);
-    row.spokenContent = QString(q->content).remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
+    row.shownContent = PlaceholderChips::Shown(q->content, chipLook());
+    row.spokenContent = PlaceholderChips::Spoken(q->content);
     m_questions.append(std::move(row));
     ShowOnTruth(q);
     Platform::current().clock().callAfter(0.1, [this] { AddSpacing(); }, this);
@@ -176,6 +175,21 @@ void OwnQuestion::setFieldText(const QString &text)
         return;
     m_fieldText = text;
     emit fieldTextChanged();
+}
+
+QString OwnQuestion::previewText() const
+{
+    return PlaceholderChips::Shown(StoredContent(m_fieldText), chipLook());
+}
+
+QString OwnQuestion::previewSpoken() const
+{
+    return PlaceholderChips::Spoken(m_fieldText);
+}
+
+bool OwnQuestion::previewShown() const
+{
+    return PlaceholderChips::HasPlaceholder(m_fieldText);
 }
 
 void OwnQuestion::AddPlayer()

@@ -12,6 +12,7 @@
 // over the whole screen it was opened from and takes every tap there, so the
 // screen beneath is out of reach of a finger and of a screen reader.
 #include "OwnQuestionEntry.h"
+#include "PlaceholderChips.h"
 #include "Routine.h"
 #include "ScreenComponent.h"
 #include "cOwnQuestion.h"
@@ -27,12 +28,20 @@ class OwnQuestion : public ScreenComponent {
     Q_PROPERTY(QColor colorTruth MEMBER colorTruth NOTIFY referencesChanged)
     Q_PROPERTY(QColor colorDare MEMBER colorDare NOTIFY referencesChanged)
     Q_PROPERTY(QColor colorDareText MEMBER colorDareText NOTIFY referencesChanged)
+    // The chips that stand for the players in the texts.
+    Q_PROPERTY(QColor colorChip MEMBER colorChip NOTIFY referencesChanged)
+    Q_PROPERTY(QColor colorChipText MEMBER colorChipText NOTIFY referencesChanged)
 
     // The rows of the list.
     Q_PROPERTY(OwnQuestionList *questions READ questions CONSTANT)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY rowCountChanged)
     // The text of the new question, as the field shows it.
     Q_PROPERTY(QString fieldText READ fieldText WRITE setFieldText NOTIFY fieldTextChanged)
+    // How the new question will read, with its placeholders as chips (rich
+    // text), and as a screen reader speaks it; shown while it has a placeholder.
+    Q_PROPERTY(QString previewText READ previewText NOTIFY fieldTextChanged)
+    Q_PROPERTY(QString previewSpoken READ previewSpoken NOTIFY fieldTextChanged)
+    Q_PROPERTY(bool previewShown READ previewShown NOTIFY fieldTextChanged)
     Q_PROPERTY(QString strType READ type NOTIFY stateChanged)
     Q_PROPERTY(bool addScreenShown READ addScreenShown NOTIFY stateChanged)
     Q_PROPERTY(bool missingTypeShown READ missingTypeShown NOTIFY stateChanged)
@@ -61,6 +70,8 @@ public:
     QColor colorTruth;
     QColor colorDare;
     QColor colorDareText;
+    QColor colorChip;
+    QColor colorChipText;
 
     // The type chosen for the new question: "", "Truth" or "Dare".
     QString strType;
@@ -96,6 +107,9 @@ public:
     int rowCount() const { return m_questions.size(); }
     QString fieldText() const { return m_fieldText; }
     void setFieldText(const QString &text);
+    QString previewText() const;
+    QString previewSpoken() const;
+    bool previewShown() const;
     QString type() const { return strType; }
     int maxLength() const { return MaxLength; }
     bool addScreenShown() const { return m_addScreenShown; }
@@ -128,6 +142,7 @@ protected:
     void firstRun() override;
 
 private:
+    PlaceholderChips::Look chipLook() const { return {colorChip, colorChipText}; }
     void setTypeColours(const QColor &truthButton, const QColor &truthCaption, const QColor &dareButton,
                         const QColor &dareCaption);
     void showWaiting();

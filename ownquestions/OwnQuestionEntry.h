@@ -17,9 +17,9 @@
 
 struct OwnQuestionEntry {
     cOwnQuestionPtr q;
-    // The content as styled text: only the stored <b></b> is markup.
+    // The content as rich text, the placeholders as chips (PlaceholderChips).
     QString shownContent;
-    // The content as a screen reader speaks it: without tags.
+    // The content as a screen reader speaks it: the chips' words, no tags.
     QString spokenContent;
     QString typeCaption;
     QColor typeColor;

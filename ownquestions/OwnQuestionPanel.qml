@@ -21,6 +21,10 @@ OwnQuestion {
     colorTruth: "#E3F5FD"
     colorDare: "#A8234A"
     colorDareText: "#5C5680"
+    // Dark text on the theme's warm accent: a chip stands out from the text
+    // around it on every card.
+    colorChip: Theme.accent2
+    colorChipText: Theme.background
 
     readonly property real margin: Theme.px(60)
     readonly property real columnWidth: Math.min(width - 2 * margin, Theme.px(1300))
@@ -151,140 +155,187 @@ OwnQuestion {
             color: Theme.background
         }
 
-        Column {
-            id: addColumn
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            anchors.topMargin: Theme.px(60)
-            width: root.columnWidth
-            spacing: Theme.px(36)
+        // Scrolls when the window is too short for all of it.
+        Flickable {
+            id: addView
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: addColumn.implicitHeight + Theme.px(120)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollIndicator.vertical: ScrollIndicator {}
 
-            GameText {
-                width: parent.width
-                text: Velmo.term("Own/new title")
-                wrapMode: Text.WordWrap
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-                Accessible.role: Accessible.Heading
-            }
+            Column {
+                id: addColumn
+                x: (addView.width - width) / 2
+                y: Theme.px(60)
+                width: root.columnWidth
+                spacing: Theme.px(36)
 
-            TextArea {
-                id: questionField
-                width: parent.width
-                height: Theme.px(480)
-                wrapMode: TextEdit.Wrap
-                textFormat: TextEdit.PlainText
-                color: Theme.text
-                placeholderText: Velmo.term("Own/field hint")
-                placeholderTextColor: Theme.textDim
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontBody
-                padding: Theme.px(36)
-                clip: true
-                background: Rectangle {
+                GameText {
+                    width: parent.width
+                    text: Velmo.term("Own/new title")
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                    Accessible.role: Accessible.Heading
+                }
+
+                TextArea {
+                    id: questionField
+                    width: parent.width
+                    height: Theme.px(480)
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                    color: Theme.text
+                    placeholderText: Velmo.term("Own/field hint")
+                    placeholderTextColor: Theme.textDim
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    padding: Theme.px(36)
+                    clip: true
+                    background: Rectangle {
+                        radius: Theme.radius
+                        color: Theme.surface
+                        border.color: questionField.activeFocus ? Theme.accent2 : Theme.surfaceHigh
+                        border.width: Math.max(1, Theme.px(4))
+                    }
+                    text: root.fieldText
+                    // The layout's character limit.
+                    onTextChanged: {
+                        if (length > root.maxLength)
+                            remove(root.maxLength, length)
+                        root.fieldText = text
+                    }
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: Velmo.term("Own/field")
+                }
+
+                // How the question will read in the game: the placeholders as
+                // chips that say who they stand for.
+                Rectangle {
+                    width: parent.width
+                    height: previewColumn.implicitHeight + 2 * Theme.px(30)
+                    visible: root.previewShown
                     radius: Theme.radius
                     color: Theme.surface
-                    border.color: questionField.activeFocus ? Theme.accent2 : Theme.surfaceHigh
-                    border.width: Math.max(1, Theme.px(4))
+
+                    Column {
+                        id: previewColumn
+                        x: Theme.px(36)
+                        y: Theme.px(30)
+                        width: parent.width - 2 * Theme.px(36)
+                        spacing: Theme.px(12)
+
+                        GameText {
+                            width: parent.width
+                            text: Velmo.term("Own/preview")
+                            wrapMode: Text.WordWrap
+                            color: Theme.textDim
+                            font.pixelSize: Theme.fontSmall
+                        }
+                        Text {
+                            width: parent.width
+                            wrapMode: Text.Wrap
+                            textFormat: Text.RichText
+                            text: root.previewText
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: root.previewSpoken
+                        }
+                    }
                 }
-                text: root.fieldText
-                // The layout's character limit.
-                onTextChanged: {
-                    if (length > root.maxLength)
-                        remove(root.maxLength, length)
-                    root.fieldText = text
-                }
-                Accessible.role: Accessible.EditableText
-                Accessible.name: Velmo.term("Own/field")
-            }
-
-            ActionButton {
-                id: addPlayerButton
-                width: parent.width
-                height: root.buttonHeight
-                enabled: root.addPlayerUsable
-                text: "+  " + Velmo.term("Own/add player")
-                accessibleName: Velmo.term("Own/add player")
-                accentColor: Theme.surfaceHigh
-                onClicked: root.AddPlayer()
-            }
-
-            GameText {
-                width: parent.width
-                text: Velmo.term("Own/choose type")
-                wrapMode: Text.WordWrap
-                color: Theme.textDim
-            }
-
-            // French and Italian name the dare first: the two change places.
-            Item {
-                id: typeButtons
-                width: parent.width
-                height: root.buttonHeight
-
-                readonly property real gap: Theme.px(30)
-                readonly property real half: (width - gap) / 2
 
                 ActionButton {
-                    id: truthButton
-                    x: root.typeButtonsSwapped ? typeButtons.half + typeButtons.gap : 0
-                    width: typeButtons.half
-                    height: parent.height
-                    text: root.truthCaption
-                    accentColor: root.truthButtonColor
-                    labelColor: root.truthCaptionColor
-                    Accessible.role: Accessible.RadioButton
-                    Accessible.checkable: true
-                    Accessible.checked: root.strType === "Truth"
-                    onClicked: root.SelectZib(true)
+                    id: addPlayerButton
+                    width: parent.width
+                    height: root.buttonHeight
+                    enabled: root.addPlayerUsable
+                    text: "+  " + Velmo.term("Own/insert player")
+                    accessibleName: Velmo.term("Own/insert player")
+                    accentColor: Theme.surfaceHigh
+                    onClicked: root.AddPlayer()
+                }
+
+                GameText {
+                    width: parent.width
+                    text: Velmo.term("Own/choose type")
+                    wrapMode: Text.WordWrap
+                    color: Theme.textDim
+                }
+
+                // French and Italian name the dare first: the two change places.
+                Item {
+                    id: typeButtons
+                    width: parent.width
+                    height: root.buttonHeight
+
+                    readonly property real gap: Theme.px(30)
+                    readonly property real half: (width - gap) / 2
+
+                    ActionButton {
+                        id: truthButton
+                        x: root.typeButtonsSwapped ? typeButtons.half + typeButtons.gap : 0
+                        width: typeButtons.half
+                        height: parent.height
+                        text: root.truthCaption
+                        accentColor: root.truthButtonColor
+                        labelColor: root.truthCaptionColor
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.checkable: true
+                        Accessible.checked: root.strType === "Truth"
+                        onClicked: root.SelectZib(true)
+                    }
+                    ActionButton {
+                        id: dareButton
+                        x: root.typeButtonsSwapped ? 0 : typeButtons.half + typeButtons.gap
+                        width: typeButtons.half
+                        height: parent.height
+                        text: root.dareCaption
+                        accentColor: root.dareButtonColor
+                        labelColor: root.dareCaptionColor
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.checkable: true
+                        Accessible.checked: root.strType === "Dare"
+                        onClicked: root.SelectZib(false)
+                    }
+                }
+
+                GameText {
+                    width: parent.width
+                    visible: root.missingTypeShown
+                    text: Velmo.term("Own/missing type")
+                    wrapMode: Text.WordWrap
+                    color: Theme.accent2
+                    font.bold: true
+                }
+                GameText {
+                    width: parent.width
+                    visible: root.saveFailedShown
+                    text: Velmo.term("Own/save failed")
+                    wrapMode: Text.WordWrap
+                    color: "#FFB3B8"
+                }
+
+                ActionButton {
+                    id: saveButton
+                    width: parent.width
+                    height: root.buttonHeight
+                    text: Velmo.term("Own/save")
+                    accentColor: Theme.accent
+                    onClicked: root.ValidQuestion()
                 }
                 ActionButton {
-                    id: dareButton
-                    x: root.typeButtonsSwapped ? 0 : typeButtons.half + typeButtons.gap
-                    width: typeButtons.half
-                    height: parent.height
-                    text: root.dareCaption
-                    accentColor: root.dareButtonColor
-                    labelColor: root.dareCaptionColor
-                    Accessible.role: Accessible.RadioButton
-                    Accessible.checkable: true
-                    Accessible.checked: root.strType === "Dare"
-                    onClicked: root.SelectZib(false)
+                    id: discardButton
+                    width: parent.width
+                    height: root.buttonHeight
+                    text: Velmo.term("Own/discard")
+                    accentColor: Theme.surfaceHigh
+                    BackKey.enabled: true
+                    onClicked: root.DiscardNew()
                 }
-            }
-
-            GameText {
-                width: parent.width
-                visible: root.missingTypeShown
-                text: Velmo.term("Own/missing type")
-                wrapMode: Text.WordWrap
-                color: Theme.accent2
-                font.bold: true
-            }
-            GameText {
-                width: parent.width
-                visible: root.saveFailedShown
-                text: Velmo.term("Own/save failed")
-                wrapMode: Text.WordWrap
-                color: "#FFB3B8"
-            }
-
-            ActionButton {
-                id: saveButton
-                width: parent.width
-                height: root.buttonHeight
-                text: Velmo.term("Own/save")
-                accentColor: Theme.accent
-                onClicked: root.ValidQuestion()
-            }
-            ActionButton {
-                id: discardButton
-                width: parent.width
-                height: root.buttonHeight
-                text: Velmo.term("Own/discard")
-                accentColor: Theme.surfaceHigh
-                BackKey.enabled: true
-                onClicked: root.DiscardNew()
             }
         }
     }

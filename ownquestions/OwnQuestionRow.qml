@@ -4,7 +4,7 @@ import Velmo.Platform
 import Velmo.Shell
 
 // One question of the editor's list (a row of its model): the text with its
-// placeholders in bold, and below it the type switch, the on/off switch and
+// placeholders as chips, and below it the type switch, the on/off switch and
 // delete, whose presses the list hands to the editor.
 Item {
     id: row
@@ -42,12 +42,12 @@ Item {
             width: parent.width - 2 * row.pad
             spacing: Theme.px(30)
 
-            // Only the stored <b></b> around the placeholders is markup; the
-            // editor made everything else literal.
+            // Only the stored <b></b> and the chips of the placeholders are
+            // markup; the editor made everything else literal.
             Text {
                 width: parent.width
                 wrapMode: Text.Wrap
-                textFormat: Text.StyledText
+                textFormat: Text.RichText
                 text: row.shownContent
                 color: Theme.text
                 font.family: Theme.fontFamily

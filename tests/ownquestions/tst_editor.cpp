@@ -149,6 +149,20 @@ class TestEditor : public QObject {
     {
         return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
     }
+    // How many pixels inside `item` are drawn in the chips' colour.
+    int chipPixels(QQuickItem *item) const
+    {
+        h->stepFrames(1);
+        const QImage shot = h->window()->grabWindow();
+        const qreal dpr = shot.width() / qreal(h->window()->width());
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRect px = QRectF(r.topLeft() * dpr, r.size() * dpr).toRect().intersected(shot.rect());
+        int n = 0;
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x)
+                n += near(shot.pixelColor(x, y), editor()->colorChip);
+        return n;
+    }
     // The texts drawn inside `item`.
     static QStringList shownTexts(QQuickItem *item)
     {
@@ -266,11 +280,11 @@ private slots:
         if (!typed.isEmpty())
             typeText(typed);
         for (int i = 0; i < presses; ++i)
-            if (h->find(term("Own/add player")))
-                QVERIFY(press(term("Own/add player")));
+            if (h->find(term("Own/insert player")))
+                QVERIFY(press(term("Own/insert player")));
         QCOMPARE(fieldText(), expected);
         QCOMPARE(e->addPlayerUsable(), usable);
-        QCOMPARE(h->find(term("Own/add player")) != nullptr, usable);
+        QCOMPARE(h->find(term("Own/insert player")) != nullptr, usable);
         // The field takes the focus again a moment later.
         field()->setFocus(false);
         h->step(1.6);
@@ -280,6 +294,55 @@ private slots:
         QVERIFY(press(term("Own/add")));
         QVERIFY(e->addPlayerUsable());
         QCOMPARE(fieldText(), QString());
+    }
+
+    // "Insert a player" puts in the player whose turn it is, then another
+    // player. The stored text keeps the placeholders; the editor shows each
+    // as a chip that says in the language who it stands for, in the preview
+    // of the add screen and in the list, and a screen reader speaks its words.
+    void placeholdersShowAsChips_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("English") << "English" << "Share a memory with" << " and"
+                                 << "Share a memory with the player whose turn it is and another player";
+        QTest::newRow("German") << "German" << "Teile eine Erinnerung mit" << " und"
+                                << "Teile eine Erinnerung mit wer gerade dran ist und jemand anderes";
+    }
+    void placeholdersShowAsChips()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, before);
+        QFETCH(QString, between);
+        QFETCH(QString, read);
+        start(language);
+        OwnQuestion *e = openEditor(term("Player/own questions"));
+        QVERIFY(e);
+        typeText(before);
+        QVERIFY2(!h->find(term("Own/preview")), "a preview without any player");
+        QVERIFY(press(term("Own/insert player")));
+        QCOMPARE(fieldText(), before + " {Player1}");
+        QVERIFY(h->find(term("Own/preview")));
+        QQuickItem *preview = h->find(before + " " + term("Own/turn player"));
+        QVERIFY2(preview, qPrintable(names()));
+        QVERIFY2(chipPixels(preview) > 100, "the placeholder is not drawn as a chip");
+        typeText(between);
+        QVERIFY(press(term("Own/insert player")));
+        QCOMPARE(fieldText(), before + " {Player1}" + between + " {Player2}");
+        QVERIFY2(h->find(read), qPrintable(names()));
+        h->screenshot(QStringLiteral("OwnQuestion-chips-%1.png").arg(language));
+
+        QVERIFY(press(term("left zib")));
+        QVERIFY(press(term("Own/save")));
+        QVERIFY(h->runUntil([e] { return !e->addScreenShown(); }, 10.0));
+        QCOMPARE(stored(m_writer, language).value(0) ? stored(m_writer, language).value(0)->content : QString(),
+                 before + " <b>{Player1}</b>" + between + " <b>{Player2}</b>");
+        QQuickItem *row = h->find(read);
+        QVERIFY2(row, qPrintable(names()));
+        QVERIFY2(chipPixels(row) > 200, "the row does not draw its placeholders as chips");
+        QVERIFY(h->find(term("Own/delete").arg(read)));
     }
 
     // "left zib" names the word a language says first: French and Italian
@@ -332,10 +395,13 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("placeholders") << "{Player1} kisses {Player2}"
-                                      << "<b>{Player1}</b> kisses <b>{Player2}</b>";
-        QTest::newRow("a quote and a backslash") << "It's C:\\temp\\ or \\'" << "It's C:\\temp\\ or \\'";
-        QTest::newRow("markup is text") << "<i>x</i> & {Player1}" << "<i>x</i> & <b>{Player1}</b>";
+        QTest::addColumn<QString>("read");  // the row as a screen reader speaks it
+        QTest::newRow("placeholders") << "{Player1} kisses {Player2}" << "<b>{Player1}</b> kisses <b>{Player2}</b>"
+                                      << "the player whose turn it is kisses another player";
+        QTest::newRow("a quote and a backslash") << "It's C:\\temp\\ or \\'" << "It's C:\\temp\\ or \\'"
+                                                 << "It's C:\\temp\\ or \\'";
+        QTest::newRow("markup is text") << "<i>x</i> & {Player1}" << "<i>x</i> & <b>{Player1}</b>"
+                                        << "<i>x</i> & the player whose turn it is";
     }
     void storedAsTypedAndListed()
     {
@@ -361,13 +427,14 @@ private slots:
         QVERIFY(e);
         QVERIFY(!e->addScreenShown());
         QCOMPARE(e->rowCount(), 1);
-        // The row's text, as a screen reader speaks it and as it is drawn.
-        QQuickItem *text = h->find(QString(stored).remove("<b>").remove("</b>"));
+        // The row's text, as a screen reader speaks it and as it is drawn:
+        // placeholders as chips, markup as typed.
+        QFETCH(QString, read);
+        QQuickItem *text = h->find(read);
         QVERIFY2(text, qPrintable(names()));
         const QString shown = text->property("text").toString();
-        QVERIFY2(!shown.contains("<i>"), qPrintable(shown));
-        if (stored.contains("<b>{Player1}</b>"))
-            QVERIFY2(shown.contains("<b>{Player1}</b>"), qPrintable(shown));
+        QVERIFY2(!shown.contains("<i>") && !shown.contains("{Player"), qPrintable(shown));
+        QCOMPARE(chipPixels(text) > 100, stored.contains("{Player"));
         if (QTest::currentDataTag() == QLatin1String("placeholders")) {
             insert(m_writer, "Who would <b>{Player2}</b> call at 3 a.m.?", "Dare");
             QVERIFY(press(term("Own/back")));
@@ -484,7 +551,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 1);
         QCOMPARE(role(1, "onn").toInt(), 0);
-        QVERIFY(press(term("Own/delete").arg("First {Player1}")));
+        QVERIFY(press(term("Own/delete").arg("First the player whose turn it is")));
         QCOMPARE(removed.count(), 1);
         QCOMPARE(removed.first().at(1).toInt(), 0);
         QCOMPARE(role(0, "id").toInt(), second);
