@@ -42,7 +42,6 @@ void OwnQuestion::created()
     m_swapped = dareNamedFirst();
     m_truthCaption = Special::GetLocText(m_swapped ? QStringLiteral("right zib") : QStringLiteral("left zib"));
     m_dareCaption = Special::GetLocText(m_swapped ? QStringLiteral("left zib") : QStringLiteral("right zib"));
-    setTypeColours(colorTruth, colorDareText, colorTruth, colorDareText);
     emit referencesChanged();
     emit stateChanged();
 }
@@ -113,7 +112,7 @@ void OwnQuestion::ShowOnTruth(const cOwnQuestionPtr &q)
     m_questions.update(i, [&](OwnQuestionEntry &row) {
         row.typeCaption = TypeTerm(truth);
         row.typeColor = truth ? colorTruth : colorDare;
-        row.captionColor = truth ? colorDare : colorTruth;
+        row.captionColor = colorTypeText;
     });
 }
 
@@ -161,7 +160,6 @@ void OwnQuestion::RemoveChallenge(int row)
 void OwnQuestion::ClickAddChallenge()
 {
     strType.clear();
-    setTypeColours(colorTruth, colorDareText, colorTruth, colorDareText);
     m_addPlayerUsable = true;
     m_addScreenShown = true;
     m_missingTypeShown = false;
@@ -227,10 +225,6 @@ void OwnQuestion::SelectZib(bool truth)
 {
     m_missingTypeShown = false;
     strType = truth ? kTruth : kDare;
-    if (truth)
-        setTypeColours(colorDare, colorTruth, colorTruth, colorDare);
-    else
-        setTypeColours(colorTruth, colorDare, colorDare, colorTruth);
     emit stateChanged();
 }
 
@@ -326,15 +320,6 @@ void OwnQuestion::Back()
 }
 
 // ---- helpers -------------------------------------------------------------------
-
-void OwnQuestion::setTypeColours(const QColor &truthButton, const QColor &truthCaption, const QColor &dareButton,
-                                 const QColor &dareCaption)
-{
-    m_truthButtonColor = truthButton;
-    m_truthCaptionColor = truthCaption;
-    m_dareButtonColor = dareButton;
-    m_dareCaptionColor = dareCaption;
-}
 
 void OwnQuestion::showWaiting()
 {

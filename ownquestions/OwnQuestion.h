@@ -23,10 +23,14 @@
 class OwnQuestion : public ScreenComponent {
     Q_OBJECT
     QML_ELEMENT
-    // Colours set in the layout: a light and a dark one, so that a caption of
-    // one on the other reads in both arrangements of the type buttons.
+    // Colours set in the layout. Each type shows in its own colour (the
+    // game's truth and dare colours) on a Truth or Dare row and on its type
+    // button once chosen, captioned in colorTypeText; a type button not chosen
+    // is colorNotChosen, captioned in colorDareText.
     Q_PROPERTY(QColor colorTruth MEMBER colorTruth NOTIFY referencesChanged)
     Q_PROPERTY(QColor colorDare MEMBER colorDare NOTIFY referencesChanged)
+    Q_PROPERTY(QColor colorTypeText MEMBER colorTypeText NOTIFY referencesChanged)
+    Q_PROPERTY(QColor colorNotChosen MEMBER colorNotChosen NOTIFY referencesChanged)
     Q_PROPERTY(QColor colorDareText MEMBER colorDareText NOTIFY referencesChanged)
     // The chips that stand for the players in the texts.
     Q_PROPERTY(QColor colorChip MEMBER colorChip NOTIFY referencesChanged)
@@ -69,6 +73,8 @@ public:
 
     QColor colorTruth;
     QColor colorDare;
+    QColor colorTypeText;
+    QColor colorNotChosen;
     QColor colorDareText;
     QColor colorChip;
     QColor colorChipText;
@@ -122,10 +128,10 @@ public:
     bool typeButtonsSwapped() const { return m_swapped; }
     QString truthCaption() const { return m_truthCaption; }
     QString dareCaption() const { return m_dareCaption; }
-    QColor truthButtonColor() const { return m_truthButtonColor; }
-    QColor truthCaptionColor() const { return m_truthCaptionColor; }
-    QColor dareButtonColor() const { return m_dareButtonColor; }
-    QColor dareCaptionColor() const { return m_dareCaptionColor; }
+    QColor truthButtonColor() const { return strType == QLatin1String("Truth") ? colorTruth : colorNotChosen; }
+    QColor truthCaptionColor() const { return strType == QLatin1String("Truth") ? colorTypeText : colorDareText; }
+    QColor dareButtonColor() const { return strType == QLatin1String("Dare") ? colorDare : colorNotChosen; }
+    QColor dareCaptionColor() const { return strType == QLatin1String("Dare") ? colorTypeText : colorDareText; }
 
 signals:
     void referencesChanged();
@@ -143,8 +149,6 @@ protected:
 
 private:
     PlaceholderChips::Look chipLook() const { return {colorChip, colorChipText}; }
-    void setTypeColours(const QColor &truthButton, const QColor &truthCaption, const QColor &dareButton,
-                        const QColor &dareCaption);
     void showWaiting();
     void hideWaiting();
 
@@ -163,8 +167,4 @@ private:
     bool m_swapped = false;
     QString m_truthCaption;
     QString m_dareCaption;
-    QColor m_truthButtonColor;
-    QColor m_truthCaptionColor;
-    QColor m_dareButtonColor;
-    QColor m_dareCaptionColor;
 };

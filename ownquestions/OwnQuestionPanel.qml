@@ -16,10 +16,12 @@ OwnQuestion {
     anchors.fill: parent
     z: 100
 
-    // A light and a dark colour, so that a caption of one on the other reads
-    // well in both arrangements of the type buttons.
-    colorTruth: "#E3F5FD"
-    colorDare: "#A8234A"
+    // The game's truth and dare colours (those of its choice panel); white
+    // reads on both at 4.5:1 and more.
+    colorTruth: "#1A78C2"
+    colorDare: "#D6334A"
+    colorTypeText: "#FFFFFF"
+    colorNotChosen: "#E3F5FD"
     colorDareText: "#5C5680"
     // Dark text on the theme's warm accent: a chip stands out from the text
     // around it on every card.

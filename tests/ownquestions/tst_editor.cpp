@@ -19,6 +19,7 @@
 #include "ServicesProcess.h"
 #include "SpecialColours.h"
 #include "TextContrast.h"
+#include "ZibPanelManager.h"
 #include "Ui.h"
 #include "Waiting.h"
 
@@ -57,6 +58,34 @@ class TestEditor : public QObject {
         return h->press(name);
     }
 
+    // The game screen with one small category and two players.
+    bool openGame()
+    {
+        auto cat = std::make_shared<ZibClass::Category>();
+        cat->id = 101;
+        cat->old_id = 1;
+        cat->name = QStringLiteral("Warm-up");
+        cat->group = QStringLiteral("party");
+        cat->color = Special::GetColorFromString(QStringLiteral("4FC3F7"));
+        for (int i = 1; i <= 4; ++i) {
+            auto c = std::make_shared<ZibClass::Chalenge>();
+            c->id = i;
+            c->truth = i % 2;
+            c->text = QStringLiteral("Challenge %1").arg(i);
+            cat->challenges << c;
+        }
+        GameData::setLevels(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
+        GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
+        auto players = std::make_shared<QList<PlayerPtr>>();
+        for (const QString name : {"Ann", "Bob"}) {
+            auto p = std::make_shared<ZibClass::Player>();
+            p->strname = name;
+            *players << p;
+        }
+        GameData::setPlayerList(players);
+        GameData::SavePlayers();  // the in-game player canvas reads the file
+        return h->open(QStringLiteral("Gameplay"));
+    }
     QString names() const { return h->accessibleNames().join(QStringLiteral(" | ")); }
     QString term(const char *key) const { return h->platform().localisation().term(QString::fromLatin1(key)); }
 
@@ -136,6 +165,19 @@ class TestEditor : public QObject {
     {
         const auto nodes = layoutcheck::exposed(h->window());
         return std::any_of(nodes.begin(), nodes.end(), [&](const layoutcheck::Node &n) { return n.name == name; });
+    }
+    // A shown, enabled control named `name` under `root`.
+    static QQuickItem *findIn(QQuickItem *root, const QString &name)
+    {
+        if (!root || !GameHarness::shown(root) || !root->isEnabled())
+            return nullptr;
+        for (const QObject *c : root->children())
+            if (c->inherits("QQuickAccessibleAttached") && c->property("name").toString() == name)
+                return root;
+        for (auto *child : root->childItems())
+            if (QQuickItem *found = findIn(child, name))
+                return found;
+        return nullptr;
     }
     // The caption drawn on `control`: its colour and the colour drawn around it.
     textcontrast::Measure drawnCaption(QQuickItem *control) const
@@ -378,15 +420,63 @@ private slots:
         QCOMPARE(truth->mapToScene({0, 0}).x() > dare->mapToScene({0, 0}).x(), truthOnTheRight);
         if (language == QLatin1String("French"))
             h->screenshot(QStringLiteral("OwnQuestion-add-French.png"));
-        // Choosing colours the chosen button as colorDare with a colorTruth caption.
         QVERIFY(press(dareWord));
         QCOMPARE(e->strType, QStringLiteral("Dare"));
         QVERIFY(press(truthWord));
         QCOMPARE(e->strType, QStringLiteral("Truth"));
-        QCOMPARE(truth->property("accentColor").value<QColor>(), e->colorDare);
-        QCOMPARE(truth->property("labelColor").value<QColor>(), e->colorTruth);
-        QCOMPARE(dare->property("accentColor").value<QColor>(), e->colorTruth);
-        QCOMPARE(dare->property("labelColor").value<QColor>(), e->colorDare);
+    }
+
+    // Each type shows in the game's own colour for it (the choice panel's):
+    // its type button once chosen, the other one neither colour; a row in the
+    // colour of its type. The caption reads on each at 4.5:1, as drawn.
+    void eachTypeInItsGameColour_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("French, the dare first") << "French";
+    }
+    void eachTypeInItsGameColour()
+    {
+        QFETCH(QString, language);
+        start(language);
+        QVERIFY(openGame());
+        h->step(0.5);
+        auto *choice = h->component<ZibPanelManager>();
+        QVERIFY(choice);
+        const QColor gameTruth = choice->truthColor;
+        const QColor gameDare = choice->dareColor;
+        OwnQuestion *e = openEditor(term("Gameplay/own questions"));
+        QVERIFY(e);
+        QVERIFY(e->addScreenShown());
+        const QString truthWord = OwnQuestion::TypeTerm(true);
+        const QString dareWord = OwnQuestion::TypeTerm(false);
+        // The choice panel's own buttons lie beneath: the editor's are looked for in it.
+        QQuickItem *truth = findIn(e, truthWord);
+        QQuickItem *dare = findIn(e, dareWord);
+        QVERIFY(truth && dare);
+        auto drawnOn = [this](QQuickItem *button, const QColor &fill) {
+            const auto caption = drawnCaption(button);
+            return near(caption.backdrop, fill) && caption.ratio >= Contrast::SmallText;
+        };
+        QVERIFY(!drawnOn(truth, gameTruth) && !drawnOn(truth, gameDare));
+
+        QVERIFY(h->pressItem(truth));
+        QVERIFY2(drawnOn(truth, gameTruth), qPrintable(drawnCaption(truth).backdrop.name()));
+        QVERIFY(!drawnOn(dare, gameTruth) && !drawnOn(dare, gameDare));
+        QVERIFY(h->pressItem(dare));
+        QVERIFY2(drawnOn(dare, gameDare), qPrintable(drawnCaption(dare).backdrop.name()));
+        QVERIFY(!drawnOn(truth, gameTruth) && !drawnOn(truth, gameDare));
+        h->screenshot(QStringLiteral("OwnQuestion-dare-chosen-%1.png").arg(language));
+
+        h->type(term("Own/field"), QStringLiteral("Sing"), false);
+        QVERIFY(h->pressItem(truth));
+        QVERIFY(h->pressItem(findIn(e, term("Own/save"))));
+        QVERIFY(h->runUntil([e] { return !e->addScreenShown(); }, 10.0));
+        QQuickItem *row = findIn(e, term("Own/type of").arg("Sing", truthWord));
+        QVERIFY2(row && drawnOn(row, gameTruth), qPrintable(names()));
+        QVERIFY(h->pressItem(row));
+        row = findIn(e, term("Own/type of").arg("Sing", dareWord));
+        QVERIFY2(row && drawnOn(row, gameDare), qPrintable(names()));
     }
 
     // Typed placeholders are stored inside <b></b> and shown bold in the
@@ -464,7 +554,7 @@ private slots:
         QCOMPARE(shownTexts(switched), QStringList{QStringLiteral("Dare")});
         const auto caption = drawnCaption(switched);
         QVERIFY2(near(caption.backdrop, e->colorDare), qPrintable(caption.backdrop.name()));
-        QCOMPARE(caption.colour, e->colorTruth);
+        QCOMPARE(caption.colour, e->colorTypeText);
         QVERIFY(press(term("Own/in game").arg("Second")));
         QCOMPARE(shownTexts(h->find(term("Own/in game").arg("Second"))), QStringList{term("Own/off")});
         QVERIFY(press(term("Own/delete").arg("Third")));
@@ -661,30 +751,7 @@ private slots:
         settle();
         QCOMPARE(tags(), 0);
 
-        auto cat = std::make_shared<ZibClass::Category>();
-        cat->id = 101;
-        cat->old_id = 1;
-        cat->name = QStringLiteral("Warm-up");
-        cat->group = QStringLiteral("party");
-        cat->color = Special::GetColorFromString(QStringLiteral("4FC3F7"));
-        for (int i = 1; i <= 4; ++i) {
-            auto c = std::make_shared<ZibClass::Chalenge>();
-            c->id = i;
-            c->truth = i % 2;
-            c->text = QStringLiteral("Challenge %1").arg(i);
-            cat->challenges << c;
-        }
-        GameData::setLevels(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        auto players = std::make_shared<QList<PlayerPtr>>();
-        for (const QString name : {"Ann", "Bob"}) {
-            auto p = std::make_shared<ZibClass::Player>();
-            p->strname = name;
-            *players << p;
-        }
-        GameData::setPlayerList(players);
-        GameData::SavePlayers();  // the in-game player canvas reads the file
-        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        QVERIFY(openGame());
         QVERIFY(h->runUntil([&] { return tags() == 1; }, 10.0));
         QVERIFY(openEditor(term("Gameplay/own questions")));
         QVERIFY(closeEditor());
