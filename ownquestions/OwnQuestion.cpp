@@ -23,6 +23,24 @@ bool dareNamedFirst()
     return language == QLatin1String("French") || language == QLatin1String("Italian");
 }
 
+// What the add screen held when it was left without a save or a discard,
+// kept for the rest of the run (a new platform is a new run).
+struct Draft {
+    QString text;
+    QString type;
+};
+Draft &keptDraft()
+{
+    static QPointer<QObject> run;
+    static Draft draft;
+    QObject *now = &Platform::current().screens();
+    if (run != now) {
+        run = now;
+        draft = {};
+    }
+    return draft;
+}
+
 }  // namespace
 
 OwnQuestion::OwnQuestion(QQuickItem *parent) : ScreenComponent(parent) {}
@@ -35,6 +53,8 @@ OwnQuestion::~OwnQuestion()
 
 void OwnQuestion::created()
 {
+    m_fieldText = keptDraft().text;
+    emit fieldTextChanged();
     // The add screen and the hint start hidden.
     m_addScreenShown = false;
     m_missingTypeShown = false;
@@ -159,7 +179,7 @@ void OwnQuestion::RemoveChallenge(int row)
 
 void OwnQuestion::ClickAddChallenge()
 {
-    strType.clear();
+    strType = keptDraft().type;
     m_addPlayerUsable = true;
     m_addScreenShown = true;
     m_missingTypeShown = false;
@@ -300,8 +320,18 @@ routine::Task OwnQuestion::SaveQuestion()
 
 void OwnQuestion::DiscardNew()
 {
+    keptDraft() = {};
     setFieldText(QString());
     strType.clear();
+    m_addScreenShown = false;
+    m_missingTypeShown = false;
+    m_saveFailedShown = false;
+    emit stateChanged();
+}
+
+void OwnQuestion::LeaveAddScreen()
+{
+    keptDraft() = {m_fieldText, strType};
     m_addScreenShown = false;
     m_missingTypeShown = false;
     m_saveFailedShown = false;
@@ -312,6 +342,10 @@ void OwnQuestion::Back()
 {
     if (!isLive())
         return;
+    // Closed over the add screen (the overlay's cancel during a save): what
+    // was typed stays too.
+    if (m_addScreenShown)
+        keptDraft() = {m_fieldText, strType};
     // On every close while a game is live, whether anything changed or not,
     // once the last switch or delete has reached the server.
     Special::AfterSentEvents([] { OwnQuestionGameLink::reloadGame(); });

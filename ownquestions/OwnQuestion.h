@@ -100,6 +100,9 @@ public:
     Q_INVOKABLE void ValidQuestion();
     routine::Task SaveQuestion();
     Q_INVOKABLE void DiscardNew();
+    // Back to the list (the back key on the add screen): the text and the
+    // type stay, for the next opening of the add screen in this run.
+    Q_INVOKABLE void LeaveAddScreen();
     Q_INVOKABLE void Back();
     routine::Task Loading();
 

@@ -174,13 +174,32 @@ OwnQuestion {
                 width: root.columnWidth
                 spacing: Theme.px(36)
 
-                GameText {
+                // Back to the list: what was typed stays for the next opening.
+                Item {
                     width: parent.width
-                    text: Velmo.term("Own/new title")
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontTitle
-                    font.bold: true
-                    Accessible.role: Accessible.Heading
+                    height: Math.max(leaveButton.height, newTitle.implicitHeight)
+
+                    IconButton {
+                        id: leaveButton
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        glyph: "\u2039"
+                        accessibleName: Velmo.term("Own/leave add")
+                        BackKey.enabled: true
+                        onClicked: root.LeaveAddScreen()
+                    }
+                    GameText {
+                        id: newTitle
+                        anchors.left: leaveButton.right
+                        anchors.leftMargin: Theme.px(36)
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Velmo.term("Own/new title")
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
+                        Accessible.role: Accessible.Heading
+                    }
                 }
 
                 TextArea {
@@ -335,7 +354,6 @@ OwnQuestion {
                     height: root.buttonHeight
                     text: Velmo.term("Own/discard")
                     accentColor: Theme.surfaceHigh
-                    BackKey.enabled: true
                     onClicked: root.DiscardNew()
                 }
             }

@@ -95,5 +95,9 @@
         <source>Own/preview</source>
         <translation>In the game it reads:</translation>
     </message>
+    <message id="Own/leave add">
+        <source>Own/leave add</source>
+        <translation>Back to your questions</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,9 @@
         <source>Own/preview</source>
         <translation>Dans la partie, cela donne :</translation>
     </message>
+    <message id="Own/leave add">
+        <source>Own/leave add</source>
+        <translation>Retour à tes questions</translation>
+    </message>
 </context>
 </TS>

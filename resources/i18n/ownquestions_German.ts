@@ -95,5 +95,9 @@
         <source>Own/preview</source>
         <translation>Im Spiel heißt es dann:</translation>
     </message>
+    <message id="Own/leave add">
+        <source>Own/leave add</source>
+        <translation>Zurück zu deinen Fragen</translation>
+    </message>
 </context>
 </TS>

@@ -95,5 +95,9 @@
         <source>Own/preview</source>
         <translation>Nel gioco si leggerà così:</translation>
     </message>
+    <message id="Own/leave add">
+        <source>Own/leave add</source>
+        <translation>Torna alle tue domande</translation>
+    </message>
 </context>
 </TS>

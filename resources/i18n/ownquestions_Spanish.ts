@@ -95,5 +95,9 @@
         <source>Own/preview</source>
         <translation>En el juego se leerá así:</translation>
     </message>
+    <message id="Own/leave add">
+        <source>Own/leave add</source>
+        <translation>Volver a tus preguntas</translation>
+    </message>
 </context>
 </TS>

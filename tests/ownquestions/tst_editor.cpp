@@ -252,7 +252,7 @@ private slots:
         QVERIFY2(!exposed(QStringLiteral("Add player")), "the player list beneath is still offered to a screen reader");
         h->screenshot(QStringLiteral("OwnQuestion-add.png"));
 
-        // The back key discards the new question first, then closes the editor.
+        // The back key leaves the add screen first, then closes the editor.
         QTest::keyClick(h->window(), Qt::Key_Escape);
         h->stepFrames(1);
         QVERIFY(!e->addScreenShown());
@@ -260,6 +260,49 @@ private slots:
         h->stepFrames(2);
         QVERIFY(!editor());
         QVERIFY(exposed(QStringLiteral("Add player")));
+    }
+
+    // The back key on the add screen goes back to the list and keeps the text
+    // and the type for the next opening of the add screen in this run, in
+    // this editor and in the next; a discard or a save empties it, and a new
+    // run starts empty.
+    void backKeyKeepsWhatWasTyped()
+    {
+        start();
+        OwnQuestion *e = openEditor();
+        QVERIFY(e && e->addScreenShown());
+        const QString typed = QStringLiteral("Sing the chorus of your favourite song");
+        typeText(typed);
+        QVERIFY(press(QStringLiteral("Dare")));
+        QTest::keyClick(h->window(), Qt::Key_Escape);
+        h->stepFrames(1);
+        QVERIFY(!field());
+        QVERIFY2(h->find(term("Own/add")), qPrintable(names()));
+        auto kept = [&] {
+            return fieldText() == typed && near(drawnCaption(h->find(QStringLiteral("Dare"))).backdrop, e->colorDare)
+                   && e->strType == QLatin1String("Dare");
+        };
+        QVERIFY(press(term("Own/add")));
+        QVERIFY2(kept(), qPrintable(fieldText()));
+
+        QVERIFY(press(term("Own/leave add")));
+        QVERIFY(closeEditor());
+        e = openEditor();
+        QVERIFY(e && e->addScreenShown());
+        QVERIFY2(kept(), qPrintable(fieldText()));
+
+        QVERIFY(press(term("Own/discard")));
+        QVERIFY(press(term("Own/add")));
+        QCOMPARE(fieldText(), QString());
+        QCOMPARE(e->strType, QString());
+        typeText(typed);
+        QVERIFY(press(term("Own/leave add")));
+        QVERIFY(closeEditor());
+
+        start();
+        e = openEditor();
+        QVERIFY(e && e->addScreenShown());
+        QCOMPARE(fieldText(), QString());
     }
 
     // Saving without a type shows the hint and sends nothing; an empty text
