@@ -4,6 +4,7 @@
 #include "Logging.h"
 #include "Platform.h"
 #include "QuestionServer.h"
+#include "SavedOwnQuestions.h"
 #include "SpecialText.h"
 #include "Waiting.h"
 
@@ -81,22 +82,30 @@ routine::Task OwnQuestion::Loading()
     emit stateChanged();
     showWaiting();
     auto &platform = Platform::current();
-    const QString query =
-        Special::CreateSelectString(platform.localisation().currentLanguage(), GameData::WriterId(), false);
+    const QString language = platform.localisation().currentLanguage();
+    const QString writer = GameData::WriterId();
     FormFields form;
-    form.append({QString::fromLatin1("query"), query});
+    form.append({QString::fromLatin1("query"), Special::CreateSelectString(language, writer, false)});
     const QUrl url = Special::SelectEndpoint();
     const WebResult result = co_await platform.web().post(this, url, form);
     m_loading = false;
-    if (!result.ok()) {
+    std::optional<QList<cOwnQuestionPtr>> rows;
+    if (!result.ok())
         qCInfo(lcGame) << "own questions not loaded from" << url.toString() << ":" << result.error;
+    else
+        rows = Special::ReadOwnQuestions(result.text());
+    if (rows) {
+        SavedOwnQuestions::Save(language, writer, *rows);
+    } else if ((rows = SavedOwnQuestions::Read(language, writer))) {
+        qCInfo(lcGame) << "the own questions shown are those saved on this device";
+        m_offline = true;
+    } else {
         m_loadFailed = true;
-    } else if (const auto rows = Special::ReadOwnQuestions(result.text()); !rows) {
-        m_loadFailed = true;
-    } else if (rows->isEmpty()) {
+    }
+    if (rows && rows->isEmpty() && !m_offline) {
         // A writer without questions lands on the add screen.
         ClickAddChallenge();
-    } else {
+    } else if (rows) {
         for (const auto &q : *rows)
             ShowChalenge(q);
     }
@@ -145,18 +154,19 @@ void OwnQuestion::AddSpacing()
 
 void OwnQuestion::SwitchZib(int row)
 {
-    if (row < 0 || row >= m_questions.size())
+    if (row < 0 || row >= m_questions.size() || refusedOffline())
         return;
     const cOwnQuestionPtr q = m_questions.at(row).q;
     q->type = q->type == kTruth ? kDare : kTruth;
     Special::SendEventDiv(Special::CreateUpdateString(Special::OwnQuestionTable, {{QStringLiteral("type"), q->type}},
                                                       q->id, GameData::WriterId()));
     ShowOnTruth(q);
+    keepCopy();
 }
 
 void OwnQuestion::SwitchOnOff(int row)
 {
-    if (row < 0 || row >= m_questions.size())
+    if (row < 0 || row >= m_questions.size() || refusedOffline())
         return;
     const cOwnQuestionPtr q = m_questions.at(row).q;
     q->onn = q->onn == 1 ? 0 : 1;
@@ -164,14 +174,16 @@ void OwnQuestion::SwitchOnOff(int row)
                                                       {{QStringLiteral("onn"), QString::number(q->onn)}}, q->id,
                                                       GameData::WriterId()));
     ShowOnTruth(q);
+    keepCopy();
 }
 
 void OwnQuestion::RemoveChallenge(int row)
 {
-    if (row < 0 || row >= m_questions.size())
+    if (row < 0 || row >= m_questions.size() || refusedOffline())
         return;
     Special::SendEventDiv(Special::CreateDeleteString(m_questions.at(row).q->id, GameData::WriterId()));
     m_questions.removeAt(row);
+    keepCopy();
     emit rowCountChanged();
 }
 
@@ -184,6 +196,7 @@ void OwnQuestion::ClickAddChallenge()
     m_addScreenShown = true;
     m_missingTypeShown = false;
     m_saveFailedShown = false;
+    m_changeRefused = false;
     emit stateChanged();
 }
 
@@ -271,7 +284,7 @@ routine::Task OwnQuestion::SaveQuestion()
         co_return;
     }
     const QString typed = m_fieldText;
-    if (typed.isEmpty())
+    if (typed.isEmpty() || refusedOffline())
         co_return;
     m_saving = true;
     m_saveFailedShown = false;
@@ -309,6 +322,7 @@ routine::Task OwnQuestion::SaveQuestion()
         q->user = writer;
         q->language = language;
         ShowChalenge(q);
+        keepCopy();
         DiscardNew();
     } else {
         // The add screen stays open with the text and the type as they were.
@@ -354,6 +368,22 @@ void OwnQuestion::Back()
 }
 
 // ---- helpers -------------------------------------------------------------------
+
+bool OwnQuestion::refusedOffline()
+{
+    if (!m_offline)
+        return false;
+    qCInfo(lcGame) << "own questions: a change is refused without a connection";
+    m_changeRefused = true;
+    emit stateChanged();
+    return true;
+}
+
+void OwnQuestion::keepCopy()
+{
+    SavedOwnQuestions::Save(Platform::current().localisation().currentLanguage(), GameData::WriterId(),
+                            m_questions.questions());
+}
 
 void OwnQuestion::showWaiting()
 {

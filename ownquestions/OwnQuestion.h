@@ -53,6 +53,12 @@ class OwnQuestion : public ScreenComponent {
     Q_PROPERTY(bool addPlayerUsable READ addPlayerUsable NOTIFY stateChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY stateChanged)
+    // The server could not be reached: the list is the copy last loaded on
+    // this device (SavedOwnQuestions), and changes are refused with a line
+    // that says they need a connection.
+    Q_PROPERTY(bool offline READ offline NOTIFY stateChanged)
+    // A change was refused for that: the line stands out.
+    Q_PROPERTY(bool changeRefused READ changeRefused NOTIFY stateChanged)
     // Extra spacing of the list, in reference units (AddSpacing).
     Q_PROPERTY(qreal spacingExtra READ spacingExtra NOTIFY stateChanged)
     // French and Italian name the dare first: the type buttons change places.
@@ -127,6 +133,8 @@ public:
     bool addPlayerUsable() const { return m_addPlayerUsable; }
     bool loading() const { return m_loading; }
     bool loadFailed() const { return m_loadFailed; }
+    bool offline() const { return m_offline; }
+    bool changeRefused() const { return m_changeRefused; }
     qreal spacingExtra() const { return m_spacingExtra; }
     bool typeButtonsSwapped() const { return m_swapped; }
     QString truthCaption() const { return m_truthCaption; }
@@ -151,6 +159,11 @@ protected:
     void firstRun() override;
 
 private:
+    // True (and the line stands out) when the list is the saved copy: a
+    // change then goes nowhere.
+    bool refusedOffline();
+    // The saved copy follows every change the server was sent.
+    void keepCopy();
     PlaceholderChips::Look chipLook() const { return {colorChip, colorChipText}; }
     void showWaiting();
     void hideWaiting();
@@ -164,6 +177,8 @@ private:
     // From the start: the list shows nothing until its answer is handled.
     bool m_loading = true;
     bool m_loadFailed = false;
+    bool m_offline = false;
+    bool m_changeRefused = false;
     bool m_saving = false;
     bool m_waitingShown = false;
     qreal m_spacingExtra = 0.0;

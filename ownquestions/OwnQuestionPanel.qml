@@ -89,9 +89,19 @@ OwnQuestion {
             }
         }
 
+        OfflineLine {
+            id: offlineLine
+            anchors.top: header.bottom
+            anchors.topMargin: visible ? Theme.px(36) : 0
+            width: parent.width
+            height: visible ? implicitHeight : 0
+            visible: root.offline
+            refused: root.changeRefused
+        }
+
         Flickable {
             id: listView
-            anchors.top: header.bottom
+            anchors.top: offlineLine.bottom
             anchors.topMargin: Theme.px(48)
             anchors.bottom: addButton.top
             anchors.bottomMargin: Theme.px(40)
@@ -338,6 +348,11 @@ OwnQuestion {
                     text: Velmo.term("Own/save failed")
                     wrapMode: Text.WordWrap
                     color: "#FFB3B8"
+                }
+                OfflineLine {
+                    width: parent.width
+                    visible: root.offline
+                    refused: root.changeRefused
                 }
 
                 ActionButton {

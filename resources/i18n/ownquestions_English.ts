@@ -99,5 +99,9 @@
         <source>Own/leave add</source>
         <translation>Back to your questions</translation>
     </message>
+    <message id="Own/offline">
+        <source>Own/offline</source>
+        <translation>Offline: this is the list saved on this device. Changes need a connection.</translation>
+    </message>
 </context>
 </TS>

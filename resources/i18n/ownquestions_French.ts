@@ -99,5 +99,9 @@
         <source>Own/leave add</source>
         <translation>Retour à tes questions</translation>
     </message>
+    <message id="Own/offline">
+        <source>Own/offline</source>
+        <translation>Hors ligne : voici la liste enregistrée sur cet appareil. Pour la modifier, il faut une connexion.</translation>
+    </message>
 </context>
 </TS>

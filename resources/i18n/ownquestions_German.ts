@@ -99,5 +99,9 @@
         <source>Own/leave add</source>
         <translation>Zurück zu deinen Fragen</translation>
     </message>
+    <message id="Own/offline">
+        <source>Own/offline</source>
+        <translation>Offline: Das ist die auf diesem Gerät gespeicherte Liste. Zum Ändern brauchst du eine Verbindung.</translation>
+    </message>
 </context>
 </TS>

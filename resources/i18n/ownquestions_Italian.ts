@@ -99,5 +99,9 @@
         <source>Own/leave add</source>
         <translation>Torna alle tue domande</translation>
     </message>
+    <message id="Own/offline">
+        <source>Own/offline</source>
+        <translation>Offline: questa è la lista salvata su questo dispositivo. Per modificarla serve una connessione.</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,9 @@
         <source>Own/leave add</source>
         <translation>Volver a tus preguntas</translation>
     </message>
+    <message id="Own/offline">
+        <source>Own/offline</source>
+        <translation>Sin conexión: esta es la lista guardada en este dispositivo. Para cambiarla hace falta conexión.</translation>
+    </message>
 </context>
 </TS>

@@ -839,10 +839,11 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable("list: " + problems.join("\n")));
 
         QVERIFY(press(term("Own/add")));
-        typeText(QStringLiteral("Wer von euch würde am ehesten die ganze Nacht durchtanzen, "
-                                "und wer schläft zuerst ein?"));
+        typeText(QStringLiteral("Würde {Player2} eher die ganze Nacht durchtanzen oder zuerst einschlafen?"));
+        QVERIFY(press(term("Own/insert player")));  // the preview shows too
         QVERIFY(press(term("Own/save")));  // no type: the hint shows
         QVERIFY(e->missingTypeShown());
+        QVERIFY(h->find(term("Own/preview")));
         h->screenshot(QStringLiteral("OwnQuestion-add-%1.png").arg(tag));
         problems = layoutcheck::problems(h->window());
         QVERIFY2(problems.isEmpty(), qPrintable("add screen: " + problems.join("\n")));
