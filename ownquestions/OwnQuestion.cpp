@@ -56,13 +56,9 @@ void OwnQuestion::created()
 {
     m_fieldText = keptDraft().text;
     emit fieldTextChanged();
-    // The add screen and the hint start hidden.
-    m_addScreenShown = false;
-    m_missingTypeShown = false;
-
     m_swapped = dareNamedFirst();
-    m_truthCaption = Special::GetLocText(m_swapped ? QStringLiteral("right zib") : QStringLiteral("left zib"));
-    m_dareCaption = Special::GetLocText(m_swapped ? QStringLiteral("left zib") : QStringLiteral("right zib"));
+    m_truthCaption = TypeTerm(true);
+    m_dareCaption = TypeTerm(false);
     emit referencesChanged();
     emit stateChanged();
 }
