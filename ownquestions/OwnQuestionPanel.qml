@@ -92,16 +92,15 @@ OwnQuestion {
         OfflineLine {
             id: offlineLine
             anchors.top: header.bottom
-            anchors.topMargin: visible ? Theme.px(36) : 0
+            anchors.topMargin: Theme.px(36)
             width: parent.width
-            height: visible ? implicitHeight : 0
             visible: root.offline
             refused: root.changeRefused
         }
 
         Flickable {
             id: listView
-            anchors.top: offlineLine.bottom
+            anchors.top: offlineLine.visible ? offlineLine.bottom : header.bottom
             anchors.topMargin: Theme.px(48)
             anchors.bottom: addButton.top
             anchors.bottomMargin: Theme.px(40)

@@ -9,6 +9,10 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 // Paths of files that were found unreadable and not yet kept aside.
@@ -132,7 +136,46 @@ int DataFolder::removeLeftoverTemporaryFiles() const
     return removed;
 }
 
-bool DataFolder::writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+namespace {
+// Writes all of `bytes` to a file opened unbuffered, so a short write (full
+// disk, size limit) shows in write()'s count; "" or the reason. A short write
+// reports no reason; the write of the rest fails at once and names it ("No
+// space left on device").
+QString writeAll(QFileDevice &f, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = f.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            return f.errorString();
+        written += n;
+    }
+    return {};
+}
+
+// Written to a temporary file beside the target and renamed over it, without
+// the disk synchronisation of QSaveFile; "" or the reason it failed.
+QString writeWithoutSync(const QString &path, const QByteArray &bytes)
+{
+    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));  // a free name, removed unless renamed
+    if (!temp.open())
+        return temp.errorString();
+    temp.close();
+    QFile f(temp.fileName());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return f.errorString();
+    if (const QString why = writeAll(f, bytes); !why.isEmpty())
+        return why;
+    f.close();
+    // rename(2) replaces the target in one step (QFile::rename refuses to).
+    if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    temp.setAutoRemove(false);
+    return {};
+}
+}  // namespace
+
+bool DataFolder::writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error, bool toDisk)
 {
     // A file found unreadable is never lost by being written over.
     if (takeUnreadableMark(path) && QFileInfo::exists(path)) {
@@ -144,25 +187,18 @@ bool DataFolder::writeFileAtomically(const QString &path, const QByteArray &byte
             return false;
         }
     }
-    QSaveFile f(path);
-    QString why;
-    // Unbuffered, so a short write (full disk, size limit) shows in write()'s
-    // count: a buffered QSaveFile can commit a truncated file as a success.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        why = f.errorString();
-    } else {
-        // A short write reports no reason; the write of the rest fails at once
-        // and names it ("No space left on device").
-        qint64 written = 0;
-        while (written < bytes.size()) {
-            const qint64 n = f.write(bytes.constData() + written, bytes.size() - written);
-            if (n <= 0) {
-                why = f.errorString();
-                break;
-            }
-            written += n;
-        }
+    if (!toDisk) {
+        const QString why = writeWithoutSync(path, bytes);
+        if (why.isEmpty())
+            return true;
+        qCWarning(lcStore).noquote() << "write failed" << path << why;
+        if (error)
+            *error = why;
+        return false;
     }
+    QSaveFile f(path);
+    // Unbuffered: a buffered QSaveFile can commit a truncated file as a success.
+    QString why = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? writeAll(f, bytes) : f.errorString();
     if (why.isEmpty() && !f.commit())
         why = f.errorString();
     if (why.isEmpty())
@@ -183,6 +219,17 @@ bool DataFolder::writeBytes(const QString &name, const QByteArray &bytes, QStrin
         return false;
     }
     return writeFileAtomically(p, bytes, error);
+}
+
+bool DataFolder::writeCacheBytes(const QString &name, const QByteArray &bytes, QString *error) const
+{
+    const QString p = filePath(name);
+    if (p.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("invalid file name");
+        return false;
+    }
+    return writeFileAtomically(p, bytes, error, false);
 }
 
 bool DataFolder::writeText(const QString &name, const QString &text, QString *error) const

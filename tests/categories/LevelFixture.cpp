@@ -85,10 +85,10 @@ QList<CategoryPtr> madeUpContent(int n, const QString &group)
 
 void install(const QList<CategoryPtr> &levels, int players)
 {
-    // Icons need the live platform, so they are decoded here, as the loader does.
+    // Icons need the live platform, so they are decoded here, as the loader
+    // does: a picture of an earlier harness names nothing in this one's store.
     for (const auto &c : levels)
-        if (c->sprite.isNull())
-            c->sprite = iconOf(c->old_id);
+        c->sprite = iconOf(c->old_id);
     GameData::setLevels(std::make_shared<QList<CategoryPtr>>(levels));
     auto list = std::make_shared<QList<PlayerPtr>>();
     for (int i = 0; i < players; ++i) {

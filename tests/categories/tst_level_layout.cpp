@@ -118,6 +118,11 @@ private slots:
             // Block heights are reference units; the item measures window pixels.
             QCOMPARE(g->groupRect->height(), 680.0 * h->platform().metrics().unit());
             QCOMPARE(g->LevelStorageManagers[0]->localPosition(), QVector3D(0, -400, 0));
+            // The row is the single storage's (a taller row with the large tile), not a Top row of one.
+            auto *row = g->LevelStorageManagers[0].data();
+            QCOMPARE(row->height(), 520.0 * h->platform().metrics().unit());
+            QCOMPARE(row->tiles().size(), 1);
+            QCOMPARE(row->tiles().first()->property("tileStyle").toInt(), 2);
         } else {
             int tiles = 0;
             for (const auto &e : planned)

@@ -135,6 +135,8 @@ private slots:
         QFETCH(QString, afterTappingOne);
         auto *m = start(saved);
         QVERIFY(m);
+        // A saved id the content does not hold gets no tile.
+        QCOMPARE(tileIds(*h), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
         QCOMPARE(selectedIds(*h), selected);
         h->step(0.2);
         for (int id = 1; id <= 8; ++id)

@@ -15,6 +15,7 @@
 #include "LayoutCheck.h"
 #include "OwnQuestion.h"
 #include "QuestionServer.h"
+#include "ScriptedServer.h"
 #include "ServicesHttp.h"
 #include "ServicesProcess.h"
 #include "SpecialColours.h"
@@ -29,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <functional>
 
 namespace {
 const QString kOther = QStringLiteral("7654321076543210765");
@@ -217,6 +219,30 @@ class TestEditor : public QObject {
             out << shownTexts(child);
         return out;
     }
+    // How often the game has loaded its own questions (it tags their number each time).
+    int gameLoads() const
+    {
+        int n = 0;
+        for (const auto call : h->platform().push().calls()) {
+            const auto o = call.toObject();
+            n += o.value("call").toString() == "tag" && o.value("key").toString() == GameplayKeys::OwnQuestionAmount;
+        }
+        return n;
+    }
+    // Steps frames, virtual time running ahead of real time, until `done`
+    // holds or `seconds` have passed; the virtual time it took, or -1.
+    double stepUntil(const std::function<bool()> &done, double seconds)
+    {
+        auto &clock = h->platform().clock();
+        const double from = clock.now();
+        while (!done()) {
+            if (clock.now() - from > seconds)
+                return -1;
+            h->stepFrames(1);
+        }
+        return clock.now() - from;
+    }
+    int statementsReceived() const { return int(services->log().count("POST /Orvane/querypost.php")); }
     void typeText(const QString &text)
     {
         QVERIFY2(h->type(term("Own/field"), text, false), qPrintable(names()));
@@ -591,6 +617,8 @@ private slots:
         QVERIFY(e);
         QCOMPARE(e->rowCount(), 3);
 
+        settle();
+        const int statementsBefore = statementsReceived();
         QVERIFY(press(term("Own/type of").arg("First", "Truth")));
         QQuickItem *switched = h->find(term("Own/type of").arg("First", "Dare"));
         QVERIFY2(switched, qPrintable(names()));
@@ -604,6 +632,9 @@ private slots:
         QVERIFY(!h->find(term("Own/delete").arg("Third")));
         QCOMPARE(e->rowCount(), 2);
         settle();
+        // One statement per press.
+        QVERIFY(QTest::qWaitFor([&] { return statementsReceived() - statementsBefore >= 3; }, 5000));
+        QCOMPARE(statementsReceived() - statementsBefore, 3);
 
         const auto rows = stored(m_writer);
         QCOMPARE(rows.size(), 2);
@@ -701,6 +732,42 @@ private slots:
         QCOMPARE(role(1, "type").toString(), QStringLiteral("Truth"));
     }
 
+    // The list holds the writer's questions of the current language only.
+    void listHoldsTheCurrentLanguageOnly()
+    {
+        start();
+        const int english = insert(m_writer, "Sing");
+        QVERIFY(english && insert(m_writer, "Chante", "Truth", "French") && insert(m_writer, "Canta", "Dare", "Italian"));
+        OwnQuestion *e = openEditor();
+        QVERIFY(e);
+        QCOMPARE(e->rowCount(), 1);
+        QVERIFY(h->find(term("Own/delete").arg("Sing")));
+        QVERIFY(!h->find(QStringLiteral("Chante")));
+    }
+
+    // A switch endpoint that never answers holds the game's reload no longer
+    // than a request may stay silent, at this close and at every later one.
+    void silentSwitchEndpointHoldsNoReload()
+    {
+        ScriptedServer questions;
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json",
+                                              QByteArray(R"([{"id":5,"content":"Sing","type":"Truth","user":"x",)"
+                                                         R"("language":"English","onn":1}])")});
+        questions.on("/Orvane/querypost.php", ScriptedServer::silent());
+        start(QStringLiteral("English"), QSize(432, 936), questions.baseUrl());
+        QVERIFY(openGame());
+        QVERIFY(stepUntil([this] { return gameLoads() == 1; }, 10.0) >= 0);
+        for (int close = 1; close <= 2; ++close) {
+            OwnQuestion *e = openEditor(term("Gameplay/own questions"));
+            QVERIFY2(e && h->find(term("Own/in game").arg("Sing")), qPrintable(names()));
+            QVERIFY(press(term("Own/in game").arg("Sing")));
+            QVERIFY(closeEditor());
+            const double waited = stepUntil([&] { return gameLoads() == 1 + close; }, 30.0);
+            QVERIFY2(waited >= 0 && waited < Special::StatementTimeout + 0.5, qPrintable(QString::number(waited)));
+        }
+        QVERIFY(stepUntil([&] { return questions.requests("/Orvane/querypost.php") == 2; }, 30.0) >= 0);
+    }
+
     // A save that fails keeps the add screen with the text and the type, and
     // says so; the next try saves.
     void failedSaveKeepsWhatWasTyped()
@@ -781,14 +848,7 @@ private slots:
     void closingReloadsOnlyTheGame()
     {
         start();
-        auto tags = [this] {
-            int n = 0;
-            for (const auto call : h->platform().push().calls()) {
-                const auto o = call.toObject();
-                n += o.value("call").toString() == "tag" && o.value("key").toString() == GameplayKeys::OwnQuestionAmount;
-            }
-            return n;
-        };
+        const auto tags = [this] { return gameLoads(); };
         QVERIFY(openEditor());
         QVERIFY(closeEditor());
         settle();

@@ -154,15 +154,30 @@ private slots:
         QCOMPARE(left, expected);
     }
 
-    void failedWriteKeepsTheOldFile()
+    // A durable write, and the cache write that does not wait for the disk:
+    // both replace the file in one step or leave it as it was.
+    void writesReplaceTheFileOrKeepIt_data()
     {
+        QTest::addColumn<bool>("cache");
+        QTest::newRow("durable") << false;
+        QTest::newRow("cache") << true;
+    }
+    void writesReplaceTheFileOrKeepIt()
+    {
+        QFETCH(bool, cache);
         QTemporaryDir dir;
         DataFolder data(dir.path());
-        QVERIFY(data.writeText("/PlayersDrisk.json", "{\"array\":[]}"));
+        const auto write = [&](const QByteArray &bytes, QString *error = nullptr) {
+            return cache ? data.writeCacheBytes("/PlayersDrisk.json", bytes, error)
+                         : data.writeBytes("/PlayersDrisk.json", bytes, error);
+        };
+        QVERIFY(write("first"));
+        QVERIFY(write("{\"array\":[]}"));
+        QCOMPARE(*data.readText("/PlayersDrisk.json"), QStringLiteral("{\"array\":[]}"));
         QString error;
         {
             FileSizeLimit limit(64);
-            QVERIFY(!data.writeText("/PlayersDrisk.json", QString(4096, u'x'), &error));
+            QVERIFY(!write(QByteArray(4096, 'x'), &error));
         }
         // The reason is the system's own, not "Unknown error".
         QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));

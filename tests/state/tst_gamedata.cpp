@@ -318,20 +318,26 @@ private slots:
         QVERIFY(QFile::exists(m_dir->path() + QStringLiteral("/velmo.ini")));
     }
 
-    void playerFileThatIsAFolderCountsAsMissing()
+    // A folder in the place of the player list is logged at the load and
+    // kept aside at the next save, as an unreadable file is.
+    void playerFileThatIsAFolderIsKeptAside()
     {
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("PlayersDrisk.json")));
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("PlayersDrisk.json/inside")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable file .*PlayersDrisk.json .*not a file"));
         GameData::LoadPlayerList();
         QVERIFY(GameData::PlayerList()->isEmpty());
         QVERIFY(QFileInfo(playerFile()).isDir());
 
-        // Saving there fails and reports it; the list in memory stays.
-        auto list = std::make_shared<QList<PlayerPtr>>(QList<PlayerPtr>{makePlayer("A")});
-        GameData::setPlayerList(list);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("write failed"));
-        QVERIFY(!GameData::SavePlayers());
-        QCOMPARE(GameData::PlayerList().get(), list.get());
-        QCOMPARE(list->size(), 1);
+        GameData::setPlayerList(std::make_shared<QList<PlayerPtr>>(QList<PlayerPtr>{makePlayer("A")}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable .*PlayersDrisk.json as "));
+        QVERIFY(GameData::SavePlayers());
+        const QStringList kept = QDir(m_dir->path()).entryList({"PlayersDrisk.json.unreadable-*"}, QDir::Dirs);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(QFileInfo::exists(m_dir->path() + u'/' + kept.first() + QStringLiteral("/inside")));
+        QVERIFY(QFileInfo(playerFile()).isFile());
+        GameData::LoadPlayerList();
+        QCOMPARE(GameData::PlayerList()->size(), 1);
+        QCOMPARE(GameData::PlayerList()->first()->strname, QStringLiteral("A"));
     }
 
     void absentListIsNotSaved()
