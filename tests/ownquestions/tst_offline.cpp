@@ -14,6 +14,7 @@
 #include "ScriptedServer.h"
 #include "ServicesHttp.h"
 #include "ServicesProcess.h"
+#include "SpecialColours.h"
 #include "Ui.h"
 
 #include <QFile>
@@ -213,6 +214,49 @@ private slots:
         QCOMPARE(e->rowCount(), 2);
         QVERIFY2(h->find(term("Own/type of").arg("Sing", "Dare")), qPrintable(names()));
         QVERIFY(h->find(term("Own/type of").arg("Hum a song", "Truth")));
+        QVERIFY(!h->find(QStringLiteral("Dance")));
+    }
+
+    // A game without a connection plays the switched-on questions of the
+    // copy: "Our questions" is in the strip, and a tap on it draws "Sing",
+    // never "Dance", which is off.
+    void theGamePlaysTheCopy()
+    {
+        keepTwoQuestions();
+        start(QString());
+        auto cat = std::make_shared<ZibClass::Category>();
+        cat->id = 101;
+        cat->old_id = 1;
+        cat->name = QStringLiteral("Warm-up");
+        cat->group = QStringLiteral("party");
+        cat->color = Special::GetColorFromString(QStringLiteral("4FC3F7"));
+        for (int i = 1; i <= 4; ++i) {
+            auto c = std::make_shared<ZibClass::Chalenge>();
+            c->id = i;
+            c->truth = i % 2;
+            c->text = QStringLiteral("Challenge %1").arg(i);
+            cat->challenges << c;
+        }
+        GameData::setLevels(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
+        GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
+        auto players = std::make_shared<QList<PlayerPtr>>();
+        for (const QString name : {"Ann", "Bob"}) {
+            auto p = std::make_shared<ZibClass::Player>();
+            p->strname = name;
+            *players << p;
+        }
+        GameData::setPlayerList(players);
+        GameData::SavePlayers();
+        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        const QString tile = QStringLiteral("Category ") + term("Own/our questions");
+        QVERIFY2(h->runUntil([&] { return h->find(tile) || h->find(tile + ", current"); }, 15.0), qPrintable(names()));
+        h->step(0.5);
+        QVERIFY(h->press(h->find(tile) ? tile : tile + ", current"));
+        h->step(0.5);
+        // A dare: "Dance" would be drawn were it on; the category holds only "Sing".
+        QVERIFY(h->press(term("right zib")));
+        h->step(1.0);
+        QVERIFY2(h->find(QStringLiteral("Sing")), qPrintable(names()));
         QVERIFY(!h->find(QStringLiteral("Dance")));
     }
 
