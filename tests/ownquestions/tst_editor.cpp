@@ -14,6 +14,7 @@
 #include "GameplayManager.h"
 #include "LayoutCheck.h"
 #include "OwnQuestion.h"
+#include "OwnQuestionsFixture.h"
 #include "QuestionServer.h"
 #include "ScriptedServer.h"
 #include "ServicesHttp.h"
@@ -60,34 +61,7 @@ class TestEditor : public QObject {
         return h->press(name);
     }
 
-    // The game screen with one small category and two players.
-    bool openGame()
-    {
-        auto cat = std::make_shared<ZibClass::Category>();
-        cat->id = 101;
-        cat->old_id = 1;
-        cat->name = QStringLiteral("Warm-up");
-        cat->group = QStringLiteral("party");
-        cat->color = Special::GetColorFromString(QStringLiteral("4FC3F7"));
-        for (int i = 1; i <= 4; ++i) {
-            auto c = std::make_shared<ZibClass::Chalenge>();
-            c->id = i;
-            c->truth = i % 2;
-            c->text = QStringLiteral("Challenge %1").arg(i);
-            cat->challenges << c;
-        }
-        GameData::setLevels(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        auto players = std::make_shared<QList<PlayerPtr>>();
-        for (const QString name : {"Ann", "Bob"}) {
-            auto p = std::make_shared<ZibClass::Player>();
-            p->strname = name;
-            *players << p;
-        }
-        GameData::setPlayerList(players);
-        GameData::SavePlayers();  // the in-game player canvas reads the file
-        return h->open(QStringLiteral("Gameplay"));
-    }
+    bool openGame() { return ownfixture::openGame(*h); }
     QString names() const { return h->accessibleNames().join(QStringLiteral(" | ")); }
     QString term(const char *key) const { return h->platform().localisation().term(QString::fromLatin1(key)); }
 
@@ -132,19 +106,11 @@ class TestEditor : public QObject {
     int insert(const QString &writer, const QString &content, const QString &type = "Truth",
                const QString &language = "English")
     {
-        const auto r = ServicesHttp::post(
-            QUrl(services->baseUrl() + "/Orvane/insertpostgetid.php"),
-            ServicesHttp::form({{"query", Special::CreateInsertString(Special::OwnQuestionTable,
-                                                                      {{"language", language}, {"user", writer},
-                                                                       {"onn", "1"}, {"content", content},
-                                                                       {"type", type}})}}));
-        return Special::ReadInsertedId(QString::fromUtf8(r.body)).value_or(0);
+        return ownfixture::insertQuestion(services->baseUrl(), writer, content, type, language);
     }
     QList<cOwnQuestionPtr> stored(const QString &writer, const QString &language = "English")
     {
-        const auto r = ServicesHttp::post(QUrl(services->baseUrl() + "/Zib/jsonselect.php"),
-                                          ServicesHttp::form({{"query", Special::CreateSelectString(language, writer, false)}}));
-        return Special::ReadOwnQuestions(QString::fromUtf8(r.body)).value_or(QList<cOwnQuestionPtr>{});
+        return ownfixture::storedQuestions(services->baseUrl(), writer, language);
     }
     // Leaves the add screen if it is open, then closes the editor.
     bool closeEditor()
@@ -207,18 +173,7 @@ class TestEditor : public QObject {
                 n += near(shot.pixelColor(x, y), editor()->colorChip);
         return n;
     }
-    // The texts drawn inside `item`.
-    static QStringList shownTexts(QQuickItem *item)
-    {
-        QStringList out;
-        if (!item)
-            return out;
-        if (item->inherits("QQuickText") && GameHarness::shown(item))
-            out << item->property("text").toString();
-        for (auto *child : item->childItems())
-            out << shownTexts(child);
-        return out;
-    }
+    static QStringList shownTexts(QQuickItem *item) { return ownfixture::shownTexts(item); }
     // How often the game has loaded its own questions (it tags their number each time).
     int gameLoads() const
     {
@@ -872,16 +827,7 @@ private slots:
     }
 
     // The list and the add screen at every window shape, with long texts.
-    void fitsEveryShape_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("phone") << QSize(432, 936) << "English";
-        QTest::newRow("small phone") << QSize(360, 640) << "German";
-        QTest::newRow("tablet") << QSize(768, 1000) << "French";
-        QTest::newRow("landscape") << QSize(1024, 768) << "Italian";
-        QTest::newRow("large landscape") << QSize(1920, 1200) << "Spanish";
-    }
+    void fitsEveryShape_data() { ownfixture::everyShape({"English", "German", "French", "Italian", "Spanish"}); }
     void fitsEveryShape()
     {
         QFETCH(QSize, size);

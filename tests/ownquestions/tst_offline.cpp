@@ -9,12 +9,10 @@
 #include "GameHarness.h"
 #include "LayoutCheck.h"
 #include "OwnQuestion.h"
-#include "QuestionServer.h"
+#include "OwnQuestionsFixture.h"
 #include "SavedOwnQuestions.h"
 #include "ScriptedServer.h"
-#include "ServicesHttp.h"
 #include "ServicesProcess.h"
-#include "SpecialColours.h"
 #include "Ui.h"
 
 #include <QFile>
@@ -35,12 +33,13 @@ class TestOffline : public QObject {
 
     // The player list of a start with this test's data folder and writer,
     // its services at `base` ("" for none at all).
-    void start(const QString &base, const QString &language = QStringLiteral("English"))
+    void start(const QString &base, const QString &language = QStringLiteral("English"), QSize size = QSize(432, 936))
     {
         h.reset();
         GameData::resetForTests();
         GameHarness::Options o;
         o.language = language;
+        o.windowSize = size;
         o.servicesBase = base;
         o.dataDir = data->path();
         h = std::make_unique<GameHarness>(o);
@@ -66,35 +65,13 @@ class TestOffline : public QObject {
         h->stepFrames(2);
         return !editor();
     }
-    int insert(const QString &content, const QString &type, const QString &language = QStringLiteral("English"))
+    int insert(const QString &content, const QString &type)
     {
-        const auto r = ServicesHttp::post(
-            QUrl(services->baseUrl() + "/Orvane/insertpostgetid.php"),
-            ServicesHttp::form({{"query", Special::CreateInsertString(Special::OwnQuestionTable,
-                                                                      {{"language", language}, {"user", m_writer},
-                                                                       {"onn", "1"}, {"content", content},
-                                                                       {"type", type}})}}));
-        return Special::ReadInsertedId(QString::fromUtf8(r.body)).value_or(0);
+        return ownfixture::insertQuestion(services->baseUrl(), m_writer, content, type);
     }
-    QList<cOwnQuestionPtr> stored()
-    {
-        const auto r = ServicesHttp::post(QUrl(services->baseUrl() + "/Zib/jsonselect.php"),
-                                          ServicesHttp::form({{"query", Special::CreateSelectString("English", m_writer, false)}}));
-        return Special::ReadOwnQuestions(QString::fromUtf8(r.body)).value_or(QList<cOwnQuestionPtr>{});
-    }
+    QList<cOwnQuestionPtr> stored() { return ownfixture::storedQuestions(services->baseUrl(), m_writer); }
     void settle() { QVERIFY(h->runUntil([this] { return h->platform().web().inFlight() == 0; }, 10.0)); }
-    // The texts drawn inside `item`.
-    static QStringList shownTexts(QQuickItem *item)
-    {
-        QStringList out;
-        if (!item)
-            return out;
-        if (item->inherits("QQuickText") && GameHarness::shown(item))
-            out << item->property("text").toString();
-        for (auto *child : item->childItems())
-            out << shownTexts(child);
-        return out;
-    }
+    static QStringList shownTexts(QQuickItem *item) { return ownfixture::shownTexts(item); }
     // The offline line, and whether it stands out.
     QQuickItem *offlineLine() const { return h->find(term("Own/offline")); }
     bool standsOut() const { return offlineLine() && offlineLine()->property("font").value<QFont>().bold(); }
@@ -224,30 +201,7 @@ private slots:
     {
         keepTwoQuestions();
         start(QString());
-        auto cat = std::make_shared<ZibClass::Category>();
-        cat->id = 101;
-        cat->old_id = 1;
-        cat->name = QStringLiteral("Warm-up");
-        cat->group = QStringLiteral("party");
-        cat->color = Special::GetColorFromString(QStringLiteral("4FC3F7"));
-        for (int i = 1; i <= 4; ++i) {
-            auto c = std::make_shared<ZibClass::Chalenge>();
-            c->id = i;
-            c->truth = i % 2;
-            c->text = QStringLiteral("Challenge %1").arg(i);
-            cat->challenges << c;
-        }
-        GameData::setLevels(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        auto players = std::make_shared<QList<PlayerPtr>>();
-        for (const QString name : {"Ann", "Bob"}) {
-            auto p = std::make_shared<ZibClass::Player>();
-            p->strname = name;
-            *players << p;
-        }
-        GameData::setPlayerList(players);
-        GameData::SavePlayers();
-        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        QVERIFY(ownfixture::openGame(*h));
         const QString tile = QStringLiteral("Category ") + term("Own/our questions");
         QVERIFY2(h->runUntil([&] { return h->find(tile) || h->find(tile + ", current"); }, 15.0), qPrintable(names()));
         h->step(0.5);
@@ -262,28 +216,12 @@ private slots:
 
     // The offline line on the list and on the add screen, at every window
     // shape, in the longer languages too.
-    void offlineFitsEveryShape_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("phone") << QSize(432, 936) << "French";
-        QTest::newRow("small phone") << QSize(360, 640) << "German";
-        QTest::newRow("tablet") << QSize(768, 1000) << "Spanish";
-        QTest::newRow("landscape") << QSize(1024, 768) << "Italian";
-        QTest::newRow("large landscape") << QSize(1920, 1200) << "English";
-    }
+    void offlineFitsEveryShape_data() { ownfixture::everyShape({"French", "German", "Spanish", "Italian", "English"}); }
     void offlineFitsEveryShape()
     {
         QFETCH(QSize, size);
         QFETCH(QString, language);
-        h.reset();
-        GameData::resetForTests();
-        GameHarness::Options o;
-        o.language = language;
-        o.windowSize = size;
-        o.dataDir = data->path();
-        h = std::make_unique<GameHarness>(o);
-        GameData::setWriterId(m_writer);
+        start(QString(), language, size);
         auto q = std::make_shared<ZibClass::cOwnQuestion>();
         q->id = 7;
         q->content = QStringLiteral("Tell <b>{Player2}</b> what <b>{Player1}</b> would never dare to do at a party");
@@ -292,8 +230,6 @@ private slots:
         q->user = m_writer;
         q->language = language;
         QVERIFY(SavedOwnQuestions::Save(language, m_writer, {q}));
-        QVERIFY(h->open(QStringLiteral("Player_New")));
-        h->step(0.3);
         OwnQuestion *e = openEditor();
         QVERIFY(e && offlineLine());
         QVERIFY(h->press(term("Own/delete").arg(e->questions()->at(0).spokenContent)));
