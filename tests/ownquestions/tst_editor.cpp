@@ -716,11 +716,19 @@ private slots:
             OwnQuestion *e = openEditor(term("Gameplay/own questions"));
             QVERIFY2(e && h->find(term("Own/in game").arg("Sing")), qPrintable(names()));
             QVERIFY(press(term("Own/in game").arg("Sing")));
+            const int selects = questions.requests("/Zib/jsonselect.php");
             QVERIFY(closeEditor());
-            const double waited = stepUntil([&] { return gameLoads() == 1 + close; }, 30.0);
-            QVERIFY2(waited >= 0 && waited < Special::StatementTimeout + 0.5, qPrintable(QString::number(waited)));
+            // The virtual clock runs on to the bound; by then the game has
+            // asked again, and its request reaches the server in a moment (at
+            // real time's pace: it travels on a real socket).
+            const double closedAt = h->platform().clock().now();
+            stepUntil([&] { return h->platform().clock().now() - closedAt >= Special::StatementTimeout; }, 30.0);
+            QVERIFY2(h->runUntil([&] { return questions.requests("/Zib/jsonselect.php") > selects; }, 0.5),
+                     "the game's reload was held longer than a statement may stay silent");
+            QVERIFY(h->runUntil([&] { return gameLoads() == 1 + close; }, Special::StatementTimeout + 1));
         }
-        QVERIFY(stepUntil([&] { return questions.requests("/Orvane/querypost.php") == 2; }, 30.0) >= 0);
+        // Both switches reached the server (real time: they travel on real sockets).
+        QVERIFY(h->runUntil([&] { return questions.requests("/Orvane/querypost.php") == 2; }, 30.0));
     }
 
     // A save that fails keeps the add screen with the text and the type, and
