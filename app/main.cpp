@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Velmo"));
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("2.5.1"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELMO_VERSION));
 
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Velmo, a truth-or-dare party game"));

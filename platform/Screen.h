@@ -33,6 +33,11 @@ public:
         emit tapSoundChanged();
     }
 
+    // The screen loader has started the screen's components: one that QML
+    // makes from now on starts itself (see ScreenComponent).
+    bool componentsStarted() const { return m_componentsStarted; }
+    void setComponentsStarted() { m_componentsStarted = true; }
+
     // The screen an item is drawn on; null for an item outside any screen.
     static Screen *of(const QQuickItem *item)
     {
@@ -49,4 +54,5 @@ signals:
 private:
     QString m_name;
     QPointer<AudioSource> m_tapSound;
+    bool m_componentsStarted = false;
 };

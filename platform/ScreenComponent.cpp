@@ -1,6 +1,7 @@
 #include "ScreenComponent.h"
 #include "Clock.h"
 #include "Platform.h"
+#include "Screen.h"
 #include "Ui.h"
 
 #include <QPointer>
@@ -29,20 +30,16 @@ void ScreenComponent::runFirstRun()
 void ScreenComponent::componentComplete()
 {
     QQuickItem::componentComplete();
-    if (!Platform::exists())
+    // Made by QML on a screen that already runs: it starts as a copied
+    // template does. The screen loader starts the components it makes itself.
+    Screen *screen = Screen::of(this);
+    if (!screen || !screen->componentsStarted() || !Platform::exists())
         return;
-    // Whoever made this component may start it first (the screen loader, a
-    // copied template); otherwise it starts itself.
+    runCreated();
     QPointer<ScreenComponent> self(this);
-    auto &clock = Platform::current().clock();
-    clock.callNextFrame([self, &clock] {
-        if (!self || self->m_created)
-            return;
-        self->runCreated();
-        clock.callNextFrame([self] {
-            if (self)
-                self->runFirstRun();
-        }, self);
+    Platform::current().clock().callNextFrame([self] {
+        if (self)
+            self->runFirstRun();
     }, this);
 }
 

@@ -6,8 +6,8 @@
 //
 // The screen loader starts the components of a screen it opens. A component
 // that QML makes later, while its screen runs (a Loader, a Repeater's
-// delegate, Component.createObject), starts by itself: "created" at the next
-// frame and "first runs" at the frame after, like a copied template.
+// delegate, Component.createObject), starts by itself like a copied template:
+// "created" as soon as it is complete, "first runs" at the next frame.
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 

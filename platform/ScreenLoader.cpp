@@ -100,6 +100,8 @@ bool ScreenLoader::openNow(const QString &nameOrPath)
     m_currentName = name;
     qCInfo(lcScreens) << "screen opened:" << name;
     startComponents(item, false);
+    if (auto *screen = qobject_cast<Screen *>(item))
+        screen->setComponentsStarted();
     if (m_cover)
         m_cover->reveal();
     emit screenOpened(name);

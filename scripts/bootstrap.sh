@@ -12,8 +12,8 @@ PACKAGES=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtquick-templates
     qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtmultimedia
-    libqt6sql6-sqlite libqt6sql6-mysql mariadb-server qcoro-qt6-dev nlohmann-json3-dev
-    libgl-dev libxkbcommon-dev fonts-dejavu-core curl
+    libqt6sql6-sqlite libsqlite3-dev libqt6sql6-mysql mariadb-server galera-4 rsync iproute2 haproxy qcoro-qt6-dev nlohmann-json3-dev
+    libgl-dev libxkbcommon-dev fonts-dejavu-core curl librsvg2-bin
 )
 
 missing=()

@@ -13,3 +13,5 @@ eval "$(bash tests/services/mariadb-for-tests.sh start "$mariadb_dir")"
 export VELMO_TEST_MARIADB_URL VELMO_TEST_MARIADB_PASSWORD VELMO_TEST_MARIADB_PROBLEM
 [ -z "${VELMO_TEST_MARIADB_PROBLEM:-}" ] || echo "warning: MariaDB rows of the store tests are skipped: $VELMO_TEST_MARIADB_PROBLEM" >&2
 ctest --preset dev --parallel "${VELMO_JOBS:-$(nproc)}"
+# The Debian packages: built, installed, a turn played, purged (needs root for apt-get).
+bash scripts/test-install.sh

@@ -1,5 +1,6 @@
 #include "HttpConnection.h"
 
+#include "Metrics.h"
 #include "RequestLog.h"
 
 #include <QScopedValueRollback>
@@ -77,6 +78,26 @@ void HttpConnection::closeIfIdle(qint64 idleMs)
 {
     if (m_phase == Phase::Waiting || m_nowMs() - m_lastProgressMs < idleMs)
         return;
+    close();
+}
+
+std::optional<qint64> HttpConnection::idleSinceMs() const
+{
+    if (m_phase == Phase::Waiting)
+        return std::nullopt;
+    return m_lastProgressMs;
+}
+
+void HttpConnection::drain()
+{
+    m_draining = true;
+    if (m_phase == Phase::Waiting || m_socket->bytesToWrite() > 0)
+        return;
+    close();
+}
+
+void HttpConnection::close()
+{
     m_socket->abort();
     emit finished();
 }
@@ -87,11 +108,16 @@ void HttpConnection::process()
     if (m_inProcess)
         return;
     const QScopedValueRollback guard(m_inProcess, true);
+    if (m_draining && m_phase == Phase::Reading) {
+        if (m_socket->bytesToWrite() == 0)
+            close();
+        return;
+    }
     if (m_phase == Phase::Draining) {
         m_socket->skip(m_socket->bytesAvailable());
         return;
     }
-    while (m_phase == Phase::Reading && m_socket->state() == QAbstractSocket::ConnectedState) {
+    while (m_phase == Phase::Reading && !m_draining && m_socket->state() == QAbstractSocket::ConnectedState) {
         // The next request waits until the previous answer has left.
         if (m_socket->bytesToWrite() > 0)
             return;
@@ -119,6 +145,7 @@ void HttpConnection::process()
         m_parser.reset();
         request.peer = m_socket->peerAddress();
         progressed();
+        m_requestTime.start();
 
         HttpReply reply;
         try {
@@ -169,6 +196,8 @@ void HttpConnection::deliver(const HttpReply &reply)
 void HttpConnection::answer(const HttpRequest &request, const HttpReply &reply, bool keepAlive, int heldBackMs)
 {
     RequestLog::write(request.method, request.path, reply.status, heldBackMs, reply.logNote);
+    Metrics::instance().answered(request.path, reply.status, m_requestTime.nsecsElapsed());
+    keepAlive = keepAlive && !m_draining;
     write(reply, keepAlive);
     progressed();
     if (!keepAlive)
@@ -180,6 +209,7 @@ void HttpConnection::refuse(int status, const QByteArray &reason)
     const HttpRequest &request = m_parser.request();
     RequestLog::write(request.method.isEmpty() ? QByteArray("-") : request.method,
                       request.path.isEmpty() ? QByteArray("-") : request.path, status, 0, reason);
+    Metrics::instance().answered(request.path, status, 0);
     HttpReply reply;
     reply.status = status;
     reply.body = reason;

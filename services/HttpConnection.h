@@ -4,9 +4,11 @@
 #include "HttpRequestParser.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class QTcpSocket;
 
@@ -44,6 +46,14 @@ public:
     // Closes the connection when it has made no progress (no request
     // completed, no answer byte taken by the client) for idleMs.
     void closeIfIdle(qint64 idleMs);
+    // Since when it made no progress; empty while it waits for its own
+    // answer (it is not idle then).
+    std::optional<qint64> idleSinceMs() const;
+    // Closes it at once.
+    void close();
+    // The program stops: no further request is read; an idle connection
+    // closes now, one with a request in hand once its answer has left.
+    void drain();
 
 signals:
     void finished();
@@ -68,6 +78,8 @@ private:
     Phase m_phase = Phase::Reading;
     bool m_closeWhenWritten = false; // shut the sending side once the answer left
     bool m_inProcess = false;
+    bool m_draining = false;
+    QElapsedTimer m_requestTime; // since the request in hand was complete
     // The request whose deferred answer is awaited.
     HttpRequest m_waitingFor;
     QByteArray m_waitingNote;

@@ -1,12 +1,16 @@
 #include "HttpListener.h"
 
+#include "ServicesLog.h"
+
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+
+#include <malloc.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -20,13 +24,16 @@ constexpr int kAcceptRetryMs = 100;
 }
 
 HttpListener::HttpListener(int threads, const HttpWorker::HandlerFactory &factory, int idleTimeoutMs,
-                           QObject *parent)
-    : QObject(parent), m_retry(new QTimer(this))
+                           int maxConnections, QObject *parent)
+    : QObject(parent), m_retry(new QTimer(this)), m_trim(new QTimer(this))
 {
-    for (int i = 0; i < qMax(1, threads); ++i) {
+    threads = qMax(1, threads);
+    // Connections go round-robin, so each worker holds its share.
+    const int perWorker = (maxConnections + threads - 1) / threads;
+    for (int i = 0; i < threads; ++i) {
         auto *thread = new QThread(this);
         thread->setObjectName(QStringLiteral("http-worker-%1").arg(i));
-        auto *worker = new HttpWorker(factory, idleTimeoutMs);
+        auto *worker = new HttpWorker(factory, idleTimeoutMs, perWorker);
         worker->moveToThread(thread);
         connect(thread, &QThread::finished, worker, &QObject::deleteLater);
         thread->start();
@@ -36,9 +43,44 @@ HttpListener::HttpListener(int threads, const HttpWorker::HandlerFactory &factor
     m_retry->setSingleShot(true);
     m_retry->setInterval(kAcceptRetryMs);
     connect(m_retry, &QTimer::timeout, this, [this] {
+        if (!m_notifier)
+            return;
         m_notifier->setEnabled(true);
         acceptPending();
     });
+    m_trim->setInterval(kTrimCheckMs);
+    connect(m_trim, &QTimer::timeout, this, &HttpListener::returnMemoryAfterBurst);
+    m_trim->start();
+}
+
+void HttpListener::stop(int deadlineMs, std::function<void()> done)
+{
+    delete m_notifier;
+    m_notifier = nullptr;
+    m_retry->stop();
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = -1;
+    for (HttpWorker *worker : std::as_const(m_workers))
+        QMetaObject::invokeMethod(worker, &HttpWorker::drain, Qt::QueuedConnection);
+    auto *poll = new QTimer(this);
+    auto *deadline = new QElapsedTimer;
+    deadline->start();
+    connect(poll, &QTimer::timeout, this, [poll, deadline, deadlineMs, done = std::move(done)] {
+        if (HttpWorker::openConnections() > 0 && !deadline->hasExpired(deadlineMs))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete deadline;
+        done();
+    });
+    poll->start(kStopPollMs);
+}
+
+void HttpListener::returnMemoryAfterBurst()
+{
+    if (HttpWorker::takePeak() - HttpWorker::openConnections() >= kTrimAfterClosed)
+        malloc_trim(0);
 }
 
 HttpListener::~HttpListener()
@@ -94,7 +136,7 @@ void HttpListener::acceptPending()
         if (descriptor >= 0) {
             if (m_acceptFailing) {
                 m_acceptFailing = false;
-                std::fprintf(stderr, "velmo-services: accepting connections again\n");
+                qCInfo(lcConnections) << "accepting connections again";
             }
             HttpWorker *worker = m_workers[m_next++ % m_workers.size()];
             if (!QMetaObject::invokeMethod(worker, [worker, descriptor] { worker->adopt(descriptor); },
@@ -110,8 +152,8 @@ void HttpListener::acceptPending()
         // while accepting pauses.
         if (!m_acceptFailing) {
             m_acceptFailing = true;
-            std::fprintf(stderr, "velmo-services: cannot accept a connection (%s); trying again every %d ms\n",
-                         std::strerror(errno), kAcceptRetryMs);
+            qCWarning(lcConnections).noquote().nospace() << "cannot accept a connection (" << std::strerror(errno)
+                                                          << "); trying again every " << kAcceptRetryMs << " ms";
         }
         m_notifier->setEnabled(false);
         m_retry->start();

@@ -2,10 +2,13 @@
 
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace VelmoServices {
 
-HttpWorker::HttpWorker(HandlerFactory factory, int idleTimeoutMs)
-    : m_factory(std::move(factory)), m_sweep(new QTimer(this)), m_idleTimeoutMs(idleTimeoutMs)
+HttpWorker::HttpWorker(HandlerFactory factory, int idleTimeoutMs, int maxConnections)
+    : m_factory(std::move(factory)), m_sweep(new QTimer(this)), m_idleTimeoutMs(idleTimeoutMs),
+      m_maxConnections(qMax(1, maxConnections))
 {
     m_clock.start();
     // Often enough that a connection is closed within 1.5 idle times (or 1 s
@@ -21,8 +24,24 @@ HttpWorker::~HttpWorker()
     m_connections.clear();
 }
 
+void HttpWorker::drain()
+{
+    m_draining = true;
+    const QList<HttpConnection *> connections = m_connections.values();
+    for (HttpConnection *connection : connections)
+        connection->drain();
+}
+
 void HttpWorker::adopt(qintptr descriptor)
 {
+    if (m_draining) {
+        ::close(int(descriptor));
+        return;
+    }
+    if (m_connections.size() >= m_maxConnections && !makeRoom()) {
+        ::close(int(descriptor));
+        return;
+    }
     if (!m_handler)
         m_handler = m_factory();
     const quint64 id = ++m_nextId;
@@ -34,9 +53,15 @@ void HttpWorker::adopt(qintptr descriptor)
         return;
     }
     m_connections.insert(id, connection);
+    const qint64 open = s_open.fetch_add(1, std::memory_order_relaxed) + 1;
+    for (qint64 peak = s_peak.load(std::memory_order_relaxed);
+         open > peak && !s_peak.compare_exchange_weak(peak, open, std::memory_order_relaxed);) {
+    }
     connect(connection, &HttpConnection::finished, this, [this, id, connection] {
-        if (m_connections.remove(id))
+        if (m_connections.remove(id)) {
+            s_open.fetch_sub(1, std::memory_order_relaxed);
             connection->deleteLater();
+        }
         if (m_connections.isEmpty())
             m_sweep->stop();
     });
@@ -65,6 +90,29 @@ void HttpWorker::deliverPosted()
         if (HttpConnection *connection = m_connections.value(connectionId))
             connection->deliver(reply);
     }
+}
+
+qint64 HttpWorker::takePeak()
+{
+    return s_peak.exchange(s_open.load(std::memory_order_relaxed), std::memory_order_relaxed);
+}
+
+bool HttpWorker::makeRoom()
+{
+    HttpConnection *oldest = nullptr;
+    qint64 oldestSince = 0;
+    for (HttpConnection *connection : std::as_const(m_connections)) {
+        const auto since = connection->idleSinceMs();
+        if (since && (!oldest || *since < oldestSince)) {
+            oldest = connection;
+            oldestSince = *since;
+        }
+    }
+    if (!oldest)
+        return false;
+    oldest->close();
+    s_closedForRoom.fetch_add(1, std::memory_order_relaxed);
+    return true;
 }
 
 void HttpWorker::sweep()

@@ -1,10 +1,11 @@
 #include "RequestLog.h"
 
+#include "ServicesLog.h"
+
 #include <QAbstractEventDispatcher>
 #include <QObject>
 #include <QThread>
 
-#include <cstdio>
 
 namespace VelmoServices::RequestLog {
 
@@ -16,9 +17,9 @@ void writeOut(QByteArray &lines)
 {
     if (lines.isEmpty())
         return;
-    // One write for all lines: lines of several threads never interleave.
-    std::fwrite(lines.constData(), 1, size_t(lines.size()), stderr);
-    std::fflush(stderr);
+    // One message for all lines: lines of several threads never interleave.
+    lines.chop(1);
+    qCInfo(lcRequests).noquote() << QString::fromLatin1(lines);
     lines.clear();
 }
 
@@ -58,6 +59,8 @@ QByteArray printable(const QByteArray &text, bool keepBlanks)
 
 void write(const QByteArray &method, const QByteArray &path, int status, int heldBackMs, const QByteArray &note)
 {
+    if (!lcRequests().isInfoEnabled())
+        return;
     QByteArray line = printable(method) + ' ' + printable(path) + ' ' + QByteArray::number(status);
     if (heldBackMs > 0)
         line += " (after " + QByteArray::number(heldBackMs) + " ms)";

@@ -18,6 +18,19 @@ void ReviewTally::observe(const QHash<qint64, ReviewCounts> &counts)
         m_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
+void ReviewTally::add(const CountIncrements &increments)
+{
+    if (increments.isEmpty())
+        return;
+    QMutexLocker lock(&m_mutex);
+    for (const auto &[id, added] : increments) {
+        ReviewCounts &known = m_counts[id];
+        known.great += added.great;
+        known.bad += added.bad;
+    }
+    m_generation.fetch_add(1, std::memory_order_acq_rel);
+}
+
 ReviewTally::Snapshot ReviewTally::snapshot() const
 {
     QMutexLocker lock(&m_mutex);

@@ -17,6 +17,9 @@ namespace VelmoServices {
 //
 // Counts only grow, so every count read from the database is merged by
 // taking the larger value: a late or early reading never lowers a count.
+// Readings and this process's increments come from one thread (the review
+// writer's), one after the other, so a reading never holds a commit whose
+// increment is still to come, and nothing is counted twice.
 class ReviewTally
 {
 public:
@@ -31,6 +34,8 @@ public:
     // Merges counts read from the database; the generation moves on when
     // anything changed.
     void observe(const QHash<qint64, ReviewCounts> &counts);
+    // Adds what a committed transaction of this process added.
+    void add(const CountIncrements &increments);
     Snapshot snapshot() const;
     quint64 generation() const { return m_generation.load(std::memory_order_acquire); }
 

@@ -1,17 +1,23 @@
 #include "ServicesDatabase.h"
 
+#include "ServicesLog.h"
+
 #include <QAtomicInt>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
-#include <cstdio>
+
+#include <sqlite3.h>
 
 namespace VelmoServices {
 
@@ -29,20 +35,24 @@ QMutex driverMutex;
 std::atomic<bool> outageReported{false};
 std::atomic<bool> everConnected{false};
 
+// The node of the cluster the process uses now (an index into the
+// location's nodes), and how often it moved and connected.
+std::atomic<int> preferredNode{0};
+std::atomic<quint64> moves{0};
+std::atomic<quint64> reconnections{0};
+
 void reportOutage(const StoreLocation &location, const QString &why)
 {
     // Before the first connection, the caller says why the start failed.
     if (everConnected && !outageReported.exchange(true))
-        std::fprintf(stderr,
-                     "velmo-services: database %s is unavailable (%s); requests that need it are answered 503 "
-                     "until it is back\n",
-                     qPrintable(location.describe()), qPrintable(why));
+        qCWarning(lcDatabase).noquote() << "database " + location.describe() + " is unavailable (" + why
+                                               + "); requests that need it are answered 503 until it is back";
 }
 
 void reportBack(const StoreLocation &location)
 {
     if (outageReported.exchange(false))
-        std::fprintf(stderr, "velmo-services: database %s is back\n", qPrintable(location.describe()));
+        qCInfo(lcDatabase).noquote() << "database " + location.describe() + " is back";
 }
 
 // "(?, ?, ?), (?, ?, ?), …" for rows rows of three values.
@@ -67,11 +77,35 @@ bool isConnectionErrorCode(const QString &code)
         QStringLiteral("1053"), // ER_SERVER_SHUTDOWN
         QStringLiteral("1927"), // ER_CONNECTION_KILLED
         QStringLiteral("4031"), // ER_CLIENT_INTERACTION_TIMEOUT
+        QStringLiteral("1047"), // ER_UNKNOWN_COM_ERROR: a Galera node that is not synced
     };
     return codes.contains(code);
 }
 
+// Tries of the writer's busy handler, 50 µs apart: the same 5 s as the
+// other connections' busy time-out.
+constexpr int kBusyTries = 100000;
+
+// A transaction the server refused for its locks: a deadlock (rolled back
+// whole) or a lock wait that timed out (only the statement rolled back).
+bool isLockRefusal(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("1213") // ER_LOCK_DEADLOCK
+           || code == QLatin1String("1205"); // ER_LOCK_WAIT_TIMEOUT
+}
+
 } // namespace
+
+quint64 ServicesDatabase::nodeMoves()
+{
+    return moves.load(std::memory_order_relaxed);
+}
+
+quint64 ServicesDatabase::connectionsMade()
+{
+    return reconnections.load(std::memory_order_relaxed);
+}
 
 ServicesDatabase::ServicesDatabase()
     : m_connection(QStringLiteral("velmo-services-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
@@ -85,9 +119,10 @@ ServicesDatabase::~ServicesDatabase()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-bool ServicesDatabase::open(const StoreLocation &location, QString *error)
+bool ServicesDatabase::open(const StoreLocation &location, QString *error, Purpose purpose)
 {
     m_location = location;
+    m_purpose = purpose;
     m_lastAttempt.invalidate();
     if (ensureOpen())
         return true;
@@ -99,6 +134,7 @@ bool ServicesDatabase::open(const StoreLocation &location, QString *error)
 bool ServicesDatabase::connect(QString *error)
 {
     m_prepared.clear();
+    finalizeSqliteStatements();
     m_open = false;
     QSqlDatabase db;
     if (QSqlDatabase::contains(m_connection)) {
@@ -113,19 +149,7 @@ bool ServicesDatabase::connect(QString *error)
                              : QStringLiteral("Qt SQL's SQLite driver is missing (Debian package libqt6sql6-sqlite)");
         return false;
     }
-    QStringList setup;
-    if (isMariaDb()) {
-        db.setHostName(m_location.host);
-        db.setPort(m_location.port);
-        db.setUserName(m_location.user);
-        db.setPassword(m_location.password);
-        db.setDatabaseName(m_location.name);
-        // Time limits, so that a server that stops answering cannot hold a
-        // thread for long; UPDATE counts the rows it matched, as SQLite does.
-        db.setConnectOptions(QStringLiteral(
-            "MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30;CLIENT_FOUND_ROWS"));
-        setup << QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'");
-    } else {
+    if (!isMariaDb()) {
         const QString folder = QFileInfo(m_location.path).absolutePath();
         if (!QDir().mkpath(folder)) {
             *error = QStringLiteral("cannot create the data folder %1").arg(folder);
@@ -137,24 +161,116 @@ bool ServicesDatabase::connect(QString *error)
         // Write-ahead logging: readers never wait for a writer, and a commit
         // is one append to the log. With synchronous=NORMAL a commit survives
         // a crash of the program; only a power loss may take the last few.
-        setup << QStringLiteral("PRAGMA journal_mode=WAL") << QStringLiteral("PRAGMA synchronous=NORMAL");
+        if (!openWith(db, {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL")},
+                      error))
+            return false;
+        m_open = true;
+        ++m_connections;
+        everConnected = true;
+        return true;
     }
+
+    db.setUserName(m_location.user);
+    db.setPassword(m_location.password);
+    db.setDatabaseName(m_location.name);
+    // Time limits, so that a server that stops answering cannot hold a
+    // thread for long; UPDATE counts the rows it matched, as SQLite does.
+    // (Qt's driver always allows several statements in one query; only the
+    // review writer sends such queries, of its own text.)
+    db.setConnectOptions(
+        QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30;CLIENT_FOUND_ROWS"));
+    QStringList setup{QStringLiteral("SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION'")};
+    if (m_purpose == Purpose::ReviewWriter)
+        setup << QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED");
+    // Every connection of the process starts at the node the process uses
+    // now and goes on to the next ones when it cannot be used.
+    const int count = int(m_location.nodes.size());
+    const int first = preferredNode.load() % count;
+    QStringList reasons;
+    for (int k = 0; k < count; ++k) {
+        const int index = (first + k) % count;
+        const StoreLocation::Node &node = m_location.nodes[index];
+        db.setHostName(node.host);
+        db.setPort(node.port);
+        QString why;
+        if (openWith(db, setup, &why) && nodeIsReady(db, &why)) {
+            m_node = index;
+            if (index != first)
+                moveOn(first, index, reasons.last());
+            m_open = true;
+            ++m_connections;
+            reconnections.fetch_add(1, std::memory_order_relaxed);
+            everConnected = true;
+            return true;
+        }
+        db.close();
+        reasons.append(count > 1 ? node.describe() + QStringLiteral(": ") + why : why);
+    }
+    *error = count > 1 ? reasons.join(QStringLiteral("; ")) : m_location.describe() + QStringLiteral(": ") + reasons.first();
+    return false;
+}
+
+bool ServicesDatabase::openWith(QSqlDatabase &db, const QStringList &setup, QString *error)
+{
     if (!db.open()) {
-        *error = m_location.describe() + QStringLiteral(": ") + db.lastError().text();
+        *error = db.lastError().text();
         return false;
     }
     QSqlQuery q(db);
-    for (const QString &sql : std::as_const(setup)) {
+    for (const QString &sql : setup) {
         if (!q.exec(sql)) {
             *error = q.lastError().text();
-            db.close();
             return false;
         }
     }
-    m_open = true;
-    ++m_connections;
-    everConnected = true;
     return true;
+}
+
+bool ServicesDatabase::nodeIsReady(QSqlDatabase &db, QString *error)
+{
+    // A Galera node serves only once it is synced with the cluster; a
+    // server without Galera always is.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT @@wsrep_on")) || !q.next()) {
+        *error = q.lastError().text();
+        return false;
+    }
+    if (q.value(0).toInt() == 0)
+        return true;
+    if (!q.exec(QStringLiteral("SHOW STATUS LIKE 'wsrep_local_state_comment'")) || !q.next()) {
+        *error = q.lastError().text();
+        return false;
+    }
+    const QString state = q.value(1).toString();
+    if (state != QLatin1String("Synced")) {
+        *error = QStringLiteral("the node is not synced with its cluster (%1)").arg(state);
+        return false;
+    }
+    // Reads wait until this node has applied what the cluster committed
+    // before them, so a question written through another node is seen.
+    if (!q.exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1"))) {
+        *error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+void ServicesDatabase::moveOn(int from, int to, const QString &why)
+{
+    // One line per move of the whole process, however many connections
+    // find out.
+    if (!preferredNode.compare_exchange_strong(from, to))
+        return;
+    moves.fetch_add(1, std::memory_order_relaxed);
+    qCWarning(lcDatabase).noquote() << "database node " + m_location.nodes[from].describe() + " failed (" + why
+                                           + "); using " + m_location.nodes[to].describe();
+}
+
+void ServicesDatabase::leaveNode(const QString &why)
+{
+    const int count = int(m_location.nodes.size());
+    if (count > 1)
+        moveOn(m_node, (m_node + 1) % count, why);
 }
 
 bool ServicesDatabase::ensureOpen()
@@ -189,10 +305,13 @@ bool ServicesDatabase::isConnectionLost(const QSqlError &error) const
 void ServicesDatabase::dropConnection()
 {
     // Closed first: the statements of a closed connection are let go quietly.
+    // Statements go before the connection: SQLite does not close a
+    // connection that still has some.
+    m_prepared.clear();
+    finalizeSqliteStatements();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     if (db.isValid())
         db.close();
-    m_prepared.clear();
     if (m_open)
         m_lostDuringCall = true;
     m_open = false;
@@ -218,9 +337,13 @@ auto ServicesDatabase::retried(bool repeatable, Op op) -> decltype(op())
 bool ServicesDatabase::fail(const QSqlError &error)
 {
     m_lastError = error.text();
+    m_refusedForLocks = isLockRefusal(error);
     m_unavailable = isConnectionLost(error);
-    if (m_unavailable)
+    if (m_unavailable) {
+        // The next connection goes to the next node of a cluster first.
+        leaveNode(m_lastError);
         dropConnection();
+    }
     return false;
 }
 
@@ -322,22 +445,20 @@ QString ServicesDatabase::sqlText(Sql sql, int rows) const
     case Sql::InsertReview:
         return QStringLiteral("INSERT INTO reviews (challenge_id, verdict, created_at) VALUES ") + threeValueRows(rows);
     case Sql::CountReview:
-        // SQLite answers the new counts at once; MariaDB's are read after.
+        // SQLite only: MariaDB's review transaction is one query of its own.
         return QStringLiteral("INSERT INTO review_counts (challenge_id, great, bad) VALUES ") + threeValueRows(rows)
-               + (isMariaDb() ? QStringLiteral(" ON DUPLICATE KEY UPDATE great = great + VALUES(great),"
-                                               " bad = bad + VALUES(bad)")
-                              : QStringLiteral(" ON CONFLICT (challenge_id) DO UPDATE"
-                                               " SET great = great + excluded.great, bad = bad + excluded.bad"
-                                               " RETURNING challenge_id, great, bad"));
-    case Sql::ReadCountsOf: {
-        QStringList marks;
-        for (int i = 0; i < rows; ++i)
-            marks.append(QStringLiteral("?"));
-        return QStringLiteral("SELECT challenge_id, great, bad FROM review_counts WHERE challenge_id IN (%1)")
-            .arg(marks.join(QStringLiteral(", ")));
-    }
+               + QStringLiteral(" ON CONFLICT (challenge_id) DO UPDATE"
+                                " SET great = great + excluded.great, bad = bad + excluded.bad");
     case Sql::ReadCounts:
         return QStringLiteral("SELECT challenge_id, great, bad FROM review_counts");
+    case Sql::Begin:
+        // The write lock from the start: a transaction that only later
+        // wants to write could meet another writer and fail at once.
+        return QStringLiteral("BEGIN IMMEDIATE");
+    case Sql::Commit:
+        return QStringLiteral("COMMIT");
+    case Sql::Rollback:
+        return QStringLiteral("ROLLBACK");
     }
     return {};
 }
@@ -493,134 +614,220 @@ bool ServicesDatabase::setSoft(const QString &app, const QString &version, qint6
     });
 }
 
-std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::addReviews(const QList<ReviewRecord> &reviews)
+CountIncrements countIncrements(const QList<ReviewRecord> &reviews)
+{
+    std::map<qint64, ReviewCounts> byId;
+    for (const ReviewRecord &review : reviews)
+        (review.great ? byId[review.challengeId].great : byId[review.challengeId].bad) += 1;
+    return CountIncrements(byId.cbegin(), byId.cend());
+}
+
+bool ServicesDatabase::addReviews(const QList<ReviewRecord> &reviews, const CountIncrements &increments)
 {
     // A transaction whose connection was lost before its commit stored
     // nothing and may run again; one lost at the commit may have been stored.
-    m_commitFailed = false;
-    return retried(true, [&]() -> std::optional<QHash<qint64, ReviewCounts>> {
-        if (m_commitFailed)
-            return std::nullopt;
-        return storeReviews(reviews);
-    });
+    bool movedForRefusals = false;
+    for (int attempt = 0;; ++attempt) {
+        m_commitFailed = false;
+        m_refusedForLocks = false;
+        const bool stored = retried(true, [&] {
+            if (m_commitFailed)
+                return false;
+            return isMariaDb() ? storeReviewsInOneQuery(reviews, increments) : storeReviews(reviews, increments);
+        });
+        // The database rolled the whole transaction back (a deadlock, or on
+        // a cluster a conflict with another node's commit) or gave up
+        // waiting for a lock (rolled back here): nothing of it is stored,
+        // and it runs again, after a short pause that grows with each try.
+        if (stored || !m_refusedForLocks)
+            return stored;
+        if (attempt + 1 < kLockRetries) {
+            QThread::usleep(kLockRetryPauseUs << attempt);
+            continue;
+        }
+        // Refused on every try: once more on the next node of a cluster,
+        // then the database counts as unavailable.
+        if (m_location.nodes.size() < 2 || movedForRefusals)
+            break;
+        movedForRefusals = true;
+        leaveNode(QStringLiteral("it refused a review transaction %1 times: %2").arg(kLockRetries).arg(m_lastError));
+        dropConnection();
+        m_lastAttempt.invalidate();
+        attempt = kLockRetries - 2;
+    }
+    if (movedForRefusals)
+        m_unavailable = true;
+    return false;
 }
 
-std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::storeReviews(const QList<ReviewRecord> &reviews)
+bool ServicesDatabase::storeReviewsInOneQuery(const QList<ReviewRecord> &reviews, const CountIncrements &increments)
 {
-    QHash<qint64, ReviewCounts> added;
-    for (const ReviewRecord &review : reviews) {
-        ReviewCounts &c = added[review.challengeId];
-        (review.great ? c.great : c.bad) += 1;
+    if (!ensureOpen())
+        return false;
+    // Begin, both statements and the commit go in one query, so a batch costs
+    // one round trip. The values are this program's own (whole numbers, one
+    // of two verdicts, the writer's clock as ISO 8601), never a client's text.
+    QString sql;
+    sql.reserve(96 + reviews.size() * 48 + increments.size() * 32);
+    sql += QLatin1String("START TRANSACTION;INSERT INTO reviews (challenge_id, verdict, created_at) VALUES ");
+    for (qsizetype i = 0; i < reviews.size(); ++i) {
+        const ReviewRecord &review = reviews[i];
+        sql += (i ? QLatin1String(",(") : QLatin1String("(")) + QString::number(review.challengeId)
+               + (review.great ? QLatin1String(",'great','") : QLatin1String(",'bad','")) + review.time
+               + QLatin1String("')");
     }
-    const QList<qint64> ids = added.keys();
-    // The statements of every chunk size: chunks of kRowsPerStatement and one smaller.
-    auto chunks = [](qsizetype total) {
-        QList<int> sizes;
-        for (qsizetype from = 0; from < total; from += kRowsPerStatement)
-            sizes.append(int(qMin<qsizetype>(kRowsPerStatement, total - from)));
-        return sizes;
-    };
-    const QList<int> reviewChunks = chunks(reviews.size());
-    const QList<int> idChunks = chunks(ids.size());
+    sql += QLatin1String(";INSERT INTO review_counts (challenge_id, great, bad) VALUES ");
+    for (qsizetype i = 0; i < increments.size(); ++i) {
+        const auto &[id, added] = increments[i];
+        sql += (i ? QLatin1String(",(") : QLatin1String("(")) + QString::number(id) + u',' + QString::number(added.great)
+               + u',' + QString::number(added.bad) + u')';
+    }
+    sql += QLatin1String(" ON DUPLICATE KEY UPDATE great = great + VALUES(great), bad = bad + VALUES(bad);COMMIT");
 
-    // Everything is prepared before the transaction begins: a connection made
-    // anew inside it would run the rest outside any transaction.
-    // (A reconnection while preparing forgets what was prepared: prepare again.)
-    for (int round = 0;; ++round) {
-        const quint64 connection = m_connections;
-        for (int rows : reviewChunks) {
-            if (!prepared(Sql::InsertReview, rows))
-                return std::nullopt;
-        }
-        for (int rows : idChunks) {
-            if (!prepared(Sql::CountReview, rows) || (isMariaDb() && !prepared(Sql::ReadCountsOf, rows)))
-                return std::nullopt;
-        }
-        if (connection == m_connections)
-            break;
-        if (round > 0) {
-            m_lastError = QStringLiteral("the connection to the database keeps being lost");
-            m_unavailable = true;
-            return std::nullopt;
-        }
-    }
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction()) {
-        fail(db.lastError());
-        return std::nullopt;
+    QSqlQuery query(db);
+    // The server runs the statements in order and stops at the first that
+    // fails; each one's outcome is a result of its own.
+    constexpr int kStatements = 4;
+    int done = query.exec(sql) ? 1 : 0;
+    while (done > 0 && done < kStatements && query.nextResult())
+        ++done;
+    if (done == kStatements)
+        return true;
+    QSqlError error = query.lastError();
+    if (!error.isValid())
+        error = QSqlError(QStringLiteral("the review transaction ended after %1 of its statements").arg(done),
+                          QString(), QSqlError::StatementError);
+    query.finish();
+    // The server has all four statements at once and may have run them all
+    // before the connection was lost under any of their results: the
+    // outcome is unknown then, and the transaction does not run again.
+    if (isConnectionLost(error))
+        m_commitFailed = true;
+    fail(error);
+    // A failed statement leaves its transaction open (a deadlock has
+    // already rolled it back; a lock wait only the statement).
+    if (m_open && done > 0) {
+        QSqlQuery rollback(db);
+        rollback.exec(QStringLiteral("ROLLBACK"));
     }
-    auto failed = [&] {
-        if (m_open)
-            db.rollback();
-        return std::nullopt;
+    return false;
+}
+
+sqlite3_stmt *ServicesDatabase::sqliteStatement(sqlite3 *handle, Sql sql, int rows)
+{
+    auto it = m_sqliteStatements.find({sql, rows});
+    if (it != m_sqliteStatements.end())
+        return it->second;
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray text = sqlText(sql, rows).toUtf8();
+    if (sqlite3_prepare_v3(handle, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr)
+        != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    m_sqliteStatements.emplace(std::make_pair(sql, rows), statement);
+    return statement;
+}
+
+void ServicesDatabase::finalizeSqliteStatements()
+{
+    for (const auto &[key, statement] : m_sqliteStatements)
+        sqlite3_finalize(statement);
+    m_sqliteStatements.clear();
+}
+
+bool ServicesDatabase::storeReviews(const QList<ReviewRecord> &reviews, const CountIncrements &increments)
+{
+    // SQLite through its own interface: Qt SQL's binding of a value costs
+    // more than SQLite's whole insert of its row.
+    if (!ensureOpen())
+        return false;
+    const QVariant handleValue = QSqlDatabase::database(m_connection, false).driver()->handle();
+    sqlite3 *handle = qstrcmp(handleValue.typeName(), "sqlite3*") == 0
+                          ? *static_cast<sqlite3 *const *>(handleValue.constData())
+                          : nullptr;
+    auto failed = [&](bool rollback) {
+        m_lastError = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("no SQLite connection");
+        m_unavailable = false;
+        if (sqlite3_stmt *undo = rollback ? sqliteStatement(handle, Sql::Rollback, 1) : nullptr) {
+            sqlite3_step(undo);
+            sqlite3_reset(undo);
+        }
+        return false;
     };
-    qsizetype from = 0;
-    for (int rows : reviewChunks) {
-        QSqlQuery *insert = &m_prepared.at({Sql::InsertReview, rows});
+    if (!handle)
+        return failed(false);
+    auto run = [](sqlite3_stmt *statement) {
+        const int result = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        return result == SQLITE_DONE;
+    };
+    sqlite3_stmt *begin = sqliteStatement(handle, Sql::Begin, 1);
+    if (!begin || !run(begin))
+        return failed(false);
+    for (qsizetype from = 0; from < reviews.size(); from += kRowsPerStatement) {
+        const int rows = int(qMin<qsizetype>(kRowsPerStatement, reviews.size() - from));
+        sqlite3_stmt *insert = sqliteStatement(handle, Sql::InsertReview, rows);
+        if (!insert)
+            return failed(true);
         for (int i = 0; i < rows; ++i) {
             const ReviewRecord &review = reviews[from + i];
-            insert->bindValue(3 * i, review.challengeId);
-            insert->bindValue(3 * i + 1, review.great ? QStringLiteral("great") : QStringLiteral("bad"));
-            insert->bindValue(3 * i + 2, review.time);
+            const QByteArray time = review.time.toLatin1();
+            sqlite3_bind_int64(insert, 3 * i + 1, review.challengeId);
+            sqlite3_bind_text(insert, 3 * i + 2, review.great ? "great" : "bad", -1, SQLITE_STATIC);
+            sqlite3_bind_text(insert, 3 * i + 3, time.constData(), int(time.size()), SQLITE_TRANSIENT);
         }
-        if (!exec(insert))
-            return failed();
-        insert->finish();
-        from += rows;
+        if (!run(insert))
+            return failed(true);
     }
-    // Each count is raised by the database itself; the new counts are
-    // exact, as this transaction holds their rows until it commits.
-    QHash<qint64, ReviewCounts> after;
-    auto readCounts = [&after](QSqlQuery *query) {
-        while (query->next())
-            after.insert(query->value(0).toLongLong(), {query->value(1).toLongLong(), query->value(2).toLongLong()});
-        query->finish();
-    };
-    from = 0;
-    for (int rows : idChunks) {
-        QSqlQuery *count = &m_prepared.at({Sql::CountReview, rows});
-        QSqlQuery *read = isMariaDb() ? &m_prepared.at({Sql::ReadCountsOf, rows}) : nullptr;
+    // Each count is raised by the database itself, row by row in ascending
+    // id order.
+    for (qsizetype from = 0; from < increments.size(); from += kRowsPerStatement) {
+        const int rows = int(qMin<qsizetype>(kRowsPerStatement, increments.size() - from));
+        sqlite3_stmt *count = sqliteStatement(handle, Sql::CountReview, rows);
+        if (!count)
+            return failed(true);
         for (int i = 0; i < rows; ++i) {
-            const qint64 id = ids[from + i];
-            count->bindValue(3 * i, id);
-            count->bindValue(3 * i + 1, added[id].great);
-            count->bindValue(3 * i + 2, added[id].bad);
-            if (read)
-                read->bindValue(i, id);
+            const auto &[id, added] = increments[from + i];
+            sqlite3_bind_int64(count, 3 * i + 1, id);
+            sqlite3_bind_int64(count, 3 * i + 2, added.great);
+            sqlite3_bind_int64(count, 3 * i + 3, added.bad);
         }
-        if (!exec(count))
-            return failed();
-        if (read) {
-            count->finish();
-            if (!exec(read))
-                return failed();
-            readCounts(read);
-        } else {
-            readCounts(count);
-        }
-        from += rows;
+        if (!run(count))
+            return failed(true);
     }
-    if (!db.commit()) {
-        m_commitFailed = true;
-        fail(db.lastError());
-        return failed();
-    }
-    return after;
+    sqlite3_stmt *commit = sqliteStatement(handle, Sql::Commit, 1);
+    if (!commit || !run(commit))
+        return failed(true);
+    return true;
 }
 
 bool ServicesDatabase::leaveCheckpointsToOthers()
 {
-    return isMariaDb() || execText(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+    if (isMariaDb())
+        return true;
+    if (!execText(QStringLiteral("PRAGMA wal_autocheckpoint=0")))
+        return false;
+    // A checkpoint holds writers back for a moment at its end. SQLite's own
+    // busy handler sleeps 1, 2, 5, 10 ms … between tries, so a moment of
+    // 2 ms would hold reviews for 8; this one looks again every 50 µs.
+    const QVariant handle = QSqlDatabase::database(m_connection, false).driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return true;
+    sqlite3 *sqlite = *static_cast<sqlite3 *const *>(handle.constData());
+    if (sqlite)
+        sqlite3_busy_handler(sqlite, [](void *, int tries) { return tries < kBusyTries ? (QThread::usleep(50), 1) : 0; },
+                             nullptr);
+    return true;
 }
 
-bool ServicesDatabase::checkpoint()
+bool ServicesDatabase::checkpoint(bool restart)
 {
-    // The first pass copies and syncs while reviews go on being written; the
-    // second only copies what came meanwhile, holding writers back for that
-    // moment, and lets the log start from its beginning again.
     return isMariaDb()
            || (execText(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"))
-               && execText(QStringLiteral("PRAGMA wal_checkpoint(RESTART)")));
+               && (!restart || execText(QStringLiteral("PRAGMA wal_checkpoint(RESTART)"))));
 }
 
 std::optional<QHash<qint64, ReviewCounts>> ServicesDatabase::reviewCounts()

@@ -23,6 +23,8 @@ struct ServicesOptions
     // A connection that makes no progress for this long is closed.
     int idleTimeoutMs = kDefaultIdleTimeoutMs;
     int threads = 1;
+    // Connections held at once; the longest idle one makes room for a new one.
+    int maxConnections = 1024;
 };
 
 } // namespace VelmoServices

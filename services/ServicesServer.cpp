@@ -2,7 +2,9 @@
 
 #include "FormBody.h"
 #include "HttpListener.h"
+#include "Metrics.h"
 #include "RequestLog.h"
+#include "ServicesLog.h"
 #include "StatementRecogniser.h"
 
 #include <QRegularExpression>
@@ -10,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 
 namespace VelmoServices {
 
@@ -118,9 +119,11 @@ bool ServicesServer::start(const ServicesOptions &options, QString *error)
     }
     m_tally.observe(*counts);
     m_clock.start();
-    m_writer.start([store = options.store](ServicesDatabase &database, QString *openError) {
-        return database.open(store, openError);
-    });
+    m_writer.start(
+        [store = options.store](ServicesDatabase &database, QString *openError) {
+            return database.open(store, openError, ServicesDatabase::Purpose::ReviewWriter);
+        },
+        options.store.kind == StoreLocation::Kind::MariaDb ? kWritersOnServer : 1);
     m_contentProblems.clear();
     m_content.load(options.contentDir, &m_contentProblems);
 
@@ -131,7 +134,7 @@ bool ServicesServer::start(const ServicesOptions &options, QString *error)
         database->open(m_options.store, nullptr);
         return [this, database](const HttpRequest &request) { return handle(request, *database); };
     };
-    m_listener = std::make_unique<HttpListener>(options.threads, factory, options.idleTimeoutMs);
+    m_listener = std::make_unique<HttpListener>(options.threads, factory, options.idleTimeoutMs, options.maxConnections);
     if (!m_listener->listen(options.port, error)) {
         m_listener.reset();
         return false;
@@ -175,8 +178,10 @@ Reply ServicesServer::dispatch(const HttpRequest &request, const QStringList &s,
 
     if (is({"health"}))
         return only({"GET"}, [] { return text(200, QStringLiteral("ok")); });
+    if (is({"metrics"}))
+        return only({"GET"}, [&] { return metrics(); });
     if (is({"api", "zib", "load"}))
-        return only({"POST"}, [&] { return contentLoad(request, database); });
+        return only({"POST"}, [&] { return contentLoad(request); });
     if (s.size() == 6 && s[0] == u"api" && s[1] == u"zib" && s[2] == u"review")
         return only({"GET", "POST"}, [&] {
             Reply r = review(s);
@@ -207,7 +212,7 @@ Reply ServicesServer::dispatch(const HttpRequest &request, const QStringList &s,
     return text(404, QStringLiteral("not found"));
 }
 
-Reply ServicesServer::contentLoad(const HttpRequest &request, ServicesDatabase &database)
+Reply ServicesServer::contentLoad(const HttpRequest &request)
 {
     QString error;
     const auto form = FormBody::parse(request.body, &error);
@@ -218,18 +223,10 @@ Reply ServicesServer::contentLoad(const HttpRequest &request, ServicesDatabase &
             return text(400, QStringLiteral("form field '%1' is missing or empty").arg(QLatin1String(field)));
     }
     // Reviews stored by other processes on the same database show up within
-    // the refresh interval; this process's own at once.
-    if (m_tally.claimRefresh(m_clock.elapsed())) {
-        const auto counts = database.reviewCounts();
-        if (counts)
-            m_tally.observe(*counts);
-        // Counts as last known are served meanwhile; one line when it starts.
-        if (!counts && !m_countsUnreadable.exchange(true))
-            std::fprintf(stderr, "velmo-services: cannot read the review counts (%s); serving the last known\n",
-                         qPrintable(database.lastError()));
-        if (counts)
-            m_countsUnreadable = false;
-    }
+    // about the refresh interval (the review writer reads them); this
+    // process's own at once.
+    if (m_tally.claimRefresh(m_clock.elapsed()))
+        m_writer.requestRefresh();
     const auto answer = m_content.loadAnswer(form->value(QStringLiteral("language")), m_tally);
     if (!answer)
         return text(503, QStringLiteral("no content document"));
@@ -258,12 +255,13 @@ Reply ServicesServer::review(const QStringList &s)
     QByteArray ok = R"({"result":"ok","id":)" + QByteArray::number(id) + R"(,"verdict":")" + s[5].toLatin1() + "\"}";
     m_writer.submit(id, s[5] == u"great",
                     [deferred = r.deferred, ok = std::move(ok)](bool stored, bool unavailable, const QString &error) {
-                        Reply answer = storeFailure(unavailable, error);
-                        if (stored) {
-                            answer.status = 200;
-                            answer.contentType = "application/json";
-                            answer.body = ok;
+                        if (!stored) {
+                            deferred->complete(storeFailure(unavailable, error));
+                            return;
                         }
+                        Reply answer;
+                        answer.contentType = "application/json";
+                        answer.body = ok;
                         deferred->complete(std::move(answer));
                     });
     return r;
@@ -386,6 +384,44 @@ Reply ServicesServer::supportPage(const QStringList &s) const
     r.contentType = "text/html; charset=utf-8";
     r.body = htmlPage(QStringLiteral("Orvane Support"), body).toUtf8();
     return r;
+}
+
+Reply ServicesServer::metrics() const
+{
+    auto metric = [](const char *name, const char *type, const char *help, auto value) {
+        return QByteArray("# HELP ") + name + ' ' + help + "\n# TYPE " + name + ' ' + type + '\n' + name + ' '
+               + QByteArray::number(value) + '\n';
+    };
+    Reply r;
+    r.contentType = "text/plain; version=0.0.4; charset=utf-8";
+    r.body = Metrics::instance().text(
+        metric("velmo_review_queue_depth", "gauge", "Reviews waiting for the review writer.", m_writer.queueDepth())
+        + metric("velmo_review_batches_committed_total", "counter", "Review transactions committed.",
+                 m_writer.batchesCommitted())
+        + metric("velmo_database_node_moves_total", "counter", "Moves of the process to another database node.",
+                 ServicesDatabase::nodeMoves())
+        + metric("velmo_database_connections_total", "counter",
+                 "Database connections made (the first of each thread, then every reconnection).",
+                 ServicesDatabase::connectionsMade())
+        + metric("velmo_open_connections", "gauge", "Client connections open now.", HttpWorker::openConnections())
+        + metric("velmo_connections_closed_for_room_total", "counter",
+                 "Idle client connections closed to make room for new ones.", HttpWorker::closedForRoom()));
+    return r;
+}
+
+void ServicesServer::stop(std::function<void()> done)
+{
+    qCInfo(lcServices) << "stopping: no new connections; answering the requests in hand";
+    m_listener->stop(kStopDeadlineMs, [this, done = std::move(done)] {
+        const qint64 left = HttpWorker::openConnections();
+        // Commits what is still queued (reviews of clients that are gone).
+        m_writer.stop();
+        if (left > 0)
+            qCWarning(lcServices) << "stopped with" << left << "connections still open after" << kStopDeadlineMs << "ms";
+        else
+            qCInfo(lcServices) << "stopped: every request answered, the review queue committed";
+        done();
+    });
 }
 
 Reply ServicesServer::storePage() const

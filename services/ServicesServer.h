@@ -32,6 +32,9 @@ class ServicesServer : public QObject
 {
     Q_OBJECT
 public:
+    // Review writer threads on a database server (one on SQLite).
+    static constexpr int kWritersOnServer = 2;
+
     explicit ServicesServer(QObject *parent = nullptr);
     ~ServicesServer() override;
 
@@ -43,17 +46,24 @@ public:
     // Answers one request; runs on a worker thread with that thread's database.
     HttpReply handle(const HttpRequest &request, ServicesDatabase &database);
 
+    // A clean stop: no new connections, the requests in hand answered (for
+    // at most kStopDeadlineMs), the review writer's queue committed; then
+    // done runs.
+    void stop(std::function<void()> done);
+    static constexpr int kStopDeadlineMs = 10000;
+
 private:
     enum class QuestionEndpoint { Query, Insert, Select, SingleValue };
 
     HttpReply dispatch(const HttpRequest &request, const QStringList &segments, ServicesDatabase &database);
-    HttpReply contentLoad(const HttpRequest &request, ServicesDatabase &database);
+    HttpReply contentLoad(const HttpRequest &request);
     HttpReply review(const QStringList &segments);
     HttpReply icon(const QString &fileName) const;
     HttpReply geolocation(const HttpRequest &request) const;
     HttpReply question(QuestionEndpoint endpoint, const HttpRequest &request, ServicesDatabase &database) const;
     HttpReply supportPage(const QStringList &segments) const;
     HttpReply storePage() const;
+    HttpReply metrics() const;
 
     ServicesOptions m_options;
     // Kept open for the whole run: Qt's MySQL driver ends its client library
@@ -64,7 +74,6 @@ private:
     ReviewTally m_tally;
     ReviewWriter m_writer{m_tally};
     QElapsedTimer m_clock;
-    std::atomic<bool> m_countsUnreadable{false};
     std::unique_ptr<HttpListener> m_listener;
     quint16 m_port = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -10,6 +11,7 @@ namespace VelmoServices {
 // MariaDB (or MySQL) server. Written on the command line as
 //     sqlite:PATH
 //     mysql://USER@HOST[:PORT]/NAME
+//     mysql://USER@HOST1[:PORT1],HOST2[:PORT2],…/NAME   (nodes of one cluster)
 // The server's password never appears in the address: it comes from the
 // environment variable VELMO_DATABASE_PASSWORD, and describe() leaves it out.
 struct StoreLocation
@@ -19,11 +21,19 @@ struct StoreLocation
     static constexpr const char *kPasswordVariable = "VELMO_DATABASE_PASSWORD";
     static constexpr int kDefaultPort = 3306;
 
+    struct Node
+    {
+        QString host;
+        int port = kDefaultPort;
+        QString describe() const;
+    };
+
     Kind kind = Kind::Sqlite;
     QString path; // SQLite file
     QString user; // MariaDB
-    QString host;
-    int port = kDefaultPort;
+    // The servers of one database: the first is used while it answers, the
+    // next ones when it fails (the nodes of a Galera cluster).
+    QList<Node> nodes;
     QString name;
     QString password;
 

@@ -1,14 +1,15 @@
 // velmo-services: every outside service of the game on one loopback port.
 //
 //   velmo-services [--port N] [--data-dir DIR] [--database URL] [--content-dir DIR] [--icon-delay-ms N]
-//                  [--geo-key KEY] [--idle-timeout-ms N] [--threads N]
+//                  [--geo-key KEY] [--idle-timeout-ms N] [--threads N] [--max-connections N]
 //   velmo-services --ensure-running [the options above]
-//   velmo-services soft on|off [--data-dir DIR | --database URL] [--app Velmo] [--version 2.5.1] [--platform 1]
+//   velmo-services soft on|off [--data-dir DIR | --database URL] [--app Velmo] [--version VERSION] [--platform 1]
 
 #include "HealthProbe.h"
 #include "ServicesDatabase.h"
 #include "ServicesOptions.h"
 #include "ServicesServer.h"
+#include "ServicesLog.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,12 +17,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <cstdio>
 
 #include <malloc.h>
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <sys/resource.h>
 
 using namespace VelmoServices;
 
@@ -32,7 +39,7 @@ constexpr qint64 kSoftOn = 11;
 
 void fail(const QString &message)
 {
-    std::fprintf(stderr, "velmo-services: %s\n", qPrintable(message));
+    qCCritical(lcServices).noquote() << message;
 }
 
 QString defaultContentDir()
@@ -53,7 +60,7 @@ QString defaultContentDir()
 int ensureRunning(quint16 port, const QString &dataDir)
 {
     if (answersHealth(port)) {
-        std::fprintf(stderr, "velmo-services: already running on port %u\n", unsigned(port));
+        qCInfo(lcServices) << "already running on port" << port;
         return 0;
     }
     QStringList args = QCoreApplication::arguments().mid(1);
@@ -76,8 +83,7 @@ int ensureRunning(quint16 port, const QString &dataDir)
     while (!deadline.hasExpired()) {
         if (answersHealth(port)) {
             std::printf("%lld\n", static_cast<long long>(pid));
-            std::fprintf(stderr, "velmo-services: started on port %u, process %lld\n", unsigned(port),
-                         static_cast<long long>(pid));
+            qCInfo(lcServices).nospace() << "started on port " << port << ", process " << pid;
             return 0;
         }
         QThread::msleep(50);
@@ -86,6 +92,55 @@ int ensureRunning(quint16 port, const QString &dataDir)
              .arg(pid)
              .arg(QDir(dataDir).filePath(QStringLiteral("velmo-services.log"))));
     return 1;
+}
+
+// Connections held at once unless --max-connections says: 4096, and fewer
+// when the process may not open that many files, leaving room for the
+// database connections, the store's files and the listening socket. The
+// soft limit on open files is raised to the hard one first.
+int defaultMaxConnections(int threads)
+{
+    constexpr int kDefault = 4096;
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return kDefault;
+    if (files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        ::getrlimit(RLIMIT_NOFILE, &files);
+    }
+    const rlim_t reserved = 64 + 4 * rlim_t(threads);
+    if (files.rlim_cur == RLIM_INFINITY || files.rlim_cur >= rlim_t(kDefault) + reserved)
+        return kDefault;
+    return files.rlim_cur > reserved + 16 ? int(files.rlim_cur - reserved) : 16;
+}
+
+// SIGTERM and SIGINT end the program cleanly (ServicesServer::stop): the
+// handler only writes a byte, which the event loop reads.
+int signalPipe[2] = {-1, -1};
+
+void onStopSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+bool stopOnSignals(ServicesServer &server)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return false;
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &server);
+    QObject::connect(notifier, &QSocketNotifier::activated, &server, [notifier, &server] {
+        char byte = 0;
+        [[maybe_unused]] const auto got = ::read(signalPipe[1], &byte, 1);
+        notifier->setEnabled(false);
+        server.stop([] { QCoreApplication::exit(0); });
+    });
+    struct sigaction action{};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &action, nullptr) == 0 && ::sigaction(SIGINT, &action, nullptr) == 0;
 }
 
 } // namespace
@@ -98,6 +153,7 @@ int main(int argc, char *argv[])
     // blocks up to 1 MiB from the heap) made reviews about 10 % faster.
     mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    ServicesLog::install();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmo-services"));
 
@@ -126,15 +182,20 @@ int main(int argc, char *argv[])
     const QCommandLineOption threadsOption(QStringLiteral("threads"),
                                            QStringLiteral("Threads that answer requests (default: one per core, at most 4)."),
                                            QStringLiteral("N"));
+    const QCommandLineOption connectionsOption(
+        QStringLiteral("max-connections"),
+        QStringLiteral("Connections held at once; the longest idle one makes room for a new one "
+                       "(default: 4096, fewer when the process may not open as many files)."),
+        QStringLiteral("N"));
     const QCommandLineOption appOption(QStringLiteral("app"), QStringLiteral("soft: app name."),
                                        QStringLiteral("NAME"), QStringLiteral("Velmo"));
     const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("soft: app version."),
-                                           QStringLiteral("VERSION"), QStringLiteral("2.5.1"));
+                                           QStringLiteral("VERSION"), QStringLiteral(VELMO_VERSION));
     const QCommandLineOption platformOption(QStringLiteral("platform"), QStringLiteral("soft: platform number."),
                                             QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption ensureOption(QStringLiteral("ensure-running"),
                                           QStringLiteral("Start detached unless a server already answers on the port."));
-    parser.addOptions({portOption, dataOption, databaseOption, contentOption, delayOption, keyOption, idleOption, threadsOption, appOption, versionOption,
+    parser.addOptions({portOption, dataOption, databaseOption, contentOption, delayOption, keyOption, idleOption, threadsOption, connectionsOption, appOption, versionOption,
                        platformOption, ensureOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("Optional: soft on|off"),
                                  QStringLiteral("[soft on|off]"));
@@ -178,9 +239,9 @@ int main(int argc, char *argv[])
             fail(database.lastError());
             return 1;
         }
-        std::fprintf(stderr, "velmo-services: soft mode of %s %s (platform %lld) is now %lld\n",
-                     qPrintable(parser.value(appOption)), qPrintable(parser.value(versionOption)),
-                     static_cast<long long>(platform), static_cast<long long>(value));
+        qCInfo(lcServices).noquote().nospace() << "soft mode of " << parser.value(appOption) << ' '
+                                               << parser.value(versionOption) << " (platform " << platform << ") is now "
+                                               << value;
         return 0;
     }
 
@@ -208,6 +269,15 @@ int main(int argc, char *argv[])
         fail(QStringLiteral("--threads takes a number from 1 to 256"));
         return 2;
     }
+    if (parser.isSet(connectionsOption)) {
+        options.maxConnections = parser.value(connectionsOption).toInt(&ok);
+        if (!ok || options.maxConnections < 1) {
+            fail(QStringLiteral("--max-connections takes a positive number"));
+            return 2;
+        }
+    } else {
+        options.maxConnections = defaultMaxConnections(options.threads);
+    }
     options.dataDir = dataDir;
     options.store = store;
     options.contentDir = parser.isSet(contentOption) ? parser.value(contentOption) : defaultContentDir();
@@ -221,11 +291,12 @@ int main(int argc, char *argv[])
         fail(error);
         return 1;
     }
+    if (!stopOnSignals(server))
+        fail(QStringLiteral("cannot handle SIGTERM (%1); it ends the program at once").arg(QString::fromLocal8Bit(std::strerror(errno))));
     for (const QString &problem : server.contentProblems())
         fail(QStringLiteral("content: ") + problem);
-    std::fprintf(stderr, "velmo-services: listening on http://127.0.0.1:%u (database %s, content %s)\n",
-                 unsigned(server.port()), qPrintable(options.store.describe()),
-                 qPrintable(QDir::toNativeSeparators(options.contentDir)));
-    std::fflush(stderr);
+    qCInfo(lcServices).noquote().nospace() << "listening on http://127.0.0.1:" << server.port() << " (database "
+                                           << options.store.describe() << ", content "
+                                           << QDir::toNativeSeparators(options.contentDir) << ')';
     return app.exec();
 }

@@ -46,7 +46,7 @@ public:
     static void setPlayerList(PlayerListPtr v) { s.PlayerList = std::move(v); }
 
     static QString AppName() { return QStringLiteral("Velmo"); }
-    static QString AppVersion() { return QStringLiteral("2.5.1"); }
+    static QString AppVersion() { return QStringLiteral(VELMO_VERSION); }
     // The app's page in the app store, from the settings ("" without a platform).
     static QString GetAppUrl();
 

@@ -1,10 +1,16 @@
 -- The game's review request, over the challenge ids given after "--" and
 -- mostly "great". With the first argument "quota=N" a thread stops after N
--- answers (bench/run fills the reviews table so).
+-- answers (bench/run fills the reviews table so). With VELMO_REVIEW_DELAY_MS
+-- set, each connection waits that long before each request (a paced client).
 local ids = {}
 local quota = nil
 local sent = 0
 local answered = 0
+
+local pace = tonumber(os.getenv("VELMO_REVIEW_DELAY_MS") or "")
+if pace then
+  function delay() return pace end
+end
 
 function init(args)
   for _, a in ipairs(args) do

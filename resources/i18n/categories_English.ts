@@ -5,11 +5,11 @@
     <name>Velmo</name>
     <message id="LevelSelection/party">
         <source>LevelSelection/party</source>
-        <translation>Party</translation>
+        <translation>Game night</translation>
     </message>
     <message id="LevelSelection/friends">
         <source>LevelSelection/friends</source>
-        <translation>Friends</translation>
+        <translation>Inner circle</translation>
     </message>
     <message id="Level/title">
         <source>Level/title</source>
@@ -30,6 +30,10 @@
     <message id="Level/play">
         <source>Level/play</source>
         <translation>Play</translation>
+    </message>
+    <message id="Level/pick one">
+        <source>Level/pick one</source>
+        <translation>Pick at least one category</translation>
     </message>
     <message id="Level/select all">
         <source>Level/select all</source>

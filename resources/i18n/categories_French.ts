@@ -5,11 +5,11 @@
     <name>Velmo</name>
     <message id="LevelSelection/party">
         <source>LevelSelection/party</source>
-        <translation>Soirée</translation>
+        <translation>Ambiance</translation>
     </message>
     <message id="LevelSelection/friends">
         <source>LevelSelection/friends</source>
-        <translation>Entre amis</translation>
+        <translation>Entre potes</translation>
     </message>
     <message id="Level/title">
         <source>Level/title</source>
@@ -31,13 +31,17 @@
         <source>Level/play</source>
         <translation>Jouer</translation>
     </message>
+    <message id="Level/pick one">
+        <source>Level/pick one</source>
+        <translation>Choisis au moins une catégorie</translation>
+    </message>
     <message id="Level/select all">
         <source>Level/select all</source>
         <translation>Tout choisir</translation>
     </message>
     <message id="Level/select all group">
         <source>Level/select all group</source>
-        <translation>Tout choisir : %1</translation>
+        <translation>Tout choisir : %1</translation>
     </message>
     <message id="Level/tile selected">
         <source>Level/tile selected</source>
@@ -61,7 +65,7 @@
     </message>
     <message id="Level/outdoor warning text">
         <source>Level/outdoor warning text</source>
-        <translation>Ces gages sont faits pour le parc, la rue, la plage ou le jardin. Ajoute cette catégorie quand on peut jouer dehors, et on veille les uns sur les autres !</translation>
+        <translation>Ces gages sont faits pour le parc, la rue, la plage ou le jardin. Ajoute cette catégorie quand on peut jouer dehors, et on veille les uns sur les autres !</translation>
     </message>
     <message id="Level/warning accept">
         <source>Level/warning accept</source>

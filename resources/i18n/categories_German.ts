@@ -5,7 +5,7 @@
     <name>Velmo</name>
     <message id="LevelSelection/party">
         <source>LevelSelection/party</source>
-        <translation>Party</translation>
+        <translation>Feierlaune</translation>
     </message>
     <message id="LevelSelection/friends">
         <source>LevelSelection/friends</source>
@@ -31,13 +31,17 @@
         <source>Level/play</source>
         <translation>Spielen</translation>
     </message>
+    <message id="Level/pick one">
+        <source>Level/pick one</source>
+        <translation>Wähle mindestens eine Kategorie</translation>
+    </message>
     <message id="Level/select all">
         <source>Level/select all</source>
-        <translation>Alle wählen</translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message id="Level/select all group">
         <source>Level/select all group</source>
-        <translation>Alle wählen: %1</translation>
+        <translation>Alle auswählen: %1</translation>
     </message>
     <message id="Level/tile selected">
         <source>Level/tile selected</source>
@@ -53,7 +57,7 @@
     </message>
     <message id="Level/couple warning text">
         <source>Level/couple warning text</source>
-        <translation>Diese Kategorie steckt voller Romantik und Neckereien, gemacht für Paare, die zusammen spielen. Nimm sie nur dazu, wenn alle am Tisch damit einverstanden sind.</translation>
+        <translation>Diese Kategorie steckt voller Romantik und Neckereien und ist für Paare gedacht, die zusammen spielen. Nimm sie nur dazu, wenn alle in der Runde einverstanden sind.</translation>
     </message>
     <message id="Level/outdoor warning title">
         <source>Level/outdoor warning title</source>

@@ -5,7 +5,7 @@
     <name>Velmo</name>
     <message id="LevelSelection/party">
         <source>LevelSelection/party</source>
-        <translation>Festa</translation>
+        <translation>Per ogni compagnia</translation>
     </message>
     <message id="LevelSelection/friends">
         <source>LevelSelection/friends</source>
@@ -30,6 +30,10 @@
     <message id="Level/play">
         <source>Level/play</source>
         <translation>Gioca</translation>
+    </message>
+    <message id="Level/pick one">
+        <source>Level/pick one</source>
+        <translation>Scegli almeno una categoria</translation>
     </message>
     <message id="Level/select all">
         <source>Level/select all</source>

@@ -5,11 +5,11 @@
     <name>Velmo</name>
     <message id="LevelSelection/party">
         <source>LevelSelection/party</source>
-        <translation>Fiesta</translation>
+        <translation>De juerga</translation>
     </message>
     <message id="LevelSelection/friends">
         <source>LevelSelection/friends</source>
-        <translation>Entre amigos</translation>
+        <translation>En confianza</translation>
     </message>
     <message id="Level/title">
         <source>Level/title</source>
@@ -25,11 +25,15 @@
     </message>
     <message id="Level/own question">
         <source>Level/own question</source>
-        <translation>Escribe tu propia pregunta</translation>
+        <translation>Escribe tus preguntas y retos</translation>
     </message>
     <message id="Level/play">
         <source>Level/play</source>
         <translation>Jugar</translation>
+    </message>
+    <message id="Level/pick one">
+        <source>Level/pick one</source>
+        <translation>Elige al menos una categoría</translation>
     </message>
     <message id="Level/select all">
         <source>Level/select all</source>

@@ -13,7 +13,7 @@
     </message>
     <message id="Gameplay/darerate2">
         <source>Gameplay/darerate2</source>
-        <translation>Let the player on your left write a review of Velmo on your phone, then post it.</translation>
+        <translation>Rate Velmo in the store, then let the player on your left guess how many stars you gave it.</translation>
     </message>
     <message id="Gameplay/darerate3">
         <source>Gameplay/darerate3</source>

@@ -5,7 +5,7 @@
     <name>Velmo</name>
     <message id="Gameplay/darerate0">
         <source>Gameplay/darerate0</source>
-        <translation>Ouvre le store tout de suite et donne à Velmo les étoiles qu'il mérite selon toi. Le groupe te regarde !</translation>
+        <translation>Ouvre le store tout de suite et donne à Velmo les étoiles qu'il mérite selon toi. Le groupe te regarde !</translation>
     </message>
     <message id="Gameplay/darerate1">
         <source>Gameplay/darerate1</source>
@@ -13,7 +13,7 @@
     </message>
     <message id="Gameplay/darerate2">
         <source>Gameplay/darerate2</source>
-        <translation>Laisse le joueur à ta gauche écrire un avis sur Velmo avec ton téléphone, puis publie-le.</translation>
+        <translation>Écris ton propre avis sur Velmo dans le store, puis fais-le lire à voix haute par la personne à ta gauche avant de le publier.</translation>
     </message>
     <message id="Gameplay/darerate3">
         <source>Gameplay/darerate3</source>
@@ -37,7 +37,7 @@
     </message>
     <message id="Gameplay/category">
         <source>Gameplay/category</source>
-        <translation>Catégorie de ce tour :</translation>
+        <translation>Catégorie de ce tour :</translation>
     </message>
     <message id="Gameplay/your turn">
         <source>Gameplay/your turn</source>
@@ -117,7 +117,7 @@
     </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>
-        <translation>Temps écoulé !</translation>
+        <translation>Temps écoulé !</translation>
     </message>
     <message id="Gameplay/countdown left" numerus="yes">
         <source>Gameplay/countdown left</source>

@@ -5,7 +5,7 @@
     <name>Velmo</name>
     <message id="Gameplay/darerate0">
         <source>Gameplay/darerate0</source>
-        <translation>Öffne sofort den Store und gib Velmo so viele Sterne, wie es deiner Meinung nach verdient. Die Gruppe schaut zu!</translation>
+        <translation>Öffne sofort den Store und gib Velmo so viele Sterne, wie es deiner Meinung nach verdient. Die Runde schaut zu!</translation>
     </message>
     <message id="Gameplay/darerate1">
         <source>Gameplay/darerate1</source>
@@ -13,7 +13,7 @@
     </message>
     <message id="Gameplay/darerate2">
         <source>Gameplay/darerate2</source>
-        <translation>Lass die Person links von dir auf deinem Handy eine Bewertung für Velmo schreiben und veröffentliche sie dann.</translation>
+        <translation>Schreib deine eigene, ehrliche Bewertung für Velmo und lies sie der Person links von dir vor, bevor du sie abschickst.</translation>
     </message>
     <message id="Gameplay/darerate3">
         <source>Gameplay/darerate3</source>
@@ -37,7 +37,7 @@
     </message>
     <message id="Gameplay/category">
         <source>Gameplay/category</source>
-        <translation>Kategorie dieser Runde:</translation>
+        <translation>Kategorie dieses Zugs:</translation>
     </message>
     <message id="Gameplay/your turn">
         <source>Gameplay/your turn</source>
@@ -117,7 +117,7 @@
     </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>
-        <translation>Zeit ist um!</translation>
+        <translation>Die Zeit ist um!</translation>
     </message>
     <message id="Gameplay/countdown left" numerus="yes">
         <source>Gameplay/countdown left</source>

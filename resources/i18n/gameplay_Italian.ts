@@ -13,7 +13,7 @@
     </message>
     <message id="Gameplay/darerate2">
         <source>Gameplay/darerate2</source>
-        <translation>Lascia che il giocatore alla tua sinistra scriva una recensione di Velmo dal tuo telefono, poi pubblicala.</translation>
+        <translation>Chiedi al giocatore alla tua sinistra cosa pensa di Velmo, poi scrivi nello store la tua recensione, con parole tue.</translation>
     </message>
     <message id="Gameplay/darerate3">
         <source>Gameplay/darerate3</source>

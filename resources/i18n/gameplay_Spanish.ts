@@ -13,7 +13,7 @@
     </message>
     <message id="Gameplay/darerate2">
         <source>Gameplay/darerate2</source>
-        <translation>Deja que quien está a tu izquierda escriba una reseña de Velmo en tu teléfono y luego publícala.</translation>
+        <translation>Escribe tu reseña de Velmo y deja que quien está a tu izquierda la lea en voz alta antes de que la publiques.</translation>
     </message>
     <message id="Gameplay/darerate3">
         <source>Gameplay/darerate3</source>
@@ -25,7 +25,7 @@
     </message>
     <message id="Gameplay/own questions">
         <source>Gameplay/own questions</source>
-        <translation>Escribe tus propias preguntas</translation>
+        <translation>Escribe tus preguntas y retos</translation>
     </message>
     <message id="Gameplay/rate">
         <source>Gameplay/rate</source>

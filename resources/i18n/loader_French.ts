@@ -5,7 +5,7 @@
     <name>Velmo</name>
     <message id="Loader/loading">
         <source>Loader/loading</source>
-        <translation>Chargement du fun…</translation>
+        <translation>Préparation des défis…</translation>
     </message>
     <message id="Loader/progress">
         <source>Loader/progress</source>

@@ -5,7 +5,7 @@
     <name>Velmo</name>
     <message id="Loader/loading">
         <source>Loader/loading</source>
-        <translation>Der Spaß wird geladen …</translation>
+        <translation>Gleich geht’s los …</translation>
     </message>
     <message id="Loader/progress">
         <source>Loader/progress</source>

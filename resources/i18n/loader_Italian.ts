@@ -5,7 +5,7 @@
     <name>Velmo</name>
     <message id="Loader/loading">
         <source>Loader/loading</source>
-        <translation>Carico il divertimento…</translation>
+        <translation>Un attimo e si parte…</translation>
     </message>
     <message id="Loader/progress">
         <source>Loader/progress</source>

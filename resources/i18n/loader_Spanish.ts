@@ -5,7 +5,7 @@
     <name>Velmo</name>
     <message id="Loader/loading">
         <source>Loader/loading</source>
-        <translation>Cargando la diversión…</translation>
+        <translation>Enseguida empezamos…</translation>
     </message>
     <message id="Loader/progress">
         <source>Loader/progress</source>

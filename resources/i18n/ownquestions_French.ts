@@ -17,7 +17,7 @@
     </message>
     <message id="Own/empty">
         <source>Own/empty</source>
-        <translation>Pas encore de question. Écris la première !</translation>
+        <translation>Pas encore de question. Écris la première !</translation>
     </message>
     <message id="Own/load failed">
         <source>Own/load failed</source>
@@ -41,7 +41,7 @@
     </message>
     <message id="Own/choose type">
         <source>Own/choose type</source>
-        <translation>Action ou vérité ?</translation>
+        <translation>Action ou vérité ?</translation>
     </message>
     <message id="Own/missing type">
         <source>Own/missing type</source>
@@ -61,11 +61,11 @@
     </message>
     <message id="Own/type of">
         <source>Own/type of</source>
-        <translation>Type de « %1 » : %2</translation>
+        <translation>Type de « %1 » : %2</translation>
     </message>
     <message id="Own/in game">
         <source>Own/in game</source>
-        <translation>Jouer « %1 » dans la partie</translation>
+        <translation>Jouer « %1 » dans la partie</translation>
     </message>
     <message id="Own/on">
         <source>Own/on</source>
@@ -77,7 +77,7 @@
     </message>
     <message id="Own/delete">
         <source>Own/delete</source>
-        <translation>Supprimer « %1 »</translation>
+        <translation>Supprimer « %1 »</translation>
     </message>
     <message id="Own/our questions">
         <source>Own/our questions</source>

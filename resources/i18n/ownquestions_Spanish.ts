@@ -5,31 +5,31 @@
     <name>Velmo</name>
     <message id="Own/title">
         <source>Own/title</source>
-        <translation>Tus propias preguntas</translation>
+        <translation>Tus preguntas y retos</translation>
     </message>
     <message id="Own/back">
         <source>Own/back</source>
-        <translation>Cerrar tus preguntas</translation>
+        <translation>Cerrar tus preguntas y retos</translation>
     </message>
     <message id="Own/add">
         <source>Own/add</source>
-        <translation>Añadir una pregunta</translation>
+        <translation>Añadir una pregunta o un reto</translation>
     </message>
     <message id="Own/empty">
         <source>Own/empty</source>
-        <translation>Todavía no hay preguntas. ¡Escribe la primera!</translation>
+        <translation>Todavía no hay preguntas ni retos. ¡Escribe el primero!</translation>
     </message>
     <message id="Own/load failed">
         <source>Own/load failed</source>
-        <translation>No se han podido cargar tus preguntas. Revisa la conexión y vuelve a abrir esta página.</translation>
+        <translation>No se han podido cargar tus preguntas y retos. Revisa la conexión y vuelve a abrir esta página.</translation>
     </message>
     <message id="Own/new title">
         <source>Own/new title</source>
-        <translation>Nueva pregunta</translation>
+        <translation>Nueva pregunta o reto</translation>
     </message>
     <message id="Own/field">
         <source>Own/field</source>
-        <translation>Tu pregunta</translation>
+        <translation>Tu pregunta o reto</translation>
     </message>
     <message id="Own/field hint">
         <source>Own/field hint</source>
@@ -49,7 +49,7 @@
     </message>
     <message id="Own/save failed">
         <source>Own/save failed</source>
-        <translation>No se ha podido guardar la pregunta. Revisa la conexión y vuelve a intentarlo.</translation>
+        <translation>No se ha podido guardar tu pregunta o reto. Revisa la conexión y vuelve a intentarlo.</translation>
     </message>
     <message id="Own/save">
         <source>Own/save</source>
@@ -81,7 +81,7 @@
     </message>
     <message id="Own/our questions">
         <source>Own/our questions</source>
-        <translation>Nuestras preguntas</translation>
+        <translation>Tus preguntas y retos</translation>
     </message>
     <message id="Own/turn player">
         <source>Own/turn player</source>

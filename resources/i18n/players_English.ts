@@ -128,7 +128,7 @@
     </message>
     <message id="Language/confirm question">
         <source>Language/confirm question</source>
-        <translation>Play in %1? Velmo closes now: open it again to play in the new language.</translation>
+        <translation>Switch the language to %1? Velmo closes now: open it again to play in the new language.</translation>
     </message>
     <message id="Language/confirm">
         <source>Language/confirm</source>

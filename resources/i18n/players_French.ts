@@ -5,7 +5,7 @@
     <name>Velmo</name>
     <message id="Player/title">
         <source>Player/title</source>
-        <translation>Qui joue ?</translation>
+        <translation>Qui joue ?</translation>
     </message>
     <message id="Player/subtitle">
         <source>Player/subtitle</source>
@@ -13,7 +13,7 @@
     </message>
     <message id="Player/empty">
         <source>Player/empty</source>
-        <translation>Aucun joueur pour l’instant. Touche « Ajouter un joueur » pour commencer.</translation>
+        <translation>Aucun joueur pour l’instant. Touche « Ajouter un joueur » pour commencer.</translation>
     </message>
     <message id="Player/add">
         <source>Player/add</source>
@@ -57,7 +57,7 @@
     </message>
     <message id="Player/gender of">
         <source>Player/gender of</source>
-        <translation>Genre de %1 : %2</translation>
+        <translation>Genre de %1 : %2</translation>
     </message>
     <message id="Player/woman">
         <source>Player/woman</source>
@@ -77,7 +77,7 @@
     </message>
     <message id="Player/warning title">
         <source>Player/warning title</source>
-        <translation>Un instant !</translation>
+        <translation>Un instant !</translation>
     </message>
     <message id="Player/warning ok">
         <source>Player/warning ok</source>
@@ -92,7 +92,7 @@
     </message>
     <message id="Player/gender warning">
         <source>Player/gender warning</source>
-        <translation>Certains joueurs n’ont pas encore de genre. Touche le signe à côté d’un nom pour le choisir : les défis prévus pour une femme ou un homme passent les joueurs sans genre. Appuie encore sur Jouer pour commencer quand même.</translation>
+        <translation>Certains joueurs n’ont pas encore de genre. Touche le signe à côté d’un nom pour le choisir : les défis prévus pour une femme ou un homme passent les joueurs sans genre. Appuie encore sur Jouer pour commencer quand même.</translation>
     </message>
     <message id="Avatar/title">
         <source>Avatar/title</source>
@@ -128,7 +128,7 @@
     </message>
     <message id="Language/confirm question">
         <source>Language/confirm question</source>
-        <translation>Jouer en %1 ? Velmo se ferme maintenant : rouvre-le pour jouer dans la nouvelle langue.</translation>
+        <translation>Passer à la langue « %1 » ? Velmo se ferme maintenant : rouvre-le pour jouer dans cette langue.</translation>
     </message>
     <message id="Language/confirm">
         <source>Language/confirm</source>
@@ -140,7 +140,7 @@
     </message>
     <message id="Player/offline">
         <source>Player/offline</source>
-        <translation>Hors ligne : défis enregistrés</translation>
+        <translation>Hors ligne : défis enregistrés</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message id="Player/subtitle">
         <source>Player/subtitle</source>
-        <translation>Füge alle aus der Gruppe hinzu und tippe dann auf Spielen.</translation>
+        <translation>Füge alle aus der Runde hinzu und tippe dann auf Spielen.</translation>
     </message>
     <message id="Player/empty">
         <source>Player/empty</source>
@@ -92,7 +92,7 @@
     </message>
     <message id="Player/gender warning">
         <source>Player/gender warning</source>
-        <translation>Einige Spieler haben noch kein Geschlecht. Tippe auf das Zeichen neben einem Namen, um es festzulegen: Aufgaben für eine Frau oder einen Mann überspringen Spieler ohne Angabe. Tippe noch einmal auf Spielen, um trotzdem zu starten.</translation>
+        <translation>Einige Spieler haben noch kein Geschlecht. Tippe auf das Zeichen neben einem Namen, um es festzulegen: Wer keine Angabe hat, bekommt keine Aufgaben, die ausdrücklich für eine Frau oder einen Mann gedacht sind. Tippe noch einmal auf Spielen, um trotzdem zu starten.</translation>
     </message>
     <message id="Avatar/title">
         <source>Avatar/title</source>
@@ -128,7 +128,7 @@
     </message>
     <message id="Language/confirm question">
         <source>Language/confirm question</source>
-        <translation>Auf %1 spielen? Velmo wird jetzt geschlossen: Öffne es wieder, um in der neuen Sprache zu spielen.</translation>
+        <translation>Sprache auf „%1“ umstellen? Velmo schließt sich dafür: Öffne es danach wieder, um in der neuen Sprache zu spielen.</translation>
     </message>
     <message id="Language/confirm">
         <source>Language/confirm</source>

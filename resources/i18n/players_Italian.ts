@@ -128,7 +128,7 @@
     </message>
     <message id="Language/confirm question">
         <source>Language/confirm question</source>
-        <translation>Giocare in %1? Velmo si chiude ora: riaprilo per giocare nella nuova lingua.</translation>
+        <translation>Cambiare la lingua in %1? Velmo si chiuderà: riaprilo per giocare nella nuova lingua.</translation>
     </message>
     <message id="Language/confirm">
         <source>Language/confirm</source>

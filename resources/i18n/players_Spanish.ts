@@ -25,7 +25,7 @@
     </message>
     <message id="Player/own questions">
         <source>Player/own questions</source>
-        <translation>Mis preguntas</translation>
+        <translation>Tus preguntas y retos</translation>
     </message>
     <message id="Player/language">
         <source>Player/language</source>
@@ -128,7 +128,7 @@
     </message>
     <message id="Language/confirm question">
         <source>Language/confirm question</source>
-        <translation>¿Jugar en %1? Velmo se cierra ahora: vuelve a abrirlo para jugar en el nuevo idioma.</translation>
+        <translation>Idioma elegido: %1. Velmo se cierra ahora: vuelve a abrirlo para jugar en el nuevo idioma.</translation>
     </message>
     <message id="Language/confirm">
         <source>Language/confirm</source>

@@ -9,7 +9,7 @@
     </message>
     <message id="Prompt/warning text">
         <source>Prompt/warning text</source>
-        <translation>Wer eine Aufgabe nicht machen möchte, überspringt sie einfach, jederzeit und ohne Begründung. So bleibt es für die ganze Gruppe ein Spaß.</translation>
+        <translation>Wer eine Aufgabe nicht machen möchte, überspringt sie einfach, jederzeit und ohne Begründung. So bleibt es für die ganze Runde ein Spaß.</translation>
     </message>
     <message id="Prompt/warning permission">
         <source>Prompt/warning permission</source>
@@ -25,7 +25,7 @@
     </message>
     <message id="Prompt/tip text">
         <source>Prompt/tip text</source>
-        <translation>Tippe auf eine Kachel der Kategorieleiste, um die Kategorie dieser Runde zu wechseln.</translation>
+        <translation>Tippe auf eine Kachel der Kategorieleiste, um die Kategorie dieses Zugs zu wechseln.</translation>
     </message>
     <message id="Prompt/tip ok">
         <source>Prompt/tip ok</source>

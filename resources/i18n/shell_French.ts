@@ -25,7 +25,7 @@
     </message>
     <message id="App/no screen">
         <source>App/no screen</source>
-        <translation>Cet écran n’existe pas encore : %1</translation>
+        <translation>Cet écran n’existe pas encore : %1</translation>
     </message>
     <message id="Waiting/text">
         <source>Waiting/text</source>

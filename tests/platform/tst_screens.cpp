@@ -112,8 +112,8 @@ private slots:
     }
 
     // A component that QML makes while its screen runs (here a Loader's)
-    // starts by itself: "created" at the next frame, "first runs" at the one
-    // after. Those the loader started are not started again.
+    // starts by itself: "created" at once, "first runs" at the next frame.
+    // Those the loader started are not started again.
     void componentsMadeLaterStartThemselves()
     {
         GameHarness h;
@@ -125,8 +125,6 @@ private slots:
         QQuickItem *loader = ui::findChildItem(h.platform().screens().currentScreen(), QStringLiteral("later"));
         QVERIFY(loader);
         loader->setProperty("active", true);
-        QVERIFY(g_log.isEmpty());
-        h.stepFrames(1);
         QCOMPARE(g_log, QStringList{"created:loaded"});
         h.stepFrames(1);
         QCOMPARE(g_log, (QStringList{"created:loaded", "firstRun:loaded"}));

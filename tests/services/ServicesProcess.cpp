@@ -60,6 +60,12 @@ bool ServicesProcess::isRunning() const
     return m_process && m_process->state() == QProcess::Running;
 }
 
+bool ServicesProcess::exitedCleanly() const
+{
+    return m_process && m_process->state() == QProcess::NotRunning && m_process->exitStatus() == QProcess::NormalExit
+           && m_process->exitCode() == 0;
+}
+
 bool ServicesProcess::ensureDataDir()
 {
     if (m_dataDir)

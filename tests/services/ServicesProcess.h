@@ -30,6 +30,9 @@ public:
     // Stops and starts again on the same port and data folder.
     bool restart(int timeoutMs = 10000);
     bool isRunning() const;
+    // Whether the program has ended by itself with exit code 0 (not stopped
+    // by a signal it did not handle).
+    bool exitedCleanly() const;
 
     QString baseUrl() const; // "http://127.0.0.1:PORT"
     quint16 port() const { return m_port; }

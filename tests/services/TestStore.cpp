@@ -97,10 +97,20 @@ TestStore::~TestStore()
     QSqlDatabase::removeDatabase(m_connection + QStringLiteral("-server"));
 }
 
+QString TestStore::address() const
+{
+    return isMariaDb() ? mariaDbBase() + m_database : QString();
+}
+
+QString TestStore::password()
+{
+    return mariaDbPassword();
+}
+
 void TestStore::use(ServicesProcess &services) const
 {
     if (isMariaDb())
-        services.setDatabase(mariaDbBase() + m_database, mariaDbPassword());
+        services.setDatabase(address(), password());
 }
 
 QSqlDatabase TestStore::connection(const ServicesProcess &services)

@@ -33,6 +33,9 @@ public:
     QString errorString() const { return m_error; }
     bool isMariaDb() const { return m_kind == QLatin1String("MariaDB"); }
 
+    // The --database address of this store and its server's password.
+    QString address() const;
+    static QString password();
     // Points a services process at this store.
     void use(ServicesProcess &services) const;
     // A connection of the test itself to the store, to look at the tables

@@ -74,8 +74,10 @@ private slots:
     void http10AnswersCloseTheConnection();
     void keepAliveAnswersSeveralRequests();
     void acceptingResumesWhenFilesRunOut();
+    void connectionCapMakesRoomForNewClients();
     void tooDeepDocumentIsLeftOut();
     void requestLog();
+    void metrics();
     void ensureRunningStartsOnlyOnce();
 
 private:
@@ -586,7 +588,8 @@ void TestServicesHttp::acceptingResumesWhenFilesRunOut()
 {
     // Idle connections take every file the program may open; once they are
     // closed for idleness, other clients get in again.
-    ServicesProcess services(fixtureArgs() + QStringList{"--idle-timeout-ms", "300"});
+    // (A connection cap above the limit, so that the files do run out.)
+    ServicesProcess services(fixtureArgs() + QStringList{"--idle-timeout-ms", "300", "--max-connections", "1000"});
     services.setFileLimit(64);
     QVERIFY2(services.start(), qPrintable(services.errorString()));
     std::vector<std::unique_ptr<RawConnection>> idle;
@@ -598,6 +601,69 @@ void TestServicesHttp::acceptingResumesWhenFilesRunOut()
         answered = get(QUrl(services.baseUrl() + "/health"), {}, 2000).status == 200;
     QVERIFY2(answered, services.log().right(2000).constData());
     QVERIFY(services.isRunning());
+}
+
+void TestServicesHttp::connectionCapMakesRoomForNewClients()
+{
+    // Far more half-sent requests than the cap: each new client takes the
+    // place of the one idle longest, and a normal request is answered.
+    constexpr int kCap = 40;
+    ServicesProcess services(fixtureArgs() + QStringList{"--threads", "2", "--max-connections", QString::number(kCap)});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int i = 0; i < 3 * kCap; ++i) {
+        idle.push_back(std::make_unique<RawConnection>(services.port()));
+        QVERIFY(idle.back()->send("GET /health HTTP/1.1\r\nHost: x\r\n"));
+    }
+    const Response normal = get(QUrl(services.baseUrl() + "/health"));
+    QCOMPARE(normal.status, 200);
+    QVERIFY(idle.front()->waitClosedByServer());
+    // The newest of them still has its place and is answered once it ends its request.
+    QVERIFY(idle.back()->send("\r\n"));
+    QCOMPARE(idle.back()->readAnswer().status, 200);
+    QVERIFY(services.isRunning());
+}
+
+void TestServicesHttp::metrics()
+{
+    // Answers by route and status (a review counts under its route, whatever
+    // its id), the time histogram, and the review writer's figures.
+    ServicesProcess services(fixtureArgs());
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    const QString base = services.baseUrl();
+    QCOMPARE(post(QUrl(base + "/api/zib/load"), loadForm("English")).status, 200);
+    QCOMPARE(get(QUrl(base + "/api/zib/review/101/Velmo/great")).status, 200);
+    QCOMPARE(get(QUrl(base + "/api/zib/review/102/Velmo/bad")).status, 200);
+    QCOMPARE(get(QUrl(base + "/api/zib/review/999/Velmo/bad")).status, 404);
+    QCOMPARE(get(QUrl(base + "/no/such/path")).status, 404);
+    const Response r = get(QUrl(base + "/metrics"));
+    QCOMPARE(r.status, 200);
+    QVERIFY(r.contentType.startsWith("text/plain; version=0.0.4"));
+    // The health checks of start() count too: only what this test sent is compared.
+    for (const char *line : {
+             "velmo_requests_total{path=\"/api/zib/load\",status=\"200\"} 1\n",
+             "velmo_requests_total{path=\"/api/zib/review\",status=\"200\"} 2\n",
+             "velmo_requests_total{path=\"/api/zib/review\",status=\"404\"} 1\n",
+             "velmo_requests_total{path=\"other\",status=\"404\"} 1\n",
+             "# TYPE velmo_request_duration_seconds histogram\n",
+             "velmo_review_batches_committed_total 2\n",
+             "velmo_review_queue_depth 0\n",
+             "velmo_database_node_moves_total 0\n",
+         })
+        QVERIFY2(r.body.contains(line), qPrintable(QString::fromLatin1(line) + "\nin:\n" + QString::fromUtf8(r.body)));
+    // Every answer falls in the last bucket; the count is the sum of the requests.
+    qint64 requests = 0;
+    qint64 infinite = -1, count = -2;
+    for (const QByteArray &line : r.body.split('\n')) {
+        if (line.startsWith("velmo_requests_total{"))
+            requests += line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+        if (line.startsWith("velmo_request_duration_seconds_bucket{le=\"+Inf\"}"))
+            infinite = line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+        if (line.startsWith("velmo_request_duration_seconds_count "))
+            count = line.mid(line.lastIndexOf(' ') + 1).toLongLong();
+    }
+    QCOMPARE(infinite, requests);
+    QCOMPARE(count, requests);
 }
 
 void TestServicesHttp::tooDeepDocumentIsLeftOut()

@@ -12,8 +12,12 @@
 #include <QNetworkRequest>
 #include <QTest>
 
+#include <csignal>
+
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
 using namespace ServicesHttp;
 using namespace FixtureContent;
@@ -29,17 +33,21 @@ json load(const ServicesProcess &services, const QString &language)
 }
 
 // Sends the reviews at once, spread over the processes in turn, and waits for
-// every answer; the statuses of the answers that were not 200.
-QList<int> sendAtOnce(const QList<const ServicesProcess *> &processes, const QStringList &paths, int count)
+// every answer; the statuses of the answers that were not 200. Each client
+// (an access manager: six connections to each process) takes its share.
+QList<int> sendAtOnce(const QList<const ServicesProcess *> &processes, const QStringList &paths, int count,
+                      int clients = 1)
 {
-    QNetworkAccessManager nam;
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    for (int i = 0; i < clients; ++i)
+        managers.push_back(std::make_unique<QNetworkAccessManager>());
     QList<QNetworkReply *> replies;
     for (int i = 0; i < count; ++i) {
         const ServicesProcess *services = processes[i % processes.size()];
         QNetworkRequest request(QUrl(services->baseUrl() + paths[i % paths.size()]));
         for (const auto &[name, value] : kGameHeaders)
             request.setRawHeader(name, value);
-        replies.append(nam.get(request));
+        replies.append(managers[size_t(i / processes.size()) % managers.size()]->get(request));
     }
     QList<int> failures;
     // Answers still missing after the wait count as failures with status 0.
@@ -68,6 +76,8 @@ private slots:
     void concurrentReviewsAreAllCounted();
     void softMode();
     void twoProcessesShareOneStore();
+    void twoBusyProcessesStoreEveryReview();
+    void stopDuringABurstAnswersWhatItStored();
 
 private:
     // A fresh store for each test, and services processes on it.
@@ -215,6 +225,111 @@ void TestStores::twoProcessesShareOneStore()
     auto third = services();
     QVERIFY2(third->start(), qPrintable(third->errorString()));
     QCOMPARE(counts(load(*third, "English"), 101), qMakePair(505, 253));
+}
+
+void TestStores::twoBusyProcessesStoreEveryReview()
+{
+    // Two processes with many clients each, every batch touching many of
+    // the same challenges in both: no review is refused, each is counted once.
+    // (The shipped content: many challenges to overlap on.)
+    m_first = std::make_unique<ServicesProcess>(QStringList{"--threads", "4"});
+    m_store->use(*m_first);
+    QVERIFY2(m_first->start(), qPrintable(m_first->errorString()));
+    auto second = std::make_unique<ServicesProcess>(QStringList{"--threads", "4"});
+    m_store->use(*second);
+    if (!m_store->isMariaDb())
+        second->setExtraArgs({"--threads", "4", "--database", "sqlite:" + m_first->dataDir() + "/velmo-services.sqlite"});
+    QVERIFY2(second->start(), qPrintable(second->errorString()));
+
+    const json before = load(*m_first, "English");
+    QVERIFY(before.is_array());
+    QList<int> ids;
+    for (const auto &challenge : before[0]["challenges"])
+        ids.append(challenge["id"].get<int>());
+    QVERIFY(ids.size() >= 20);
+    ids = ids.mid(0, 20);
+    QStringList paths;
+    std::map<int, QPair<int, int>> expected;
+    for (int id : std::as_const(ids))
+        expected[id] = counts(before, id);
+    constexpr int kReviews = 4000;
+    for (int i = 0; i < kReviews; ++i) {
+        const int id = ids[i % ids.size()];
+        const bool great = (i / ids.size()) % 3 != 0;
+        paths.append(QStringLiteral("/api/zib/review/%1/Velmo/%2").arg(id).arg(great ? "great" : "bad"));
+        (great ? expected[id].first : expected[id].second) += 1;
+    }
+    // Content loads meanwhile make both read the counts again while their
+    // own reviews are being committed; none may be counted twice.
+    QNetworkAccessManager loads;
+    QList<QNetworkReply *> loading;
+    for (int i = 0; i < 300; ++i) {
+        QNetworkRequest request(QUrl((i % 2 ? second : m_first)->baseUrl() + "/api/zib/load"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        loading.append(loads.post(request, loadForm("English")));
+    }
+    QCOMPARE(sendAtOnce({m_first.get(), second.get()}, paths, kReviews, 4), QList<int>());
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(loading.cbegin(), loading.cend(), [](auto *r) { return r->isFinished(); }),
+                             30000);
+    qDeleteAll(loading);
+    for (const ServicesProcess *services : {m_first.get(), second.get()}) {
+        auto all = [&] {
+            const json document = load(*services, "English");
+            return std::all_of(ids.cbegin(), ids.cend(), [&](int id) { return counts(document, id) == expected[id]; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(all(), 10000);
+    }
+    auto third = std::make_unique<ServicesProcess>();
+    m_store->use(*third);
+    if (!m_store->isMariaDb())
+        third->setExtraArgs({"--database", "sqlite:" + m_first->dataDir() + "/velmo-services.sqlite"});
+    QVERIFY2(third->start(), qPrintable(third->errorString()));
+    const json after = load(*third, "English");
+    for (int id : std::as_const(ids))
+        QCOMPARE(counts(after, id), expected[id]);
+}
+
+void TestStores::stopDuringABurstAnswersWhatItStored()
+{
+    // SIGTERM while reviews arrive: the process stops taking connections,
+    // answers the reviews in hand once committed, commits its queue and
+    // exits cleanly. So what is stored is exactly what was answered 200.
+    auto services = this->services({"--threads", "4"});
+    QVERIFY2(services->start(), qPrintable(services->errorString()));
+    std::vector<std::unique_ptr<QNetworkAccessManager>> clients;
+    QList<QNetworkReply *> replies;
+    for (int i = 0; i < 4; ++i)
+        clients.push_back(std::make_unique<QNetworkAccessManager>());
+    for (int i = 0; i < 3000; ++i) {
+        QNetworkRequest request(QUrl(services->baseUrl() + (i % 2 ? "/api/zib/review/101/Velmo/great"
+                                                                   : "/api/zib/review/102/Velmo/bad")));
+        replies.append(clients[size_t(i) % clients.size()]->get(request));
+    }
+    auto answered = [&] {
+        return std::count_if(replies.cbegin(), replies.cend(), [](QNetworkReply *r) {
+            return r->isFinished() && r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(answered() >= 300, 30000);
+    ::kill(pid_t(services->processId()), SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(!services->isRunning(), 20000);
+    QVERIFY(services->exitedCleanly());
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.cbegin(), replies.cend(), [](auto *r) { return r->isFinished(); }),
+                             20000);
+    QVERIFY2(services->log().contains("stopped: every request answered, the review queue committed"),
+             services->log().right(2000).constData());
+    int great = 0, bad = 0;
+    for (int i = 0; i < replies.size(); ++i) {
+        if (replies[i]->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200)
+            ++(i % 2 ? great : bad);
+    }
+    QVERIFY(great + bad < 3000); // stopped during the burst
+    QVERIFY2(services->restart(), qPrintable(services->errorString()));
+    const json document = load(*services, "English");
+    // Seeds: 101 has 5 likes and 3 dislikes, 102 150 and 20.
+    QCOMPARE(counts(document, 101), qMakePair(5 + great, 3));
+    QCOMPARE(counts(document, 102), qMakePair(150, 20 + bad));
+    qDeleteAll(replies);
 }
 
 QTEST_GUILESS_MAIN(TestStores)

@@ -25,6 +25,9 @@ void TestStoreLocation::accepts_data()
     QTest::newRow("SQLite file") << "sqlite:/var/lib/velmo/store.sqlite" << "sqlite:/var/lib/velmo/store.sqlite";
     QTest::newRow("MariaDB with port") << "mysql://velmo@127.0.0.1:3307/velmo" << "mysql://velmo@127.0.0.1:3307/velmo";
     QTest::newRow("MariaDB, default port") << "mysql://velmo@db.example.org/velmo_2" << "mysql://velmo@db.example.org:3306/velmo_2";
+    QTest::newRow("nodes of a cluster") << "mysql://velmo@127.0.0.1:3307,127.0.0.1:3308,db3.example.org/velmo"
+                                        << "mysql://velmo@127.0.0.1:3307,127.0.0.1:3308,db3.example.org:3306/velmo";
+    QTest::newRow("IPv6 node") << "mysql://velmo@[::1]:3307,127.0.0.1/velmo" << "mysql://velmo@[::1]:3307,127.0.0.1:3306/velmo";
 }
 
 void TestStoreLocation::accepts()
@@ -47,6 +50,8 @@ void TestStoreLocation::refuses_data()
     QTest::newRow("no database name") << "mysql://velmo@127.0.0.1:3306/" << "database name";
     QTest::newRow("name that is no plain name") << "mysql://velmo@127.0.0.1/velmo;drop" << "database name";
     QTest::newRow("options") << "mysql://velmo@127.0.0.1/velmo?ssl=0" << "options";
+    QTest::newRow("empty node") << "mysql://velmo@127.0.0.1:3307,,127.0.0.1:3308/velmo" << "host";
+    QTest::newRow("node with a bad port") << "mysql://velmo@127.0.0.1:3307,127.0.0.1:x/velmo" << "not a valid address";
     QTest::newRow("other kind") << "postgres://velmo@127.0.0.1/velmo" << "sqlite:PATH or mysql://";
     QTest::newRow("SQLite without a path") << "sqlite:" << "path";
 }
