@@ -240,6 +240,7 @@ UserInfoPtr LoaderManager::ReadUserInfo(const QString &answer)
 namespace {
 // Text building lives outside the routines: GCC 12 cannot compile
 // QStringLiteral inside a coroutine body.
+
 // The three start requests, with the start's limits.
 WebCall startRequest(LoaderManager *owner, const QUrl &url, const FormFields &form)
 {

@@ -153,8 +153,21 @@ QString writeAll(QFileDevice &f, const QByteArray &bytes)
     return {};
 }
 
-// Written to a temporary file beside the target and renamed over it, without
-// the disk synchronisation of QSaveFile; "" or the reason it failed.
+// Written through QSaveFile (a temporary file, synchronised to the disk, then
+// renamed over the target); "" or the reason it failed.
+QString writeSynced(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    // Unbuffered: a buffered QSaveFile can commit a truncated file as a success.
+    QString why = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? writeAll(f, bytes) : f.errorString();
+    if (why.isEmpty() && !f.commit())
+        why = f.errorString();
+    if (!why.isEmpty())
+        f.cancelWriting();
+    return why;
+}
+
+// The same without the disk synchronisation.
 QString writeWithoutSync(const QString &path, const QByteArray &bytes)
 {
     QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));  // a free name, removed unless renamed
@@ -187,30 +200,16 @@ bool DataFolder::writeFileAtomically(const QString &path, const QByteArray &byte
             return false;
         }
     }
-    if (!toDisk) {
-        const QString why = writeWithoutSync(path, bytes);
-        if (why.isEmpty())
-            return true;
-        qCWarning(lcStore).noquote() << "write failed" << path << why;
-        if (error)
-            *error = why;
-        return false;
-    }
-    QSaveFile f(path);
-    // Unbuffered: a buffered QSaveFile can commit a truncated file as a success.
-    QString why = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? writeAll(f, bytes) : f.errorString();
-    if (why.isEmpty() && !f.commit())
-        why = f.errorString();
+    const QString why = toDisk ? writeSynced(path, bytes) : writeWithoutSync(path, bytes);
     if (why.isEmpty())
         return true;
-    f.cancelWriting();
     qCWarning(lcStore).noquote() << "write failed" << path << why;
     if (error)
         *error = why;
     return false;
 }
 
-bool DataFolder::writeBytes(const QString &name, const QByteArray &bytes, QString *error) const
+bool DataFolder::write(const QString &name, const QByteArray &bytes, QString *error, bool toDisk) const
 {
     const QString p = filePath(name);
     if (p.isEmpty()) {
@@ -218,18 +217,17 @@ bool DataFolder::writeBytes(const QString &name, const QByteArray &bytes, QStrin
             *error = QStringLiteral("invalid file name");
         return false;
     }
-    return writeFileAtomically(p, bytes, error);
+    return writeFileAtomically(p, bytes, error, toDisk);
+}
+
+bool DataFolder::writeBytes(const QString &name, const QByteArray &bytes, QString *error) const
+{
+    return write(name, bytes, error, true);
 }
 
 bool DataFolder::writeCacheBytes(const QString &name, const QByteArray &bytes, QString *error) const
 {
-    const QString p = filePath(name);
-    if (p.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("invalid file name");
-        return false;
-    }
-    return writeFileAtomically(p, bytes, error, false);
+    return write(name, bytes, error, false);
 }
 
 bool DataFolder::writeText(const QString &name, const QString &text, QString *error) const

@@ -52,5 +52,6 @@ public:
 
 private:
     bool validName(const QString &name) const;
+    bool write(const QString &name, const QByteArray &bytes, QString *error, bool toDisk) const;
     QString m_folder;
 };

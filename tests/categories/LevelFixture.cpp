@@ -4,6 +4,7 @@
 #include "JsonHelper.h"
 #include "LevelManager.h"
 #include "SpecialColours.h"
+#include "TestFiles.h"
 #include "Ui.h"
 
 #include <QFile>
@@ -14,12 +15,6 @@ using namespace ZibClass;
 
 namespace levelfixture {
 namespace {
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 Picture iconOf(int oldId)
 {
     const int shipped = (oldId - 1) % 8 + 1;

@@ -10,6 +10,7 @@
 #include "ScriptedServer.h"
 #include "ServicesProcess.h"
 #include "SpecialColours.h"
+#include "TestFiles.h"
 #include "Ui.h"
 
 #include <QBuffer>
@@ -53,18 +54,6 @@ QByteArray pngBytes(const QColor &colour)
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "PNG");
     return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // What the icon endpoint serves for a category of a generated content folder.
@@ -1130,9 +1119,7 @@ void TestLoaderScreen::silentServerIsGivenUpAfterTenSeconds()
 
 void TestLoaderScreen::tricklingServerIsGivenUpAfterAMinute_data()
 {
-    QTest::addColumn<bool>("backup");
-    QTest::newRow("with a backup") << true;
-    QTest::newRow("without a backup") << false;
+    silentServerIsGivenUpAfterTenSeconds_data();
 }
 
 // A content server that sends one byte a second never lets the idle limit

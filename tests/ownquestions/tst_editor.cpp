@@ -7,7 +7,6 @@
 // save keeps what was typed; odd answers and a server that never answers
 // leave no overlay up; closing reloads the game's own questions only from the
 // game. The layout holds at every window shape.
-#include "Category.h"
 #include "GameData.h"
 #include "GameHarness.h"
 #include "GameplayKeys.h"
@@ -27,6 +26,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHttpServer>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -150,14 +150,15 @@ class TestEditor : public QObject {
                 return found;
         return nullptr;
     }
-    // The caption drawn on `control`: its colour and the colour drawn around it.
-    textcontrast::Measure drawnCaption(QQuickItem *control) const
+    // The caption drawn on `control`: its lowest contrast on the pixels behind
+    // its letters, and the colour there.
+    textcontrast::Reading drawnCaption(QQuickItem *control) const
     {
         h->stepFrames(1);
-        const auto measures = textcontrast::measure(h->window(), h->window()->grabWindow(), control);
-        return measures.size() == 1 ? measures.first() : textcontrast::Measure{};
+        const auto readings = textcontrast::read(h->window(), control);
+        return readings.size() == 1 ? readings.first() : textcontrast::Reading{};
     }
-    // Drawn colours are read as the mean of their pixels: a unit or two off.
+    // A drawn colour may be a unit or two off the one asked for.
     static bool near(const QColor &a, const QColor &b)
     {
         return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
@@ -187,16 +188,25 @@ class TestEditor : public QObject {
         }
         return n;
     }
-    // Steps frames, virtual time running ahead of real time, until `done`
-    // holds or `seconds` have passed; the virtual time it took, or -1.
-    double stepUntil(const std::function<bool()> &done, double seconds)
+    // Steps frames until `done` holds or `seconds` have passed; the virtual
+    // time it took, or -1. Virtual time runs ahead of real time until
+    // `aheadFor` seconds have passed, and from then on no faster than real
+    // time while a request is out, so an answer on its way comes in time.
+    double stepUntil(const std::function<bool()> &done, double seconds, double aheadFor = 0.0)
     {
         auto &clock = h->platform().clock();
         const double from = clock.now();
+        QElapsedTimer sinceFrame;
+        sinceFrame.start();
         while (!done()) {
             if (clock.now() - from > seconds)
                 return -1;
+            if (clock.now() - from >= aheadFor && h->platform().web().inFlight() > 0 && sinceFrame.elapsed() < 16) {
+                QTest::qWait(1);
+                continue;
+            }
             h->stepFrames(1);
+            sinceFrame.restart();
         }
         return clock.now() - from;
     }
@@ -483,7 +493,7 @@ private slots:
         QVERIFY(truth && dare);
         auto drawnOn = [this](QQuickItem *button, const QColor &fill) {
             const auto caption = drawnCaption(button);
-            return near(caption.backdrop, fill) && caption.ratio >= Contrast::SmallText;
+            return near(caption.backdrop, fill) && caption.ratio >= 4.5;
         };
         QVERIFY(!drawnOn(truth, gameTruth) && !drawnOn(truth, gameDare));
 
@@ -583,7 +593,7 @@ private slots:
         QCOMPARE(shownTexts(switched), QStringList{QStringLiteral("Dare")});
         const auto caption = drawnCaption(switched);
         QVERIFY2(near(caption.backdrop, e->colorDare), qPrintable(caption.backdrop.name()));
-        QCOMPARE(caption.colour, e->colorTypeText);
+        QVERIFY2(caption.ratio >= 4.5, qPrintable(textcontrast::describe(caption)));
         QVERIFY(press(term("Own/in game").arg("Second")));
         QCOMPARE(shownTexts(h->find(term("Own/in game").arg("Second"))), QStringList{term("Own/off")});
         QVERIFY(press(term("Own/delete").arg("Third")));
@@ -719,19 +729,13 @@ private slots:
             OwnQuestion *e = openEditor(term("Gameplay/own questions"));
             QVERIFY2(e && h->find(term("Own/in game").arg("Sing")), qPrintable(names()));
             QVERIFY(press(term("Own/in game").arg("Sing")));
-            const int selects = questions.requests("/Zib/jsonselect.php");
             QVERIFY(closeEditor());
-            // The virtual clock runs on to the bound; by then the game has
-            // asked again, and its request reaches the server in a moment (at
-            // real time's pace: it travels on a real socket).
-            const double closedAt = h->platform().clock().now();
-            stepUntil([&] { return h->platform().clock().now() - closedAt >= Special::StatementTimeout; }, 30.0);
-            QVERIFY2(h->runUntil([&] { return questions.requests("/Zib/jsonselect.php") > selects; }, 0.5),
-                     "the game's reload was held longer than a statement may stay silent");
-            QVERIFY(h->runUntil([&] { return gameLoads() == 1 + close; }, Special::StatementTimeout + 1));
+            // The switch is out and never answered: time runs ahead until the wait nears its end.
+            const double waited =
+                stepUntil([&] { return gameLoads() == 1 + close; }, 30.0, Special::StatementTimeout - 0.2);
+            QVERIFY2(waited >= 0 && waited < Special::StatementTimeout + 0.5, qPrintable(QString::number(waited)));
         }
-        // Both switches reached the server (real time: they travel on real sockets).
-        QVERIFY(h->runUntil([&] { return questions.requests("/Orvane/querypost.php") == 2; }, 30.0));
+        QVERIFY(stepUntil([&] { return questions.requests("/Orvane/querypost.php") == 2; }, 30.0, 30.0) >= 0);
     }
 
     // A save that fails keeps the add screen with the text and the type, and

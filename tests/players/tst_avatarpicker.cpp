@@ -278,8 +278,9 @@ void TestAvatarPicker::screenshots()
         top = LanguageSelectionPanelManager::of(s.screen()->languageSelectionPanel)->confirmGroup;
     else if (panel == "warning")
         top = s.screen()->warningPanelGroup;
-    QVERIFY(!textcontrast::measure(s.h.window(), img, top).isEmpty());
-    const QStringList unreadable = textcontrast::problems(s.h.window(), img, top);
+    const auto readings = textcontrast::read(s.h.window(), top);
+    QVERIFY(!readings.isEmpty());
+    const QStringList unreadable = textcontrast::failures(readings);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
     const QStringList problems = layoutcheck::problems(s.h.window());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));

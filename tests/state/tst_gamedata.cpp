@@ -3,6 +3,7 @@
 #include "GameData.h"
 #include "JsonHelper.h"
 #include "Platform.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,18 +28,6 @@ PlayerPtr makePlayer(const QString &name, int avatar = 0, const QString &gender 
     return p;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 } // namespace
 
 class TestGameData : public QObject {
@@ -85,7 +74,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        writeFile(m_dir->path() + QStringLiteral("/velmo.ini"), "[store]\nurl=http://127.0.0.1:8765/store\n");
+        QVERIFY(writeFile(m_dir->path() + QStringLiteral("/velmo.ini"), "[store]\nurl=http://127.0.0.1:8765/store\n"));
         start(QDateTime(QDate(2026, 3, 4), QTime(15, 6, 7)));
         GameData::resetForTests();
     }
@@ -280,7 +269,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, names);
         QFETCH(bool, keptAside);
-        writeFile(playerFile(), bytes);
+        QVERIFY(writeFile(playerFile(), bytes));
         const auto modified = QFileInfo(playerFile()).lastModified();
         GameData::setPlayerList(std::make_shared<QList<PlayerPtr>>(QList<PlayerPtr>{makePlayer("Old")}));
         QTest::ignoreMessage(QtWarningMsg, keptAside ? QRegularExpression("unreadable file .*PlayersDrisk.json")
@@ -310,8 +299,8 @@ private slots:
     // "<name>.XXXXXX" behind; the next start removes it.
     void leftoversOfKilledSavesAreRemovedAtStart()
     {
-        writeFile(m_dir->path() + QStringLiteral("/PlayersDrisk.json.aB3dE9"), "{\"array\":[{\"strn");
-        writeFile(m_dir->path() + QStringLiteral("/preferences.json.Zx81Qw"), "{");
+        QVERIFY(writeFile(m_dir->path() + QStringLiteral("/PlayersDrisk.json.aB3dE9"), "{\"array\":[{\"strn"));
+        QVERIFY(writeFile(m_dir->path() + QStringLiteral("/preferences.json.Zx81Qw"), "{"));
         start(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
         QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/PlayersDrisk.json.aB3dE9")));
         QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/preferences.json.Zx81Qw")));
