@@ -6,6 +6,7 @@
 #include "GameData.h"
 #include "GameHarness.h"
 #include "GameplayKeys.h"
+#include "Clock.h"
 #include "ContentPanelManager.h"
 #include "GameplayManager.h"
 #include "JsonHelper.h"
@@ -147,24 +148,27 @@ class TestLayouts : public QObject {
     // opened at, then the window is resized to the row's size and checked,
     // and it goes back for the next state: each screen and panel must follow
     // a rotation without being opened again.
-    void check(GameHarness &h, const QString &state, const std::function<QStringList()> &more = {})
+    // `settle` is the time given to transitions and fades; a state that runs
+    // on by itself (the loader) is checked after a few frames instead.
+    void check(GameHarness &h, const QString &state, const std::function<QStringList()> &more = {}, double settle = 0.5)
     {
-        note(state, checkedAtRowSize(h, state, [&] { return layoutcheck::problems(h.window()) + (more ? more() : QStringList()); }));
+        note(state, checkedAtRowSize(h, state, [&] { return layoutcheck::problems(h.window()) + (more ? more() : QStringList()); }, settle));
     }
-    QStringList checkedAtRowSize(GameHarness &h, const QString &state, const std::function<QStringList()> &problems)
+    QStringList checkedAtRowSize(GameHarness &h, const QString &state, const std::function<QStringList()> &problems,
+                                 double settle = 0.5)
     {
         QFETCH(QSize, size);
         QFETCH(QSize, openedAt);
-        h.step(0.5);  // transitions and fades have settled
+        h.step(settle);
         if (openedAt.isValid() && !h.resize(size))
             return {QStringLiteral("the window could not be resized")};
-        h.step(0.5);
+        h.step(settle);
         h.screenshot(QStringLiteral("%1-%2x%3%4.png").arg(state).arg(size.width()).arg(size.height())
                          .arg(openedAt.isValid() ? QStringLiteral("-resized") : QString()));
         const QStringList found = problems();
         if (openedAt.isValid()) {
             h.resize(openedAt);
-            h.step(0.5);
+            h.step(settle);
         }
         return found;
     }
@@ -402,7 +406,10 @@ private slots:
         };
         QVERIFY(h.runUntil([&] { return secondPose() || h.screenName() != QLatin1String("Loader"); }, 60.0, 30000));
         QCOMPARE(h.screenName(), QStringLiteral("Loader"));
-        check(h, QStringLiteral("Loader"));
+        // The loader goes on by itself as its pauses pass on the clock: it is
+        // checked a few frames after each size change, so the check itself
+        // does not run it to the player list.
+        check(h, QStringLiteral("Loader"), {}, 3 * Clock::FrameSeconds);
         QCOMPARE(h.screenName(), QStringLiteral("Loader"));
         QVERIFY2(h.runUntil([&] { return h.screenName() == QLatin1String("Player_New"); }, 60.0, 30000),
                  qPrintable(h.screenName()));
