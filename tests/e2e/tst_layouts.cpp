@@ -468,6 +468,34 @@ private slots:
         QVERIFY(writePlayers(data.path(), three));
         h.open(QStringLiteral("Player_New"));
 
+        // The own-question editor over the player list, its list and its add
+        // screen. A writer without questions lands on the add screen: one is
+        // saved first, so the list has a row.
+        const QString ownList = QStringLiteral("Player_New-own-questions");
+        const QString ownAdd = QStringLiteral("Player_New-own-question-add");
+        const QString question = QStringLiteral("Which song would {Player1} sing at a wedding, and why?");
+        auto ownShown = [&](const char *control) {
+            return h.runUntil([&] { return h.find(term(h, control)) != nullptr; }, 10.0);
+        };
+        if (pressOrNote(h, ownList, term(h, "Player/own questions"))) {
+            h.runUntil([&] { return h.find(term(h, "Own/field")) || h.find(term(h, "Own/add")); }, 10.0);
+            if (h.find(term(h, "Own/field"))) {
+                h.type(term(h, "Own/field"), question, false);
+                if (pressOrNote(h, ownList, term(h, "left zib")))
+                    pressOrNote(h, ownList, term(h, "Own/save"));
+            }
+            if (ownShown("Own/add"))
+                check(h, ownList);
+            else
+                note(ownList, QStringLiteral("the list did not show"));
+            if (pressOrNote(h, ownAdd, term(h, "Own/add")) && ownShown("Own/field")) {
+                h.type(term(h, "Own/field"), question, false);
+                check(h, ownAdd);
+                pressOrNote(h, ownAdd, term(h, "Own/discard"));
+            }
+            pressOrNote(h, ownList, term(h, "Own/back"));
+        }
+
         // The day's warning over the category screen, not yet seen today.
         h.platform().preferences().deleteKey(ShellKeys::WarningShownDate);
         QVERIFY(h.open(QStringLiteral("Level")));
