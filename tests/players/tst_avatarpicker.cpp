@@ -293,9 +293,9 @@ void TestAvatarPicker::screenshots()
     if (panel == "avatars")
         top = panelOf(s.h.window(), picker()->thisGroup);
     else if (panel == "language")
-        top = s.screen()->languagePanel->thisGroup;
+        top = panelOf(s.h.window(), s.screen()->languagePanel->thisGroup);
     else if (panel == "confirm")
-        top = s.screen()->languagePanel->confirmGroup;
+        top = panelOf(s.h.window(), s.screen()->languagePanel->confirmGroup);
     else if (panel == "warning")
         top = panelOf(s.h.window(), s.screen()->warningPanelGroup);
     else if (panel == "partners")
