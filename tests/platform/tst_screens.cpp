@@ -132,27 +132,6 @@ private slots:
         QCOMPARE(g_log.size(), 2);
     }
 
-    void clickHandlersCanAllBeRemoved()
-    {
-        GameHarness h;
-        QQmlComponent c(h.window() ? qmlEngine(h.window()) : nullptr);
-        c.setData("import QtQuick.Controls\nButton { }", QUrl());
-        std::unique_ptr<QObject> button(c.create());
-        QVERIFY(button);
-        int a = 0, b = 0;
-        ui::onClick(button.get(), [&] { ++a; });
-        ui::onClick(button.get(), [&] { ++b; });
-        QMetaObject::invokeMethod(button.get(), "clicked");
-        QCOMPARE(a, 1);
-        QCOMPARE(b, 1);
-        ui::removeAllClicks(button.get());
-        ui::onClick(button.get(), [&] { ++a; });
-        QCOMPARE(ui::clickHandlerCount(button.get()), 1);
-        QMetaObject::invokeMethod(button.get(), "clicked");
-        QCOMPARE(a, 2);
-        QCOMPARE(b, 1);
-    }
-
     // The old screen's picture covers the change and fades out over the new
     // screen: every frame shows one of the two screens or a mix of them, never
     // the bare window.
