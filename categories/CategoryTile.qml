@@ -2,18 +2,37 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Velmo.Platform
 import Velmo.Shell
-import Velmo.Categories
 
-// One category tile: the category colour with a light sheen behind its
-// picture, the name and description in the ink that reads on that colour, a
-// dark cover while it is not selected and a tap area on top (the cover never
-// takes the tap). Everything shown is bound to the LevelElement.
-LevelElement {
+// One category tile, drawn from its row of the block's tiles model
+// (LevelElement): the category colour with a light sheen behind its picture,
+// the name and description in the ink that reads on that colour, a dark cover
+// while it is not selected and a tap area on top (the cover never takes the
+// tap). Where the tile sits and which look it takes (tileStyle) is the
+// block's business.
+Item {
     id: root
+
+    required property int index
+    required property int old_id
+    required property string name
+    required property string description
+    required property color color
+    required property url sprite
+    required property bool isSelect
+    required property string accessibleLabel
+    required property PanelState notSelectedGroup
+    required property color inkColor
+    required property color shadeColor
+
+    // A tap on the tile.
+    signal tapped()
 
     // 0: picture above left-aligned text (tiles of a pair); 1: picture left of
     // the text (rows of one); 2: everything centred (tall tiles).
     property int tileStyle: 0
+    // The opaque colour under a translucent category colour (the one its ink
+    // was chosen on).
+    property color baseColor: Theme.background
     readonly property bool wide: root.tileStyle === 1
     readonly property bool centred: root.tileStyle === 2
     readonly property real pad: Theme.px(root.wide ? 40 : 30)
@@ -22,17 +41,7 @@ LevelElement {
     // dark cover while it is off; they change ink as the cover passes half.
     readonly property color textColor: cover.opacity < 0.5 ? root.inkColor : Theme.text
 
-    lightInk: Theme.text
-    darkInk: Theme.background
-    baseColor: Theme.background
-
-    bg: bgRect
-    gradient: sheen
-    icon: picture
-    title: nameText
-    description: descriptionText
-    notSelectedGroup: cover
-    selectedArea: tap
+    objectName: "categoryTile"
 
     Item {
         id: face
@@ -49,9 +58,10 @@ LevelElement {
         }
         Rectangle {
             id: bgRect
+            objectName: "tileColour"
             anchors.fill: parent
             radius: Theme.radius
-            color: root.categoryColor
+            color: root.color
             antialiasing: true
         }
         // The sheen lightens the picture's side of the tile and runs out in
@@ -60,13 +70,14 @@ LevelElement {
         // are the tile's own.
         GradientEffect {
             id: sheen
+            objectName: "tileSheen"
             anchors.fill: parent
             reach: root.wide ? texts.x / Math.max(1, width) : texts.y / Math.max(1, height)
             radius: Theme.radius
             horizontal: root.wide
             baseColor: root.baseColor
-            firstColor: Qt.tint(root.categoryColor, Qt.rgba(1, 1, 1, 0.3))
-            secondColor: root.categoryColor
+            firstColor: Qt.tint(root.color, Qt.rgba(1, 1, 1, 0.3))
+            secondColor: root.color
         }
         Rectangle {
             anchors.fill: parent
@@ -89,10 +100,11 @@ LevelElement {
 
             Image {
                 id: picture
+                objectName: "tilePicture"
                 anchors.centerIn: parent
                 width: parent.width * 0.66
                 height: width
-                source: root.categoryPicture
+                source: root.sprite
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: 256
                 sourceSize.height: 256
@@ -101,21 +113,20 @@ LevelElement {
             }
         }
 
-        // The dimming cover (opacity tweened by the code; 1: not selected),
-        // edged in the category colour so an off tile still shows which it is.
-        PanelGroup {
+        // The dimming cover (1: not selected), edged in the category colour
+        // so an off tile still shows which it is.
+        Item {
             id: cover
+            objectName: "tileCover"
             anchors.fill: parent
-            opacity: 1
-            interactive: false
-            catchesTouches: false
+            opacity: root.notSelectedGroup ? root.notSelectedGroup.opacity : 1
 
             Rectangle {
                 anchors.fill: parent
                 radius: Theme.radius
                 color: Qt.rgba(0.07, 0.05, 0.14, 0.74)
                 border.width: Theme.px(5)
-                border.color: root.categoryColor
+                border.color: root.color
                 antialiasing: true
             }
             // The "off" mark, where a selected tile shows its tick.
@@ -178,10 +189,11 @@ LevelElement {
 
             GameText {
                 id: nameText
+                objectName: "tileName"
                 width: parent.width
                 // Clear of the mark in the top corner of a wide tile.
                 rightPadding: root.wide ? root.markSize + Theme.px(24 + 16) - root.pad : 0
-                text: root.categoryName
+                text: root.name
                 color: root.textColor
                 font.pixelSize: Theme.fontPx(root.wide ? 62 : 46)
                 font.bold: true
@@ -193,10 +205,11 @@ LevelElement {
             }
             GameText {
                 id: descriptionText
+                objectName: "tileDescription"
                 y: nameText.height + Theme.px(root.wide ? 8 : 4)
                 height: root.wide ? implicitHeight : parent.height - y
                 width: parent.width
-                text: root.categoryDescription
+                text: root.description
                 color: root.textColor
                 font.pixelSize: Math.max(12, Theme.fontPx(root.wide ? 40 : 34))
                 wrapMode: Text.Wrap
@@ -222,9 +235,10 @@ LevelElement {
         contentItem: Item {}
         Accessible.role: Accessible.Button
         Accessible.name: root.accessibleLabel
-        Accessible.description: root.categoryDescription
+        Accessible.description: root.description
         Accessible.checkable: true
         Accessible.checked: root.isSelect
         Accessible.onPressAction: tap.clicked()
+        onClicked: root.tapped()
     }
 }

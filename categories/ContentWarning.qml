@@ -12,15 +12,11 @@ PanelGroup {
     property url picture: ""
     property string heading: ""
     property string body: ""
-    readonly property alias image: pictureImage
-    readonly property alias okButton: ok
-    readonly property alias closeButton: notNow
+    // The warning's two choices.
+    signal accepted()
+    signal declined()
     // The height the warning needs to show everything without scrolling.
     readonly property real neededHeight: column.height + 2 * Theme.px(60)
-
-    opacity: 0
-    interactive: false
-    catchesTouches: false
 
     Flickable {
         id: scroll
@@ -47,7 +43,7 @@ PanelGroup {
                 border.width: Theme.px(8)
                 border.color: Qt.rgba(1, 1, 1, 0.3)
                 Image {
-                    id: pictureImage
+                    objectName: "warningPicture"
                     anchors.centerIn: parent
                     width: Theme.px(180)
                     height: Theme.px(180)
@@ -82,6 +78,7 @@ PanelGroup {
                 width: Math.min(parent.width, Theme.px(760))
                 accentColor: root.tint
                 text: Velmo.term("Level/warning accept")
+                onClicked: root.accepted()
             }
             ActionButton {
                 id: notNow
@@ -90,6 +87,7 @@ PanelGroup {
                 accentColor: Theme.surfaceHigh
                 text: Velmo.term("Level/warning decline")
                 BackKey.enabled: true
+                onClicked: root.declined()
             }
         }
     }

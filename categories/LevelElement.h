@@ -1,100 +1,57 @@
 #pragma once
-// One category tile: shows the category's colour, picture, name and
-// description, dims itself while the category is not selected, and switches
-// the selection on a tap (or opens the content warning, through the screen).
-// What the tile shows is bound in QML to the properties below; the layout's
-// references (bg, title, ...) name the items that show it.
+// One category tile, a row of its block's tiles model: the category shown,
+// whether it is selected, its dimming cover and where it is drawn (its row's
+// kind, tile count and position, and its place in the row). The roles are
+// named after these fields and the category's own (`name`, `description`,
+// `color`, `sprite`, `old_id`); the tile reads its name and state to a
+// screen reader as `accessibleLabel`, and writes its texts in `inkColor`
+// over `shadeColor` (see CategoryInk.h).
 #include "Category.h"
-#include "ScreenComponent.h"
+#include "CategoryInk.h"
+#include "LevelObjType.h"
+#include "PanelState.h"
+#include "RowModel.h"
 
 #include <QColor>
 #include <QPointer>
-#include <QQuickItem>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
+#include <QVector3D>
 
-#include "PanelGroup.h"
-
-class LevelElement : public ScreenComponent {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QQuickItem *bg MEMBER bg NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *gradient MEMBER gradient NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *icon MEMBER icon NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *title MEMBER title NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *description MEMBER description NOTIFY referencesChanged)
-    Q_PROPERTY(PanelGroup *notSelectedGroup MEMBER notSelectedGroup NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *selectedArea MEMBER selectedArea NOTIFY referencesChanged)
-    // The inks the layout offers for text on the category colour, and the
-    // opaque colour that a translucent category colour is drawn over.
-    Q_PROPERTY(QColor lightInk READ lightInk WRITE setLightInk NOTIFY inkChanged)
-    Q_PROPERTY(QColor darkInk READ darkInk WRITE setDarkInk NOTIFY inkChanged)
-    Q_PROPERTY(QColor baseColor READ baseColor WRITE setBaseColor NOTIFY inkChanged)
-
-    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY categoryChanged)
-    Q_PROPERTY(QString categoryName READ categoryName NOTIFY categoryChanged)
-    Q_PROPERTY(QString categoryDescription READ categoryDescription NOTIFY categoryChanged)
-    Q_PROPERTY(QColor categoryColor READ categoryColor NOTIFY categoryChanged)
-    Q_PROPERTY(QUrl categoryPicture READ categoryPicture NOTIFY categoryChanged)
-    // Text colour on the category colour, and the black laid over the colour
-    // when neither ink would read on it (transparent otherwise).
-    Q_PROPERTY(QColor inkColor READ inkColor NOTIFY inkChanged)
-    Q_PROPERTY(QColor shadeColor READ shadeColor NOTIFY inkChanged)
-
-    Q_PROPERTY(bool isSelect READ isSelect NOTIFY selectionChanged)
-    // What a screen reader says for the tile: its name and whether it is on.
-    Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY selectionChanged)
-public:
-    explicit LevelElement(QQuickItem *parent = nullptr);
-
-    QQuickItem *bg = nullptr;
-    QQuickItem *gradient = nullptr;
-    QQuickItem *icon = nullptr;
-    QQuickItem *title = nullptr;
-    QQuickItem *description = nullptr;
-    PanelGroup *notSelectedGroup = nullptr;
-    QQuickItem *selectedArea = nullptr;
-
-    // The category shown; null until Init.
+struct LevelElement {
     CategoryPtr Cat;
+    bool isSelect = false;
+    // The dimming cover: opacity 0 while selected, 1 while not, tweened over
+    // 0.1 s. The tiles model owns it.
+    QPointer<PanelState> notSelectedGroup;
+    // The row the tile is drawn in, and its place there (0 left, 1 right).
+    ZibClass::LevelObjType objType = ZibClass::LevelObjType::Top;
+    int storedCount = 1;
+    bool singleStorage = false;
+    QVector3D localPosition;
+    int slot = 0;
+    categoryink::Choice ink;
 
-    bool isSelect() const { return m_isSelect; }
-    bool hasCategory() const { return Cat != nullptr; }
-    QString categoryName() const;
-    QString categoryDescription() const;
-    QColor categoryColor() const;
-    QUrl categoryPicture() const;
-    QColor inkColor() const { return m_ink; }
-    QColor shadeColor() const { return m_shade; }
     QString accessibleLabel() const;
+    QUrl picture() const;
 
-    QColor lightInk() const { return m_lightInk; }
-    void setLightInk(const QColor &colour);
-    QColor darkInk() const { return m_darkInk; }
-    void setDarkInk(const QColor &colour);
-    QColor baseColor() const { return m_baseColor; }
-    void setBaseColor(const QColor &colour);
-
-    void Init(const CategoryPtr &cat);
-    void ClickOnCat();
-    void ForceSelect(bool select);
-    static bool IsInSelectedList(const CategoryPtr &cat);
-
-signals:
-    void referencesChanged();
-    void categoryChanged();
-    void inkChanged();
-    void selectionChanged();
-
-private:
-    void setSelect(bool select);
-    void tweenCover();
-    void chooseInk();
-
-    bool m_isSelect = false;
-    QColor m_lightInk = Qt::white;
-    QColor m_darkInk = Qt::black;
-    QColor m_baseColor = Qt::black;
-    QColor m_ink = Qt::white;
-    QColor m_shade = QColor(0, 0, 0, 0);
+    static auto roles()
+    {
+        using RowModel::role;
+        return std::tuple{
+            role("old_id", [](const LevelElement &t) { return t.Cat ? t.Cat->old_id : 0; }),
+            role("name", [](const LevelElement &t) { return t.Cat ? t.Cat->name : QString(); }),
+            role("description", [](const LevelElement &t) { return t.Cat ? t.Cat->description : QString(); }),
+            role("color", [](const LevelElement &t) { return t.Cat ? t.Cat->color.toQColor() : QColor(Qt::transparent); }),
+            role("sprite", &LevelElement::picture),
+            role("isSelect", &LevelElement::isSelect),
+            role("accessibleLabel", &LevelElement::accessibleLabel),
+            role("notSelectedGroup", [](const LevelElement &t) { return t.notSelectedGroup.data(); }),
+            role("objType", [](const LevelElement &t) { return int(t.objType); }),
+            role("storedCount", &LevelElement::storedCount),
+            role("singleStorage", &LevelElement::singleStorage),
+            role("localPosition", &LevelElement::localPosition),
+            role("slot", &LevelElement::slot),
+            role("inkColor", [](const LevelElement &t) { return t.ink.ink; }),
+            role("shadeColor", [](const LevelElement &t) { return t.ink.shade; })};
+    }
 };

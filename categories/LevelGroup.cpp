@@ -1,38 +1,20 @@
 #include "LevelGroup.h"
 #include "GameData.h"
-#include "LevelElement.h"
-#include "LevelStorageManager.h"
-#include "Logging.h"
-#include "PanelGroup.h"
-#include "Platform.h"
 #include "SpecialText.h"
-#include "Ui.h"
 
 using ZibClass::LevelObjType;
 
-LevelGroup::LevelGroup(QQuickItem *parent) : ScreenComponent(parent) {}
-
-void LevelGroup::InitLevelInsideGroup(const QString &group, const QList<CategoryPtr> &list, bool canSelectAll)
+void LevelGroup::InitLevelInsideGroup(const QString &group, const QList<CategoryPtr> &list, bool canSelectAll,
+                                      const std::function<int()> &randomCount)
 {
     categoriesInGroup = list;
-
-    // The decoration (bookMockupGroup's opacity, gradientObj's switch) is
-    // drawn for phones only; tablets show the bare tiles.
-    m_decorated = !GameData::IsTablet();
-    // Without a group name the template's title (empty) stays.
+    decorated = !GameData::IsTablet();
+    // Without a group text the title stays empty.
     if (!group.isEmpty())
-        m_title = Special::GetLocText(QStringLiteral("LevelSelection/") + group);
-    // The object of selectAllButton is shown through this.
-    m_canSelectAll = canSelectAll;
-    emit groupChanged();
-
-    if (selectAllButton) {
-        QPointer<LevelGroup> self(this);
-        ui::onClick(selectAllButton, [self] {
-            if (self && self->isLive())
-                self->SelectAll();
-        });
-    }
+        groupTitle = Special::GetLocText(QStringLiteral("LevelSelection/") + group);
+    this->canSelectAll = canSelectAll;
+    _levelStoreges.clear();
+    LevelStorageManagers.clear();
 
     if (categoriesInGroup.size() == 1) {
         _levelStoreges = {LevelStorege{LevelObjType::Top, 1}};
@@ -41,23 +23,14 @@ void LevelGroup::InitLevelInsideGroup(const QString &group, const QList<Category
     }
     if (categoriesInGroup.isEmpty())
         return;
-    auto &random = Platform::current().random();
-    _levelStoreges = PlanRows(int(categoriesInGroup.size()), [&random] { return random.range(1, 3); });
+    _levelStoreges = PlanRows(int(categoriesInGroup.size()), randomCount);
     placeRows();
 }
 
 void LevelGroup::InitLevelForGroupContainJustOneCat()
 {
-    setBlockHeight(SingleBlockHeight);
-    copyRow(singleStorage, {categoriesInGroup.value(0)}, SingleRowY);
-}
-
-void LevelGroup::SelectAll()
-{
-    for (const auto &row : LevelStorageManagers)
-        if (row)
-            for (auto *tile : row->tiles())
-                tile->ForceSelect(true);
+    blockHeight = SingleBlockHeight;
+    copyRow(_levelStoreges.value(0), {categoriesInGroup.value(0)}, SingleRowY, true);
 }
 
 QList<LevelStorege> LevelGroup::PlanRows(int n, const std::function<int()> &randomCount)
@@ -80,8 +53,8 @@ QList<LevelStorege> LevelGroup::PlanRows(int n, const std::function<int()> &rand
         switch (next) {
         case LevelObjType::Middle:
             // A Top row of two that leaves a single category hands it to a
-            // Middle row of one tile (its own template). The row keeps the
-            // Middle kind, so the block height (one plan entry per row) and the
+            // Middle row of one tile (drawn wide). The row keeps the Middle
+            // kind, so the block height (one plan entry per row) and the
             // Top-to-Middle step stay as for any other Middle row; it is always
             // the block's last row.
             add(LevelObjType::Middle, remaining >= 2 ? 2 : 1);
@@ -133,51 +106,24 @@ QList<int> LevelGroup::RowPositions(const QList<LevelStorege> &plan)
     return ys;
 }
 
-QQmlComponent *LevelGroup::templateFor(const LevelStorege &entry) const
-{
-    const bool pair = entry.storedCount == 2;
-    switch (entry._levelObjType) {
-    case LevelObjType::Top:
-        return pair ? topPair : topSingle;
-    case LevelObjType::Middle:
-        return pair ? middlePair : middleSingle;
-    case LevelObjType::Bottom:
-        return pair ? bottomPair : bottomSingle;
-    }
-    return nullptr;
-}
-
 void LevelGroup::placeRows()
 {
-    setBlockHeight(BlockHeight(int(_levelStoreges.size())));
+    blockHeight = BlockHeight(int(_levelStoreges.size()));
     const auto ys = RowPositions(_levelStoreges);
     qsizetype i = 0;
     for (qsizetype k = 0; k < _levelStoreges.size(); ++k) {
         const auto &entry = _levelStoreges[k];
-        const auto cats = categoriesInGroup.mid(i, entry.storedCount);
+        copyRow(entry, categoriesInGroup.mid(i, entry.storedCount), ys[k]);
         i += entry.storedCount;
-        copyRow(templateFor(entry), cats, ys[k]);
     }
 }
 
-void LevelGroup::setBlockHeight(int units)
+void LevelGroup::copyRow(const LevelStorege &entry, const QList<CategoryPtr> &cats, int y, bool single)
 {
-    // groupRect's height follows this (and the window's unit) through its binding.
-    if (units == m_blockHeight)
-        return;
-    m_blockHeight = units;
-    emit groupChanged();
-}
-
-LevelStorageManager *LevelGroup::copyRow(QQmlComponent *tmpl, const QList<CategoryPtr> &cats, int y)
-{
-    auto *row = ui::instantiateAs<LevelStorageManager>(tmpl, groupRect);
-    if (!row) {
-        qCWarning(lcScreens) << "category row template is missing or is no LevelStorageManager";
-        return nullptr;
-    }
+    LevelStorageManager row;
+    row.entry = entry;
+    row.singleStorage = single;
+    row.localPosition = QVector3D(0.f, float(y), 0.f);
+    row.SetupCatInStorage(cats);
     LevelStorageManagers.push_back(row);
-    row->SetupCatInStorage(cats);
-    row->setLocalPosition(QVector3D(0.f, float(y), 0.f));
-    return row;
 }

@@ -1,16 +1,28 @@
-// Templates and delegates here are made in this file's context and read its ids.
+// Delegates here are made in this file's context and read its ids.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmo.Platform
 import Velmo.Categories
 import Velmo.Shell
 
-// One category block: its title, the select-all control (first block only),
-// and the area where the code places the rows copied from the templates below.
-// Rows carry their position in reference units (the first row at y = -450); a
-// row's top edge sits at rowOrigin below the area's top for that first row.
-LevelGroup {
+// One category block, drawn from its row of the screen's groups model
+// (LevelGroup): its title, the select-all control (first block only) and its
+// tiles, each in the row the block's plan gave it. Rows carry their position
+// in reference units (the first row at y = -450); a row's top edge sits at
+// rowOrigin below the area's top for that first row.
+Item {
     id: root
+
+    required property int index
+    required property string groupTitle
+    required property bool canSelectAll
+    required property bool decorated
+    required property int blockHeight
+    required property LevelTileList tiles
+
+    // A press on select-all, and a tap on the tile at `tile` of `tiles`.
+    signal selectAllPressed()
+    signal tileTapped(int tile)
 
     readonly property real sideMargin: LevelLayout.sideMargin
     readonly property real gap: Theme.px(30)
@@ -21,15 +33,23 @@ LevelGroup {
     function rowY(layoutY: real): real {
         return Theme.px(-layoutY - 450) + root.rowOrigin
     }
+    // The look and height of a tile of a row of `objType` (0 Top, 1 Middle,
+    // 2 Bottom) with `storedCount` tiles, or of the one row of a block of one.
+    function tileStyle(objType: int, storedCount: int, singleStorage: bool): int {
+        if (singleStorage)
+            return 2
+        if (storedCount === 1)
+            return 1
+        return objType === 2 ? 2 : 0
+    }
+    function rowHeight(objType: int, singleStorage: bool): real {
+        return Theme.px(singleStorage ? 520 : objType === 2 ? 480 : 400)
+    }
 
     width: LevelLayout.blockWidth
     height: header.height + rect.height
 
-    titleText: title
-    selectAllButton: selectAll
-    groupRect: rect
-    bookMockupGroup: mockup
-    gradientObj: glow
+    objectName: "levelGroup"
 
     Item {
         id: header
@@ -38,6 +58,7 @@ LevelGroup {
 
         GameText {
             id: title
+            objectName: "groupTitle"
             anchors.left: parent.left
             anchors.leftMargin: root.sideMargin + Theme.px(8)
             anchors.right: selectAll.visible ? selectAll.left : parent.right
@@ -64,12 +85,14 @@ LevelGroup {
             visible: root.canSelectAll
             text: Velmo.term("Level/select all")
             accessibleName: Velmo.term("Level/select all group").arg(title.text)
+            onClicked: root.selectAllPressed()
         }
     }
 
     // The decoration behind the rows (phones only).
     GradientEffect {
         id: glow
+        objectName: "groupGlow"
         enabled: root.decorated
         x: rect.x - Theme.px(20)
         y: rect.y - Theme.px(30)
@@ -81,6 +104,7 @@ LevelGroup {
     }
     BookMockup {
         id: mockup
+        objectName: "bookMockup"
         opacity: root.decorated ? 1 : 0
         x: rect.x - Theme.px(14)
         y: rect.y + root.rowOrigin - Theme.px(34)
@@ -90,76 +114,29 @@ LevelGroup {
 
     Item {
         id: rect
+        objectName: "groupRect"
         x: root.sideMargin
         y: header.height
         width: root.width - 2 * root.sideMargin
         height: Theme.px(root.blockHeight)
-    }
 
-    topSingle: Component {
-        LevelStorageManager {
-            width: rect.width
-            height: Theme.px(400)
-            y: root.rowY(localPosition.y)
-            levelElements: [topSingleTile]
-            CategoryTile { id: topSingleTile; anchors.fill: parent; tileStyle: 1 }
-        }
-    }
-    topPair: Component {
-        LevelStorageManager {
-            width: rect.width
-            height: Theme.px(400)
-            y: root.rowY(localPosition.y)
-            levelElements: [topLeft, topRight]
-            CategoryTile { id: topLeft; width: root.pairWidth; height: parent.height }
-            CategoryTile { id: topRight; x: root.pairWidth + root.gap; width: root.pairWidth; height: parent.height }
-        }
-    }
-    middlePair: Component {
-        LevelStorageManager {
-            width: rect.width
-            height: Theme.px(400)
-            y: root.rowY(localPosition.y)
-            levelElements: [middleLeft, middleRight]
-            CategoryTile { id: middleLeft; width: root.pairWidth; height: parent.height }
-            CategoryTile { id: middleRight; x: root.pairWidth + root.gap; width: root.pairWidth; height: parent.height }
-        }
-    }
-    middleSingle: Component {
-        LevelStorageManager {
-            width: rect.width
-            height: Theme.px(400)
-            y: root.rowY(localPosition.y)
-            levelElements: [middleSingleTile]
-            CategoryTile { id: middleSingleTile; anchors.fill: parent; tileStyle: 1 }
-        }
-    }
-    bottomSingle: Component {
-        LevelStorageManager {
-            width: rect.width
-            height: Theme.px(480)
-            y: root.rowY(localPosition.y)
-            levelElements: [bottomSingleTile]
-            CategoryTile { id: bottomSingleTile; anchors.fill: parent; tileStyle: 1 }
-        }
-    }
-    bottomPair: Component {
-        LevelStorageManager {
-            width: rect.width
-            height: Theme.px(480)
-            y: root.rowY(localPosition.y)
-            levelElements: [bottomLeft, bottomRight]
-            CategoryTile { id: bottomLeft; width: root.pairWidth; height: parent.height; tileStyle: 2 }
-            CategoryTile { id: bottomRight; x: root.pairWidth + root.gap; width: root.pairWidth; height: parent.height; tileStyle: 2 }
-        }
-    }
-    singleStorage: Component {
-        LevelStorageManager {
-            width: rect.width
-            height: Theme.px(520)
-            y: root.rowY(localPosition.y)
-            levelElements: [singleTile]
-            CategoryTile { id: singleTile; anchors.fill: parent; tileStyle: 2 }
+        Repeater {
+            model: root.tiles
+            delegate: CategoryTile {
+                id: tile
+                required property int objType
+                required property int storedCount
+                required property bool singleStorage
+                required property vector3d localPosition
+                required property int slot
+
+                x: tile.slot * (root.pairWidth + root.gap)
+                y: root.rowY(tile.localPosition.y)
+                width: tile.storedCount === 1 ? rect.width : root.pairWidth
+                height: root.rowHeight(tile.objType, tile.singleStorage)
+                tileStyle: root.tileStyle(tile.objType, tile.storedCount, tile.singleStorage)
+                onTapped: root.tileTapped(tile.index)
+            }
         }
     }
 }

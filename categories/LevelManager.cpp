@@ -2,13 +2,8 @@
 #include "CategoriesKeys.h"
 #include "GameData.h"
 #include "JsonHelper.h"
-#include "LevelElement.h"
-#include "LevelGroup.h"
-#include "LevelStorageManager.h"
 #include "Logging.h"
-#include "PanelGroup.h"
 #include "Platform.h"
-#include "Ui.h"
 #include "UsageCounters.h"
 
 #include <QStringList>
@@ -22,26 +17,12 @@ void LevelManager::created()
         return;
     }
     Instance = this;
-    QPointer<LevelManager> self(this);
-    ui::onClick(playButton, [self] {
-        if (self && self->isLive())
-            self->GoGame();
-    });
-    ui::onClick(backButton, [self] {
-        if (self && self->isLive())
-            self->Back();
-    });
-    ui::onClick(customChallengeBtn, [self] {
-        if (self && self->isLive())
-            self->OpenCustomChallenge();
-    });
 }
 
 void LevelManager::firstRun()
 {
     Special::IncreaseAmountForPushTrigger(CategoriesKeys::SceneOpened);
-    if (warningGroup)
-        warningGroup->hideAtOnce();
+    m_warningGroup.hideAtOnce();
     LoadLevelSelected();
     InitLevelScreen();
 }
@@ -83,34 +64,40 @@ void LevelManager::InitLevelScreen()
 
 void LevelManager::InitGroup(const QString &group, const QList<CategoryPtr> &catList, bool canSelectAll)
 {
-    auto *levelGroup = ui::instantiateAs<LevelGroup>(levelGroupTemplate, groupParent);
-    if (!levelGroup) {
-        qCWarning(lcScreens) << "category group template is missing or is no LevelGroup";
-        return;
-    }
-    levelGroup->InitLevelInsideGroup(group, catList, canSelectAll);
-    _levelGroups.push_back(levelGroup);
+    LevelGroup block;
+    auto &random = Platform::current().random();
+    block.InitLevelInsideGroup(group, catList, canSelectAll, [&random] { return random.range(1, 3); });
+    block.tiles = new LevelTileList(this);
+    block.tiles->Init(block.LevelStorageManagers, [this](const CategoryPtr &cat) { return IsInSelectedList(cat); });
+    block.tiles->chooseInk(m_baseColor, m_lightInk, m_darkInk);
+    _levelGroups.append(block);
 }
 
-QList<LevelElement *> LevelManager::allTiles() const
+LevelTileList *LevelManager::tilesOf(int group) const
 {
-    QList<LevelElement *> out;
-    for (const auto &group : _levelGroups) {
-        if (!group)
-            continue;
-        for (const auto &row : group->LevelStorageManagers)
-            if (row)
-                out += row->tiles();
-    }
+    return group >= 0 && group < _levelGroups.size() ? _levelGroups.at(group).tiles.data() : nullptr;
+}
+
+QList<LevelElement> LevelManager::allTiles() const
+{
+    QList<LevelElement> out;
+    for (const auto &group : _levelGroups.rows())
+        if (group.tiles)
+            out += group.tiles->rows();
     return out;
+}
+
+bool LevelManager::IsInSelectedList(const CategoryPtr &cat) const
+{
+    return cat && listPreselected.contains(cat->old_id);
 }
 
 void LevelManager::SaveLevelSelected()
 {
     listPreselected = {};
-    for (auto *tile : allTiles())
-        if (tile->isSelect() && tile->Cat)
-            listPreselected.push_back(tile->Cat->old_id);
+    for (const auto &tile : allTiles())
+        if (tile.isSelect && tile.Cat)
+            listPreselected.push_back(tile.Cat->old_id);
     CheckSelectedCat();
     auto &prefs = Platform::current().preferences();
     if (listPreselected.isEmpty())
@@ -121,7 +108,6 @@ void LevelManager::SaveLevelSelected()
 
 void LevelManager::CheckSelectedCat()
 {
-    // The object of playButtonGroup is shown through canPlay.
     const bool can = !listPreselected.isEmpty();
     if (can == m_canPlay)
         return;
@@ -129,92 +115,101 @@ void LevelManager::CheckSelectedCat()
     emit canPlayChanged();
 }
 
-void LevelManager::SelectThisCat(const CategoryPtr &cat, bool select)
+void LevelManager::ClickOnCat(int group, int tile)
 {
-    for (auto *tile : allTiles())
-        if (tile->Cat && tile->Cat == cat)
-            tile->ForceSelect(select);
+    auto *tiles = tilesOf(group);
+    if (!tiles || tile < 0 || tile >= tiles->size() || !tiles->at(tile).Cat)
+        return;
+    if (WarningApplies(tiles->at(tile))) {
+        ShowWarning(tiles->at(tile));
+        return;
+    }
+    ForceSelect(group, tile, !tiles->at(tile).isSelect);
 }
 
-bool LevelManager::WarningApplies(const LevelElement *tile) const
+void LevelManager::ForceSelect(int group, int tile, bool select)
 {
-    if (!tile || !tile->Cat || tile->isSelect())
+    auto *tiles = tilesOf(group);
+    if (!tiles || tile < 0 || tile >= tiles->size())
+        return;
+    tiles->ForceSelect(tile, select);
+    SaveLevelSelected();
+}
+
+void LevelManager::SelectAll(int group)
+{
+    // Each tile saves the selection, as a tap does.
+    if (auto *tiles = tilesOf(group))
+        for (int t = 0; t < tiles->size(); ++t)
+            ForceSelect(group, t, true);
+}
+
+void LevelManager::SelectThisCat(const CategoryPtr &cat, bool select)
+{
+    for (int g = 0; g < _levelGroups.size(); ++g)
+        if (auto *tiles = tilesOf(g))
+            for (int t = 0; t < tiles->size(); ++t)
+                if (tiles->at(t).Cat && tiles->at(t).Cat == cat)
+                    ForceSelect(g, t, select);
+}
+
+bool LevelManager::WarningApplies(const LevelElement &tile) const
+{
+    if (!tile.Cat || tile.isSelect)
         return false;
-    const int id = tile->Cat->old_id;
+    const int id = tile.Cat->old_id;
     return (id == OutdoorOldId && !outdoorWarningHasBeenShown) || (id == CoupleOldId && !coupleWarningHasBeenShown);
 }
 
-void LevelManager::ShowWarning(LevelElement *lvlElement)
+void LevelManager::ShowWarning(const LevelElement &lvlElement)
 {
-    for (auto *button : {closeWarning, okCouple, okOutdoor, closeCoupleWarning, closeOutdoorWarning})
-        ui::removeAllClicks(button);
+    m_warningGroup.showAtOnce();
+    m_outdoorWarningGroup.hideAtOnce();
+    m_coupleWarningGroup.hideAtOnce();
+    m_warned = {};
 
-    if (warningGroup)
-        warningGroup->showAtOnce();
-    if (outdoorWarningGroup)
-        outdoorWarningGroup->hideAtOnce();
-    if (coupleWarningGroup)
-        coupleWarningGroup->hideAtOnce();
-
-    QPointer<LevelManager> self(this);
-    ui::onClick(closeWarning, [self] {
-        if (self && self->isLive())
-            self->CloseWarning();
-    });
-
-    const CategoryPtr category = lvlElement ? lvlElement->Cat : nullptr;
+    const CategoryPtr &category = lvlElement.Cat;
     if (!category)
         return;
-    QUrl *picture = nullptr;
-    PanelGroup *panel = nullptr;
-    QQuickItem *ok = nullptr;
-    QQuickItem *close = nullptr;
+    const QUrl picture = lvlElement.picture();
     if (category->old_id == OutdoorOldId) {
         outdoorWarningHasBeenShown = true;
-        picture = &m_outdoorPicture;
-        panel = outdoorWarningGroup;
-        ok = okOutdoor;
-        close = closeOutdoorWarning;
+        m_outdoorPicture = picture;
+        m_outdoorWarningGroup.showAtOnce();
     } else if (category->old_id == CoupleOldId) {
         coupleWarningHasBeenShown = true;
-        picture = &m_couplePicture;
-        panel = coupleWarningGroup;
-        ok = okCouple;
-        close = closeCoupleWarning;
+        m_couplePicture = picture;
+        m_coupleWarningGroup.showAtOnce();
     } else {
         // Any other category: the overlay stays open with neither warning.
         return;
     }
-    // outdoorImage / coupleImage show it through their bindings.
-    *picture = category->sprite.isNull() ? QUrl() : QUrl(category->sprite.source);
+    m_warned = category;
     emit warningChanged();
-    if (panel)
-        panel->showAtOnce();
-    ui::onClick(ok, [self, category] {
-        if (!self || !self->isLive())
-            return;
-        self->SelectThisCat(category, true);
-        self->CloseWarning();
-    });
-    ui::onClick(close, [self] {
-        if (self && self->isLive())
-            self->CloseWarning();
-    });
+}
+
+void LevelManager::AcceptWarning()
+{
+    // Only a couple or outdoor warning has an OK that does anything.
+    if (!m_warned)
+        return;
+    const CategoryPtr category = m_warned;
+    SelectThisCat(category, true);
+    CloseWarning();
 }
 
 void LevelManager::CloseWarning()
 {
-    if (warningGroup)
-        warningGroup->hideAtOnce();
+    m_warningGroup.hideAtOnce();
 }
 
 void LevelManager::GoGame()
 {
     SaveLevelSelected();
     auto selected = std::make_shared<QList<CategoryPtr>>();
-    for (auto *tile : allTiles())
-        if (tile->isSelect() && tile->Cat)
-            selected->push_back(tile->Cat);
+    for (const auto &tile : allTiles())
+        if (tile.isSelect && tile.Cat)
+            selected->push_back(tile.Cat);
     GameData::setSelectedCategories(selected);
     if (selected->isEmpty())
         return;
@@ -228,11 +223,34 @@ void LevelManager::Back()
     Platform::current().screens().open(QStringLiteral("Player_New"));
 }
 
-void LevelManager::OpenCustomChallenge()
+void LevelManager::setLightInk(const QColor &colour)
 {
-    if (!canvasOwnQuestion) {
-        qCInfo(lcGame) << "the layout gives no own-question editor template; nothing opens";
+    if (colour == m_lightInk)
         return;
-    }
-    ui::instantiate(canvasOwnQuestion, parentItem() ? parentItem() : this);
+    m_lightInk = colour;
+    chooseInk();
+}
+
+void LevelManager::setDarkInk(const QColor &colour)
+{
+    if (colour == m_darkInk)
+        return;
+    m_darkInk = colour;
+    chooseInk();
+}
+
+void LevelManager::setBaseColor(const QColor &colour)
+{
+    if (colour == m_baseColor)
+        return;
+    m_baseColor = colour;
+    chooseInk();
+}
+
+void LevelManager::chooseInk()
+{
+    for (const auto &group : _levelGroups.rows())
+        if (group.tiles)
+            group.tiles->chooseInk(m_baseColor, m_lightInk, m_darkInk);
+    emit inkChanged();
 }

@@ -1,3 +1,5 @@
+// Delegates here are made in this file's context and read its ids.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmo.Platform
 import Velmo.Categories
@@ -5,9 +7,10 @@ import Velmo.Shell
 import Velmo.OwnQuestions
 
 // The category selection screen: one block per category group (side by side
-// where the window is wide), a play control that appears while something is
-// selected (a bar at the foot, or in the header in landscape), and the warning
-// overlay for the couple and outdoor categories. LevelManager does the work.
+// where the window is wide), a play control while something is selected (a
+// bar at the foot, or in the header in landscape) and in its place a line
+// that asks for a category while nothing is, and the warning overlay for the
+// couple and outdoor categories. LevelManager keeps the state and the rules.
 Screen {
     id: root
 
@@ -34,7 +37,7 @@ Screen {
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: playGroup.visible && !root.playInHeader ? playGroup.top : parent.bottom
+        anchors.bottom: root.playInHeader ? parent.bottom : playPlace.top
         contentWidth: width
         contentHeight: content.height
         boundsBehavior: Flickable.StopAtBounds
@@ -54,9 +57,17 @@ Screen {
             }
             Grid {
                 id: groupColumn
-                objectName: "groupParent"
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: LevelLayout.columns
+
+                Repeater {
+                    model: manager.levelGroups
+                    delegate: LevelGroupView {
+                        id: block
+                        onSelectAllPressed: manager.SelectAll(block.index)
+                        onTileTapped: (tile) => manager.ClickOnCat(block.index, tile)
+                    }
+                }
             }
             Item { width: 1; height: Theme.px(48) }
         }
@@ -77,13 +88,14 @@ Screen {
             glyph: "\u2190"
             accessibleName: Velmo.term("Level/back")
             BackKey.enabled: true
+            onClicked: manager.Back()
         }
         GameText {
             anchors.left: backBtn.right
             anchors.right: ownBtn.left
             anchors.leftMargin: Theme.px(24)
-            // Clear of the play button when it sits in the header.
-            anchors.rightMargin: Theme.px(24) + (root.playInHeader && playGroup.visible ? ownBtn.x - playGroup.x : 0)
+            // Clear of the play place when it sits in the header.
+            anchors.rightMargin: Theme.px(24) + (root.playInHeader ? ownBtn.x - playPlace.x : 0)
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: root.playInHeader ? Text.AlignLeft : Text.AlignHCenter
             text: Velmo.term("Level/title")
@@ -102,18 +114,20 @@ Screen {
             discColor: Theme.accent2
             glyphColor: Theme.background
             accessibleName: Velmo.term("Level/own question")
+            // A new editor over the screen each time; it removes itself when closed.
+            onClicked: canvasOwnQuestion.createObject(root)
         }
     }
 
-    // The play control: a bar across the foot of the screen, or a button in
-    // the header beside the own-question button.
-    PanelGroup {
-        id: playGroup
-        visible: manager.canPlay
+    // Where play is: a bar across the foot of the screen, or a place in the
+    // header beside the own-question button. While nothing is selected the
+    // play control is gone and a line says why in its place.
+    Item {
+        id: playPlace
         x: root.playInHeader ? ownBtn.x - root.edge - width : 0
         y: root.playInHeader ? header.y + (header.height - height) / 2 : root.height - height
-        width: root.playInHeader ? playBtn.width : root.width
-        height: root.playInHeader ? playBtn.height : playBtn.height + Theme.px(44 + 56)
+        width: root.playInHeader ? Theme.px(560) : root.width
+        height: root.playInHeader ? Theme.px(150) : Theme.px(160 + 44 + 56)
 
         Rectangle {
             anchors.fill: parent
@@ -126,25 +140,50 @@ Screen {
                 color: Qt.rgba(1, 1, 1, 0.06)
             }
         }
-        ActionButton {
-            id: playBtn
+        PanelGroup {
+            id: playGroup
+            anchors.fill: parent
+            visible: manager.canPlay
+
+            ActionButton {
+                id: playBtn
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: root.playInHeader ? 0 : Theme.px(44)
+                width: root.playInHeader ? parent.width : Math.min(Theme.px(720), root.width - 2 * root.edge)
+                height: root.playInHeader ? parent.height : Theme.px(160)
+                fontSize: Theme.fontPx(root.playInHeader ? 56 : 62)
+                accentColor: Theme.accentStrong
+                text: Velmo.term("Level/play")
+                onClicked: manager.GoGame()
+            }
+        }
+        GameText {
+            id: pickHint
+            visible: !manager.canPlay
             anchors.horizontalCenter: parent.horizontalCenter
             y: root.playInHeader ? 0 : Theme.px(44)
-            width: root.playInHeader ? Theme.px(560) : Math.min(Theme.px(720), root.width - 2 * root.edge)
-            height: root.playInHeader ? Theme.px(150) : Theme.px(160)
-            fontSize: Theme.fontPx(root.playInHeader ? 56 : 62)
-            accentColor: Theme.accentStrong
-            text: Velmo.term("Level/play")
+            width: playBtn.width
+            height: playBtn.height
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            // A long language takes two lines, then shrinks rather than being cut.
+            fontSizeMode: Text.Fit
+            font.pixelSize: Theme.fontPx(root.playInHeader ? 48 : 54)
+            minimumPixelSize: Math.max(12, Math.round(font.pixelSize * 0.6))
+            font.bold: true
+            color: Theme.accent2
+            text: Velmo.term("Level/pick one")
         }
     }
 
     PanelGroup {
         id: warningOverlay
+        objectName: "warningOverlay"
         anchors.fill: parent
         z: 20
-        opacity: 0
-        interactive: false
-        catchesTouches: false
+        panelState: manager.warningGroup
 
         Rectangle {
             anchors.fill: parent
@@ -166,18 +205,24 @@ Screen {
             ContentWarning {
                 id: coupleWarning
                 anchors.fill: parent
+                panelState: manager.coupleWarningGroup
                 tint: "#C2185B"
                 picture: manager.couplePicture
                 heading: Velmo.term("Level/couple warning title")
                 body: Velmo.term("Level/couple warning text")
+                onAccepted: manager.AcceptWarning()
+                onDeclined: manager.CloseWarning()
             }
             ContentWarning {
                 id: outdoorWarning
                 anchors.fill: parent
+                panelState: manager.outdoorWarningGroup
                 tint: "#00796B"
                 picture: manager.outdoorPicture
                 heading: Velmo.term("Level/outdoor warning title")
                 body: Velmo.term("Level/outdoor warning text")
+                onAccepted: manager.AcceptWarning()
+                onDeclined: manager.CloseWarning()
             }
             IconButton {
                 id: closeWarningBtn
@@ -187,29 +232,21 @@ Screen {
                 glyph: "\u2715"
                 accessibleName: Velmo.term("Level/close warning")
                 BackKey.enabled: true
+                onClicked: manager.CloseWarning()
             }
         }
     }
 
     LevelManager {
         id: manager
-        groupParent: groupColumn
-        levelGroupTemplate: Component { LevelGroupView {} }
-        playButtonGroup: playGroup
-        playButton: playBtn
-        backButton: backBtn
-        customChallengeBtn: ownBtn
-        canvasOwnQuestion: Component { OwnQuestionPanel {} }
-        warningGroup: warningOverlay
-        coupleWarningGroup: coupleWarning
-        outdoorWarningGroup: outdoorWarning
-        coupleImage: coupleWarning.image
-        outdoorImage: outdoorWarning.image
-        okCouple: coupleWarning.okButton
-        okOutdoor: outdoorWarning.okButton
-        closeCoupleWarning: coupleWarning.closeButton
-        closeOutdoorWarning: outdoorWarning.closeButton
-        closeWarning: closeWarningBtn
+        lightInk: Theme.text
+        darkInk: Theme.background
+        baseColor: Theme.background
+    }
+
+    Component {
+        id: canvasOwnQuestion
+        OwnQuestionPanel {}
     }
 
     // The daily warning: everyone plays by choice (at each opening until its OK, then not that day).

@@ -8,29 +8,25 @@ import Velmo.Gameplay
 // the rate control of the rate-the-app dare) above done. Tall windows stack
 // them; wide ones put the player and the reviews beside the card. A dare
 // with a time shows its countdown at the foot of the card: the time and a
-// start/pause/resume control, then the time's-up sign, which pulses.
+// start/pause/resume control, then the time's-up sign, which pulses. The panel
+// follows the game it is handed: ContentPanelManager says what it shows and when.
 ContentPanelManager {
     id: root
 
     // The name of the turn's category, shown on the card.
     property string categoryName: ""
     readonly property bool wide: width > height * 1.15
+    // What like and dislike sound when pressed.
+    property AudioSource likeSound: null
+    property AudioSource dislikeSound: null
 
-    thisGroup: group
-    likeBtn: likeButton
-    dislikeBtn: dislikeButton
-    doneBtn: doneButton
-    rateBtn: rateNowButton
-    countdownBtn: countdownButton
     shadeColor: Theme.background
     textColor: Theme.text
 
     PanelGroup {
-        id: group
+        id: thisGroup
         anchors.fill: parent
-        opacity: 0
-        interactive: false
-        catchesTouches: false
+        panelState: root.panel
 
         readonly property real gap: Theme.px(30)
         // Wide: the column of the player and the reviews.
@@ -42,10 +38,10 @@ ContentPanelManager {
 
         Rectangle {
             id: avatarBg
-            x: (group.sideWidth - width) / 2
-            y: root.wide ? (group.height - group.sideHeight) / 2 : Theme.px(20)
-            width: root.wide ? Math.max(Theme.px(260), Math.min(Theme.px(480), group.height * 0.3))
-                             : Math.min(Theme.px(320), Math.max(Theme.px(200), group.height - Theme.px(1560)))
+            x: (thisGroup.sideWidth - width) / 2
+            y: root.wide ? (thisGroup.height - thisGroup.sideHeight) / 2 : Theme.px(20)
+            width: root.wide ? Math.max(Theme.px(260), Math.min(Theme.px(480), thisGroup.height * 0.3))
+                             : Math.min(Theme.px(320), Math.max(Theme.px(200), thisGroup.height - Theme.px(1560)))
             height: width
             radius: width / 2
             color: root.backgroundColor
@@ -62,7 +58,7 @@ ContentPanelManager {
             id: challengeName
             x: 0
             y: avatarBg.y + avatarBg.height + Theme.px(16)
-            width: group.sideWidth
+            width: thisGroup.sideWidth
             horizontalAlignment: Text.AlignHCenter
             text: root.playerName
             font.pixelSize: Theme.fontTitle
@@ -73,11 +69,11 @@ ContentPanelManager {
         Rectangle {
             id: challengeCard
             objectName: "challengeCard"
-            x: root.wide ? group.sideWidth + group.gap : 0
-            y: root.wide ? 0 : challengeName.y + challengeName.height + group.gap
-            width: root.wide ? group.width - x : group.width
-            height: root.wide ? group.height - group.gap - group.doneHeight - Theme.px(30) - y
-                              : reviewArea.y - group.gap - y
+            x: root.wide ? thisGroup.sideWidth + thisGroup.gap : 0
+            y: root.wide ? 0 : challengeName.y + challengeName.height + thisGroup.gap
+            width: root.wide ? thisGroup.width - x : thisGroup.width
+            height: root.wide ? thisGroup.height - thisGroup.gap - thisGroup.doneHeight - Theme.px(30) - y
+                              : reviewArea.y - thisGroup.gap - y
             radius: Theme.px(72)
             color: root.backdropColor
             border.width: Theme.px(10)
@@ -168,10 +164,10 @@ ContentPanelManager {
                 anchors.bottomMargin: Theme.px(50)
                 anchors.leftMargin: Theme.px(60)
                 anchors.rightMargin: Theme.px(60)
-                height: visible ? Math.max(countdownButton.height, countdownTime.implicitHeight) : 0
+                height: visible ? Math.max(countdownBtn.height, countdownTime.implicitHeight) : 0
 
                 readonly property real spacing: Theme.px(40)
-                readonly property real buttonWidth: countdownButton.visible ? countdownButton.width + spacing : 0
+                readonly property real buttonWidth: countdownBtn.visible ? countdownBtn.width + spacing : 0
 
                 GameText {
                     id: countdownTime
@@ -190,7 +186,7 @@ ContentPanelManager {
                     Accessible.name: root.countdown.spokenText
                 }
                 ActionButton {
-                    id: countdownButton
+                    id: countdownBtn
                     x: countdownTime.x + countdownTime.width + countdownRow.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, Theme.px(420), countdownRow.width * 0.55)
@@ -200,6 +196,7 @@ ContentPanelManager {
                     accessibleName: root.countdown.actionName
                     // The card's own darker tone, as behind the truth-or-dare badge.
                     accentColor: Qt.darker(root.backdropColor, 1.45)
+                    onClicked: root.countdown.toggle()
                 }
             }
         }
@@ -209,9 +206,9 @@ ContentPanelManager {
             id: reviewArea
             x: 0
             y: root.wide ? challengeName.y + challengeName.height + Theme.px(40)
-                         : doneButton.y - Theme.px(24) - height
-            width: group.sideWidth
-            height: group.reviewHeight
+                         : doneBtn.y - Theme.px(24) - height
+            width: thisGroup.sideWidth
+            height: thisGroup.reviewHeight
 
             Row {
                 id: reviewRow
@@ -222,24 +219,26 @@ ContentPanelManager {
                 Column {
                     spacing: Theme.px(8)
                     IconButton {
-                        id: likeButton
-                        readonly property bool pulsing: root.pulsedBtn === likeButton
+                        id: likeBtn
+                        readonly property bool pulsing: root.pulsed === ContentPanelManager.Like
                         anchors.horizontalCenter: parent.horizontalCenter
                         size: Theme.px(180)
                         glyph: "\u263A"
                         discColor: pulsing ? Qt.lighter("#2E7D5B", 1.4) : "#2E7D5B"
                         PulseRing {
-                            size: likeButton.size
-                            pulse: likeButton.pulsing ? root.reviewPulse : 0
+                            size: likeBtn.size
+                            pulse: likeBtn.pulsing ? root.reviewPulse : 0
                         }
                         accessibleName: Velmo.term("Gameplay/like")
+                        clickSound: root.likeSound
+                        onClicked: root.LikeDislike(true)
                     }
                     GameText {
                         id: likeCount
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: Theme.px(60)
                         text: root.likeCount
-                        color: likeButton.pulsing ? Theme.text : Theme.textDim
+                        color: likeBtn.pulsing ? Theme.text : Theme.textDim
                         font.bold: true
                         Accessible.name: Velmo.term("Gameplay/likes") + " " + likeCount.text
                     }
@@ -247,48 +246,52 @@ ContentPanelManager {
                 Column {
                     spacing: Theme.px(8)
                     IconButton {
-                        id: dislikeButton
-                        readonly property bool pulsing: root.pulsedBtn === dislikeButton
+                        id: dislikeBtn
+                        readonly property bool pulsing: root.pulsed === ContentPanelManager.Dislike
                         anchors.horizontalCenter: parent.horizontalCenter
                         size: Theme.px(180)
                         glyph: "\u2639"
                         discColor: pulsing ? Qt.lighter("#8E3443", 1.4) : "#8E3443"
                         PulseRing {
-                            size: dislikeButton.size
-                            pulse: dislikeButton.pulsing ? root.reviewPulse : 0
+                            size: dislikeBtn.size
+                            pulse: dislikeBtn.pulsing ? root.reviewPulse : 0
                         }
                         accessibleName: Velmo.term("Gameplay/dislike")
+                        clickSound: root.dislikeSound
+                        onClicked: root.LikeDislike(false)
                     }
                     GameText {
                         id: dislikeCount
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: Theme.px(60)
                         text: root.dislikeCount
-                        color: dislikeButton.pulsing ? Theme.text : Theme.textDim
+                        color: dislikeBtn.pulsing ? Theme.text : Theme.textDim
                         font.bold: true
                         Accessible.name: Velmo.term("Gameplay/dislikes") + " " + dislikeCount.text
                     }
                 }
             }
             ActionButton {
-                id: rateNowButton
+                id: rateBtn
                 anchors.centerIn: parent
                 width: parent.width - Theme.px(root.wide ? 60 : 160)
                 height: Theme.px(180)
                 visible: root.rateDareShown
                 text: Velmo.term("Gameplay/rate now")
                 accentColor: Theme.accent2
+                onClicked: root.ClickRate()
             }
         }
 
         ActionButton {
-            id: doneButton
+            id: doneBtn
             x: root.wide ? challengeCard.x + Theme.px(80) : Theme.px(80)
-            y: group.height - Theme.px(30) - height
-            width: (root.wide ? challengeCard.width : group.width) - Theme.px(160)
-            height: group.doneHeight
+            y: thisGroup.height - Theme.px(30) - height
+            width: (root.wide ? challengeCard.width : thisGroup.width) - Theme.px(160)
+            height: thisGroup.doneHeight
             text: Velmo.term("Gameplay/done")
             accentColor: Theme.accentStrong
+            onClicked: root.ClickDone()
         }
     }
 }

@@ -1,3 +1,5 @@
+// The strip's delegates are made in this file's context and read its ids.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmo.Platform
 import Velmo.Shell
@@ -5,7 +7,8 @@ import Velmo.Gameplay
 
 // The choice panel: whose turn it is, the category of the turn, truth or dare,
 // and the category strip at its foot. Tall windows stack the player above the
-// two choices; wide ones put the player beside them.
+// two choices; wide ones put the player beside them. The panel follows the
+// game it is handed: ZibPanelManager says what it shows and when.
 ZibPanelManager {
     id: root
 
@@ -13,26 +16,19 @@ ZibPanelManager {
     property string categoryName: ""
     readonly property bool wide: width > height * 1.15
 
-    thisGroup: group
-    leftBtn: leftChoice
-    rightBtn: rightChoice
     // Deep enough that the white labels read at 4.5:1.
     truthColor: "#1A78C2"
     dareColor: "#D6334A"
     shadeColor: Theme.background
     textColor: Theme.text
-    levelList: levelList
-    levellistparent: levelListParent
-    levelPanelManager: strip
-    lvlContainerParent: tileRow
-    lvlChild: tileTemplate
+    // The strip decides from these whether it scrolls.
+    levelPanelManager.viewWidth: scrollRect.width
+    levelPanelManager.tileWidth: tiles.count > 0 && tiles.itemAt(0) ? tiles.itemAt(0).width : 0
 
     PanelGroup {
-        id: group
+        id: thisGroup
         anchors.fill: parent
-        opacity: 0
-        interactive: false
-        catchesTouches: false
+        panelState: root.panel
 
         // The card in the category colour, made readable, with a rim in the
         // colour itself.
@@ -144,21 +140,23 @@ ZibPanelManager {
                 spacing: Theme.px(40)
 
                 ChoiceButton {
-                    id: leftChoice
+                    id: leftBtn
                     width: Math.min(Theme.px(root.wide ? 720 : 640), (choiceRow.roomWidth - choiceRow.spacing) / 2)
                     height: root.wide ? Math.max(Theme.px(400), Math.min(Theme.px(640), upperArea.height * 0.6))
                                       : Math.max(Theme.px(300), Math.min(Theme.px(420), upperArea.height * 0.28))
                     accentColor: root.dareOnLeft ? root.dareColor : root.truthColor
                     glyph: root.dareOnLeft ? "!" : "?"
                     text: root.leftLabel
+                    onClicked: root.game.ClickZib(root.leftDrawsTruth)
                 }
                 ChoiceButton {
-                    id: rightChoice
-                    width: leftChoice.width
-                    height: leftChoice.height
+                    id: rightBtn
+                    width: leftBtn.width
+                    height: leftBtn.height
                     accentColor: root.dareOnLeft ? root.truthColor : root.dareColor
                     glyph: root.dareOnLeft ? "?" : "!"
                     text: root.rightLabel
+                    onClicked: root.game.ClickZib(!root.leftDrawsTruth)
                 }
             }
         }
@@ -177,8 +175,9 @@ ZibPanelManager {
             elide: Text.ElideRight
         }
 
-        // The category strip: its outer rectangle is put at the top of this
-        // area and given its width when the screen first runs.
+        // The category strip: its outer rectangle stands at the top of this
+        // area with its width. It scrolls when its tiles do not fit (the
+        // container then takes their width); otherwise it centres them.
         Item {
             id: levelList
             anchors.left: parent.left
@@ -190,35 +189,64 @@ ZibPanelManager {
             height: Theme.px(350)
 
             Item {
-                id: levelListParent
+                id: levellistparent
+                y: 0
+                width: levelList.width
                 height: Theme.px(350)
 
                 Flickable {
-                    id: stripView
+                    id: scrollRect
+                    objectName: "stripView"
                     anchors.fill: parent
-                    contentWidth: tileRow.width
+                    contentWidth: lvlContainerParent.width
                     contentHeight: height
                     flickableDirection: Flickable.HorizontalFlick
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
 
-                    TileRow {
-                        id: tileRow
-                        stripWidth: stripView.width
-                        height: stripView.height
+                    // Keeps the view within the content when the content
+                    // narrows (a tile went, the window turned).
+                    onContentWidthChanged: scrollRect.contentX = Math.max(0, Math.min(scrollRect.contentX, contentWidth - width))
+
+                    Item {
+                        id: lvlContainerParent
+                        objectName: "stripTiles"
+                        width: root.levelPanelManager.fitToContent ? tileRow.implicitWidth : scrollRect.width
+                        height: scrollRect.height
+
+                        Row {
+                            id: tileRow
+                            x: root.levelPanelManager.fitToContent ? 0 : Math.max(0, (parent.width - implicitWidth) / 2)
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: Theme.px(root.levelPanelManager.spacing)
+                            leftPadding: Theme.px(root.levelPanelManager.sidePadding)
+                            rightPadding: Theme.px(root.levelPanelManager.sidePadding)
+
+                            Repeater {
+                                id: tiles
+                                model: root.levelElementList
+                                delegate: StripTile {
+                                    id: tile
+                                    onTapped: root.SelectCatInGame(tile.index)
+                                }
+                            }
+                        }
                     }
                 }
             }
         }
     }
 
-    LevelPanelInGameManager {
-        id: strip
-        scrollRect: stripView
-        contentPanel: stripView.contentItem
-    }
-    Component {
-        id: tileTemplate
-        StripTile {}
+    // A tile right of the content's start comes to rest the inset from the
+    // view's left edge; one at or left of it at the edge, within the content.
+    onSnapRequested: function(tile) {
+        tileRow.forceLayout();
+        const item = tiles.itemAt(tile);
+        if (!item)
+            return;
+        const offset = item.x + tileRow.x;
+        const target = offset > 0 ? offset - Theme.px(root.levelPanelManager.snapInset) : offset;
+        scrollRect.contentX = Math.max(0, Math.min(target, scrollRect.contentWidth - scrollRect.width));
+        scrollRect.contentY = 0;
     }
 }

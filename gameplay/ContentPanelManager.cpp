@@ -1,13 +1,11 @@
 #include "ContentPanelManager.h"
 #include "GameData.h"
 #include "GameplayKeys.h"
-#include "GameplayManager.h"
 #include "OwnQuestionsInPlay.h"
 #include "PlayerAvatar.h"
 #include "Platform.h"
 #include "ReadableShade.h"
 #include "SpecialText.h"
-#include "Ui.h"
 #include "UsageCounters.h"
 
 #include <QLocale>
@@ -75,12 +73,25 @@ QUrl ContentPanelManager::ReviewUrl(const QString &contentBase, int challengeId,
                 + (isLike ? QStringLiteral("great") : QStringLiteral("bad")));
 }
 
+void ContentPanelManager::setGame(GameplayManager *game)
+{
+    if (game == m_game)
+        return;
+    if (m_game)
+        disconnect(m_game, nullptr, this, nullptr);
+    m_game = game;
+    if (m_game) {
+        connect(m_game, &GameplayManager::challengeDrawn, this, &ContentPanelManager::ShowResultPanel);
+        connect(m_game, &GameplayManager::panelBgColorChanged, this,
+                &ContentPanelManager::ChangeBackgroundColorFromCat);
+    }
+    emit gameChanged();
+}
+
 void ContentPanelManager::ShowResultPanel()
 {
     SetupScreen();
-    if (!thisGroup)
-        return;
-    thisGroup->openInteractive(0.1);
+    m_panel.openInteractive(0.1);
     revealCard();
 }
 
@@ -102,12 +113,12 @@ void ContentPanelManager::setCardReveal(double reveal)
     emit cardRevealChanged();
 }
 
-void ContentPanelManager::setReviewPulse(double pulse, QQuickItem *button)
+void ContentPanelManager::setReviewPulse(double pulse, Review review)
 {
-    if (pulse == m_reviewPulse && button == m_pulsedBtn)
+    if (pulse == m_reviewPulse && review == m_pulsed)
         return;
     m_reviewPulse = pulse;
-    m_pulsedBtn = button;
+    m_pulsed = review;
     emit reviewPulseChanged();
 }
 
@@ -118,7 +129,7 @@ void ContentPanelManager::stopMotion()
     tweens.cancel(m_stepTween);
     m_ackTween = 0;
     m_stepTween = 0;
-    setReviewPulse(0.0, nullptr);
+    setReviewPulse(0.0, Review::None);
 }
 
 void ContentPanelManager::acknowledge(bool isLike)
@@ -141,13 +152,13 @@ void ContentPanelManager::acknowledge(bool isLike)
                 setCounts(m_likeCount, FormatCount(v));
         });
     }
-    QPointer<QQuickItem> button = isLike ? likeBtn : dislikeBtn;
-    setReviewPulse(0.0, button);
+    const Review review = isLike ? Review::Like : Review::Dislike;
+    setReviewPulse(0.0, review);
     m_ackTween = tweens.number(
-        this, 0.0, 1.0, AcknowledgeSeconds, [this, button](double v) { setReviewPulse(v, button); },
+        this, 0.0, 1.0, AcknowledgeSeconds, [this, review](double v) { setReviewPulse(v, review); },
         [this] {
             m_ackTween = 0;
-            setReviewPulse(0.0, nullptr);
+            setReviewPulse(0.0, Review::None);
             HideResultPanel();
         });
 }
@@ -163,16 +174,10 @@ void ContentPanelManager::setCounts(const QString &like, const QString &dislike)
 
 void ContentPanelManager::SetupScreen()
 {
-    auto *game = GameplayManager::Instance.data();
+    GameplayManager *game = m_game;
     auto &platform = Platform::current();
 
     stopMotion();
-    for (auto *b : {likeBtn.data(), dislikeBtn.data(), doneBtn.data(), rateBtn.data(), countdownBtn.data()})
-        ui::removeAllClicks(b);
-    ui::onClick(likeBtn, [this] { LikeDislike(true); });
-    ui::onClick(dislikeBtn, [this] { LikeDislike(false); });
-    ui::onClick(doneBtn, [this] { ClickDone(); });
-    ui::onClick(countdownBtn, [this] { m_countdown->toggle(); });
 
     const PlayerPtr current = GameData::CurrentPlayer();
     const PlayerPtr second = GameData::SecondPlayer();
@@ -216,8 +221,6 @@ void ContentPanelManager::SetupScreen()
 
     if (rateDare) {
         m_rateDareShown = true;
-        ui::onClick(rateBtn, [] { Special::RateUs(); });
-        ui::onClick(rateBtn, [this] { HideResultPanel(); });
         platform.preferences().setInt(GameplayKeys::ShowRateDare, 0);
         game->showratedare = false;
     } else {
@@ -247,11 +250,10 @@ void ContentPanelManager::LikeDislike(bool isLike)
     if (acknowledging())
         return;
     Special::IncreaseAmountForPushTrigger(isLike ? GameplayKeys::ChallengeLiked : GameplayKeys::ChallengeDislike);
-    auto *game = GameplayManager::Instance.data();
     // Own questions are not the content server's: they get no review.
-    if (game && game->currentChallenge && !game->isOwnChallenge()) {
+    if (m_game && m_game->currentChallenge && !m_game->isOwnChallenge()) {
         auto &platform = Platform::current();
-        platform.web().getAndForget(ReviewUrl(platform.settings().contentBase(), game->currentChallenge->id, isLike),
+        platform.web().getAndForget(ReviewUrl(platform.settings().contentBase(), m_game->currentChallenge->id, isLike),
                                     {{"Accept", "application/json"}, {"X-HTTP-Method-Override", "POST"}});
     }
     // The review is on its way; the panel shows it was taken, then closes.
@@ -265,13 +267,21 @@ void ContentPanelManager::ClickDone()
     HideResultPanel();
 }
 
+void ContentPanelManager::ClickRate()
+{
+    // Offered only with the rate-the-app dare.
+    if (!m_rateDareShown)
+        return;
+    Special::RateUs();
+    HideResultPanel();
+}
+
 void ContentPanelManager::HideResultPanel()
 {
     m_countdown->stop();
-    if (thisGroup)
-        thisGroup->hideAtOnce();
-    if (GameplayManager::Instance)
-        GameplayManager::Instance->BackToSelectZib();
+    m_panel.hideAtOnce();
+    if (m_game)
+        m_game->BackToSelectZib();
 }
 
 void ContentPanelManager::ChangeBackgroundColorFromCat(const CategoryPtr &cat)

@@ -4,33 +4,30 @@
 // running up from zero, and like, dislike and done (or, for the rate-the-app
 // dare, the rate control). Like and dislike send a review without waiting
 // and show that they were taken (the count steps up, the button pulses) for
-// half a second before the next turn.
-// What the panel shows is bound to the properties below; the layout hands
-// over the panel group and the buttons. A dare with a time carries a
-// countdown on its card, which stops with the turn.
+// half a second before the next turn. A dare with a time carries a countdown
+// on its card, which stops with the turn.
+// It is handed the game (`game`): a challenge drawn opens the panel, and
+// closing it starts the game's next turn. The layout binds what the panel
+// shows and its PanelState and calls LikeDislike, ClickDone and ClickRate.
 #include "Category.h"
 #include "Countdown.h"
-#include "PanelGroup.h"
+#include "GameplayManager.h"
+#include "PanelState.h"
 #include "ScreenComponent.h"
 
 #include <QColor>
 #include <QPointer>
-#include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class ContentPanelManager : public ScreenComponent {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PanelGroup *thisGroup MEMBER thisGroup NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *likeBtn MEMBER likeBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *dislikeBtn MEMBER dislikeBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *doneBtn MEMBER doneBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *rateBtn MEMBER rateBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *countdownBtn MEMBER countdownBtn NOTIFY referencesChanged)
+    Q_PROPERTY(GameplayManager *game READ game WRITE setGame NOTIFY gameChanged)
+    Q_PROPERTY(PanelState *panel READ panel CONSTANT)
     // The colours the category colour is made readable with (see ZibPanelManager).
-    Q_PROPERTY(QColor shadeColor MEMBER shadeColor NOTIFY referencesChanged)
-    Q_PROPERTY(QColor textColor MEMBER textColor NOTIFY referencesChanged)
+    Q_PROPERTY(QColor shadeColor MEMBER shadeColor NOTIFY coloursChanged)
+    Q_PROPERTY(QColor textColor MEMBER textColor NOTIFY coloursChanged)
 
     // What the panel shows.
     Q_PROPERTY(QString playerName READ playerName NOTIFY playerChanged)
@@ -55,13 +52,17 @@ class ContentPanelManager : public ScreenComponent {
     // Motion, on the platform clock. The card comes in as the panel opens:
     // cardReveal runs from 0 to 1 (eased out) and rests at 1. A like or
     // dislike is acknowledged before the panel closes: its count steps up and
-    // reviewPulse runs from 0 to 1 on the pressed button (pulsedBtn), then 0.
+    // reviewPulse runs from 0 to 1 on the pressed button (pulsed), then 0.
     Q_PROPERTY(double cardReveal READ cardReveal NOTIFY cardRevealChanged)
     Q_PROPERTY(double reviewPulse READ reviewPulse NOTIFY reviewPulseChanged)
-    Q_PROPERTY(QQuickItem *pulsedBtn READ pulsedBtn NOTIFY reviewPulseChanged)
+    Q_PROPERTY(Review pulsed READ pulsed NOTIFY reviewPulseChanged)
     // The countdown of the challenge's time (off for a challenge without one).
     Q_PROPERTY(Countdown *countdown READ countdown CONSTANT)
 public:
+    // The review a press gave, for the pulse of its button.
+    enum class Review { None, Like, Dislike };
+    Q_ENUM(Review)
+
     static constexpr double RevealSeconds = 0.35;
     // How long a like or dislike shows before the next turn starts; the
     // count's step takes the first part of it.
@@ -70,19 +71,15 @@ public:
 
     explicit ContentPanelManager(QQuickItem *parent = nullptr);
 
-    QPointer<PanelGroup> thisGroup;
-    QPointer<QQuickItem> likeBtn;
-    QPointer<QQuickItem> dislikeBtn;
-    QPointer<QQuickItem> doneBtn;
-    QPointer<QQuickItem> rateBtn;
-    QPointer<QQuickItem> countdownBtn;
     QColor shadeColor = QColor(0x1B, 0x15, 0x30);
     QColor textColor = Qt::white;
 
     void ShowResultPanel();
     void SetupScreen();
-    void LikeDislike(bool isLike);
-    void ClickDone();
+    Q_INVOKABLE void LikeDislike(bool isLike);
+    Q_INVOKABLE void ClickDone();
+    // The rate control of the rate-the-app dare: the rating page, then the next turn.
+    Q_INVOKABLE void ClickRate();
     void HideResultPanel();
     void ChangeBackgroundColorFromCat(const CategoryPtr &cat);
 
@@ -96,6 +93,10 @@ public:
     static QString FillNames(const QString &text, const QString &player1, const QString &player2);
     // The review address of a challenge on the content server.
     static QUrl ReviewUrl(const QString &contentBase, int challengeId, bool isLike);
+
+    GameplayManager *game() const { return m_game; }
+    void setGame(GameplayManager *game);
+    PanelState *panel() { return &m_panel; }
 
     QString playerName() const { return m_playerName; }
     QUrl avatarSource() const { return m_avatarSource; }
@@ -112,12 +113,13 @@ public:
     QString spokenContent() const { return m_spokenContent; }
     double cardReveal() const { return m_cardReveal; }
     double reviewPulse() const { return m_reviewPulse; }
-    QQuickItem *pulsedBtn() const { return m_pulsedBtn; }
+    Review pulsed() const { return m_pulsed; }
     // Whether a like or dislike is being shown before the panel closes.
     bool acknowledging() const { return m_ackTween != 0; }
     Countdown *countdown() const { return m_countdown; }
 signals:
-    void referencesChanged();
+    void gameChanged();
+    void coloursChanged();
     void playerChanged();
     void backgroundChanged();
     void challengeChanged();
@@ -132,9 +134,11 @@ private:
     void revealCard();
     void setCardReveal(double reveal);
     void acknowledge(bool isLike);
-    void setReviewPulse(double pulse, QQuickItem *button);
+    void setReviewPulse(double pulse, Review review);
     void stopMotion();
 
+    QPointer<GameplayManager> m_game;
+    PanelState m_panel{PanelState::Start::Hidden, this};
     QString m_playerName;
     QUrl m_avatarSource;
     QColor m_avatarColor;
@@ -154,7 +158,7 @@ private:
     int m_countScale = 1;
     double m_cardReveal = 1.0;
     double m_reviewPulse = 0.0;
-    QPointer<QQuickItem> m_pulsedBtn;
+    Review m_pulsed = Review::None;
     quint64 m_revealTween = 0;
     quint64 m_ackTween = 0;
     quint64 m_stepTween = 0;

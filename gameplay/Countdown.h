@@ -45,7 +45,7 @@ public:
     // Ready with `seconds` to count down; 0 or less turns the countdown off.
     void reset(int seconds);
     // Start, pause or resume, as the control offers it.
-    void toggle();
+    Q_INVOKABLE void toggle();
     void start();
     void pause();
     // Stops whatever runs (ticks, pulse) and turns the countdown off.

@@ -8,15 +8,9 @@
 #include "Platform.h"
 #include "QuestionServer.h"
 #include "SpecialText.h"
-#include "Ui.h"
 #include "UsageCounters.h"
 
-#include <QHash>
-#include <QSet>
 #include <QUrl>
-#include <algorithm>
-#include <functional>
-#include <limits>
 
 namespace {
 bool hasChallenges(const CategoryPtr &cat)
@@ -56,11 +50,8 @@ void GameplayManager::created()
     ownCategory = OwnQuestionsInPlay::MakeCategory();
     Special::IncreaseAmountForPushTrigger(GameplayKeys::SceneGameOpened);
     Special::ResetAmountForPushTrigger(GameplayKeys::ChallengeProgressInGame);
+    m_picker = ChallengePicker(ownCategory);
     routine::launch(ieLoadOwnChallenge());
-    ui::onClick(rateBtn, [this] { Rate(); });
-    ui::onClick(customChallengeBtn, [this] { OpenCustomChallengePanel(); });
-    ui::onClick(addPlayerButton, [this] { OpenPlayerCanvas(); });
-    ui::onClick(backBtn, [this] { Back(); });
 }
 
 void GameplayManager::firstRun()
@@ -120,14 +111,12 @@ void GameplayManager::BackToSelectZib()
     if (playerCount() < 2) {
         // The second-player draw needs two players: the player canvas opens
         // with its warning and the turn starts once it closes with two or more.
-        if (zibPanelManager && zibPanelManager->thisGroup)
-            zibPanelManager->thisGroup->hideAtOnce();
+        emit turnChanged();
         OpenPlayerCanvas();
         if (playerScreenManager)
             playerScreenManager->ShowWarningPanel(QStringLiteral("player"));
         if (!m_waitingForPlayers)
             routine::launch(ieWaitForPlayers());
-        emit turnChanged();
         return;
     }
 
@@ -140,17 +129,71 @@ void GameplayManager::BackToSelectZib()
     if (idPlayerSelected >= players->size())
         idPlayerSelected = 0;
     GameData::setCurrentPlayer(players->at(idPlayerSelected));
+    DrawSecondPlayer();
 
+    emit turnChanged();
+    emit turnStarted();
+}
+
+void GameplayManager::DrawSecondPlayer()
+{
+    const auto players = GameData::PlayerList();
     auto &random = Platform::current().random();
     int second = idPlayerSelected;
     while (second == idPlayerSelected)
         second = random.range(0, int(players->size()));
     GameData::setSecondPlayer(players->at(second));
+}
 
+void GameplayManager::setPlayerCanvasOpen(bool open)
+{
+    if (open == m_playerCanvasOpen)
+        return;
+    m_playerCanvasOpen = open;
+    emit playerCanvasOpenChanged();
+    if (open) {
+        const auto players = GameData::PlayerList();
+        m_orderBeforeCanvas = players ? *players : QList<PlayerPtr>{};
+    } else {
+        FollowPlayerList();
+    }
+}
+
+void GameplayManager::FollowPlayerList()
+{
+    // A turn that waits for two players starts by itself; a turn not yet
+    // begun has no player to follow.
+    if (!isLive() || m_waitingForPlayers || gameJustStart || playerCount() < 2)
+        return;
+    const auto players = GameData::PlayerList();
+    const PlayerPtr current = GameData::CurrentPlayer();
+    const int stillListed = int(players->indexOf(current));
+    if (stillListed >= 0) {
+        idPlayerSelected = stillListed;
+        const PlayerPtr second = GameData::SecondPlayer();
+        if (!players->contains(second) || second == current) {
+            DrawSecondPlayer();
+            emit turnChanged();
+        }
+        return;
+    }
+    // The current player was deleted: the next one after them in the order
+    // the turn had that is still listed has the turn now.
+    const int from = int(m_orderBeforeCanvas.indexOf(current));
+    int next = 0;
+    for (int step = 1; from >= 0 && step < m_orderBeforeCanvas.size(); ++step) {
+        const int at = int(players->indexOf(m_orderBeforeCanvas.at((from + step) % m_orderBeforeCanvas.size())));
+        if (at >= 0) {
+            next = at;
+            break;
+        }
+    }
+    idPlayerSelected = next;
+    GameData::setCurrentPlayer(players->at(idPlayerSelected));
+    DrawSecondPlayer();
+    qCInfo(lcGame) << "the current player left the list; the turn goes to" << GameData::CurrentPlayer()->strname;
     emit turnChanged();
     emit turnStarted();
-    if (zibPanelManager)
-        zibPanelManager->ShowZibPanel();
 }
 
 routine::Task GameplayManager::ieWaitForPlayers()
@@ -158,10 +201,7 @@ routine::Task GameplayManager::ieWaitForPlayers()
     m_waitingForPlayers = true;
     for (;;) {
         co_await routine::wait(this, 0.2);
-        const bool canvasOpen = playerScreenManager && playerScreenManager->thisCanvas
-                                && (playerScreenManager->thisCanvas->interactive()
-                                    || playerScreenManager->thisCanvas->opacity() > 0.0);
-        if (playerCount() >= 2 && !canvasOpen)
+        if (playerCount() >= 2 && !m_playerCanvasOpen)
             break;
     }
     m_waitingForPlayers = false;
@@ -197,141 +237,11 @@ void GameplayManager::ClickZib(bool isleft)
     }
     emit turnChanged();
     emit challengeDrawn(currentChallenge ? currentChallenge->truth : isleft);
-    if (zibPanelManager)
-        zibPanelManager->HideZibPanel();
 }
-
-QString GameplayManager::SeenKey(int categoryId)
-{
-    return GameplayKeys::SeenListPrefix + QString::number(categoryId);
-}
-
-namespace {
-// How often each challenge id stands in a seen list.
-QHash<int, int> countIds(const std::vector<int> &seen)
-{
-    QHash<int, int> count;
-    for (int id : seen)
-        ++count[id];
-    return count;
-}
-}  // namespace
 
 ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool isleft)
 {
-    if (!hasChallenges(cat))
-        return nullptr;
-    auto &platform = Platform::current();
-    auto &prefs = platform.preferences();
-    auto &random = platform.random();
-
-    // Own questions belong to no soft set and keep a seen list of their own.
-    const bool own = cat == ownCategory;
-    const bool soft = !own && Special::GetLocText(QStringLiteral("Settings/language support")) == QLatin1String("English")
-                          ? GameData::Soft()
-                          : false;
-
-    const QString key = own ? OwnQuestionsInPlay::SeenKey : SeenKey(cat->id);
-    std::vector<int> seen;
-    if (prefs.hasKey(key)) {
-        if (auto stored = JsonHelper::readBackList<int>(prefs.getString(key)))
-            seen = std::move(*stored);
-    }
-
-    // The challenges that fit: of the chosen kind and content set, asking no
-    // gender the two players lack. Only when the category has none of those,
-    // the genders are let go, then the content set, then the kind.
-    const auto player1 = GameData::CurrentPlayer();
-    const auto player2 = GameData::SecondPlayer();
-    const std::function<bool(const ChalengePtr &)> tiers[] = {
-        [&](const ChalengePtr &c) { return c->truth == isleft && c->soft == soft && QuestionIsOk(c, player1, player2); },
-        [&](const ChalengePtr &c) { return c->truth == isleft && c->soft == soft; },
-        [&](const ChalengePtr &c) { return c->truth == isleft; },
-        [](const ChalengePtr &) { return true; },
-    };
-    QList<ChalengePtr> fitting;
-    for (const auto &fits : tiers) {
-        for (const ChalengePtr &c : std::as_const(cat->challenges))
-            if (c && fits(c))
-                fitting << c;
-        if (!fitting.isEmpty())
-            break;
-    }
-    if (fitting.isEmpty())
-        return nullptr;
-
-    // The seen list may hold an id more than once: a challenge is drawn
-    // uniformly among the fitting ones seen least often, so none comes again
-    // before every fitting one was shown, whoever the players of the turn.
-    const QHash<int, int> count = countIds(seen);
-    int fewest = std::numeric_limits<int>::max();
-    for (const ChalengePtr &c : std::as_const(fitting))
-        fewest = std::min(fewest, count.value(c->id));
-    QList<ChalengePtr> candidates;
-    for (const ChalengePtr &c : std::as_const(fitting))
-        if (count.value(c->id) == fewest)
-            candidates << c;
-    const ChalengePtr found = candidates.at(random.range(0, int(candidates.size())));
-
-    seen.push_back(found->id);
-    // Once every challenge of the drawn one's kind that this group can be
-    // given (of the content set in use, with genders some two players have)
-    // was seen, each is forgotten once, which keeps how often each was seen
-    // against the others. The list never outgrows four times the category
-    // (the oldest go first).
-    PlayerListPtr group = GameData::PlayerList();
-    if (!group || group->size() < 2)
-        group = std::make_shared<QList<PlayerPtr>>(QList<PlayerPtr>{player1, player2});
-    QSet<int> ids;
-    for (const ChalengePtr &c : std::as_const(cat->challenges))
-        if (c && c->truth == found->truth && c->soft == soft && FitsSomePair(c, group))
-            ids.insert(c->id);
-    ids.insert(found->id);
-    for (;;) {
-        const QHash<int, int> now = countIds(seen);
-        const bool all = std::all_of(ids.cbegin(), ids.cend(), [&](int id) { return now.value(id) > 0; });
-        if (!all)
-            break;
-        for (int id : std::as_const(ids))
-            seen.erase(std::find(seen.begin(), seen.end(), id));
-    }
-    const std::size_t cap = std::size_t(4 * cat->challenges.size());
-    if (seen.size() > cap)
-        seen.erase(seen.begin(), seen.begin() + std::ptrdiff_t(seen.size() - cap));
-    prefs.setString(key, JsonHelper::ToJson(seen));
-
-    GameData::setTotalQuestion(GameData::TotalQuestion() + 1);
-    Special::IncreaseAmountForPushTrigger(GameplayKeys::ChallengeProgressInGame);
-    Special::IncreaseAmountForPushTrigger(GameplayKeys::TotalChallengeCount);
-    return found;
-}
-
-bool GameplayManager::FitsSomePair(const ChalengePtr &q, const PlayerListPtr &players)
-{
-    if (!q || !players)
-        return false;
-    for (qsizetype a = 0; a < players->size(); ++a)
-        for (qsizetype b = 0; b < players->size(); ++b)
-            if (a != b && QuestionIsOk(q, players->at(a), players->at(b)))
-                return true;
-    return false;
-}
-
-bool GameplayManager::QuestionIsOk(const ChalengePtr &q, const PlayerPtr &p1, const PlayerPtr &p2)
-{
-    if (!q)
-        return false;
-    if (q->id == -1)
-        return true;
-    const auto demands = [](const QString &wanted, const PlayerPtr &p) {
-        const QString gender = p ? p->gender : QString();
-        if (wanted == QLatin1String("M") && gender != QLatin1String("M"))
-            return false;
-        if (wanted == QLatin1String("W") && gender != QLatin1String("W"))
-            return false;
-        return true;
-    };
-    return demands(q->p1, p1) && demands(q->p2, p2);
+    return m_picker.GETNextChallenge(cat, isleft);
 }
 
 void GameplayManager::SelectCatInGame(const CategoryPtr &cat)
@@ -346,17 +256,13 @@ void GameplayManager::SelectCatInGame(const CategoryPtr &cat)
     previousCat = currentCat;
     currentCat = cat;
     emit turnChanged();
-    if (zibPanelManager)
-        zibPanelManager->HighlightCat(cat);
+    emit categorySelected(cat);
     ChangePanelBgColor(cat);
 }
 
 void GameplayManager::ChangePanelBgColor(const CategoryPtr &cat)
 {
-    if (zibPanelManager)
-        zibPanelManager->ChangeBackgroundColorFromCat(cat);
-    if (contentPanelManager)
-        contentPanelManager->ChangeBackgroundColorFromCat(cat);
+    emit panelBgColorChanged(cat);
 }
 
 void GameplayManager::HideShowRateAndAddPlayerBtn(bool isShow)
@@ -399,8 +305,7 @@ routine::Task GameplayManager::ieLoadOwnChallenge()
     }
     // "Our questions" follows the list: a tile while it holds any.
     OwnQuestionsInPlay::Fill(ownCategory, listOwnChalenges, platform.localisation().currentLanguage());
-    if (zibPanelManager)
-        zibPanelManager->ShowOwnCategory(ownCategory);
+    emit ownCategoryChanged(ownCategory);
     if (givenUp)
         co_return;
     emit ownQuestionsLoaded();
@@ -415,15 +320,6 @@ void GameplayManager::Back()
 void GameplayManager::Rate()
 {
     Special::RateUs();
-}
-
-void GameplayManager::OpenCustomChallengePanel()
-{
-    if (!canvasOwnQuestion) {
-        qCInfo(lcGame) << "the layout gives no own-question editor template";
-        return;
-    }
-    ui::instantiate(canvasOwnQuestion, parentItem() ? parentItem() : this);
 }
 
 void GameplayManager::OpenPlayerCanvas()

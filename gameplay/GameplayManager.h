@@ -1,41 +1,41 @@
 #pragma once
 // The turns of the game screen "Gameplay": each turn picks a category among
 // the selected ones, a current player in list order and a different second
-// player, shows the choice panel, draws a fitting challenge when truth or dare
-// is chosen (the picker keeps a seen list per category across games) and
-// hands it to the challenge panel. Also owns the screen's back, rate,
-// own-question and add-player buttons, and loads the group's own questions to
-// report how many are switched on. While any is switched on they are one more
-// category of the game, "Our questions" (ownCategory), drawn like the others.
+// player, and starts the choosing phase; when truth or dare is chosen it draws
+// a fitting challenge (ChallengePicker), possibly the rate-the-app dare, and
+// starts the showing phase. The turn is this component's alone: the choice
+// and challenge panels are handed the game, show what it exposes and follow
+// its signals (turnStarted, challengeDrawn, categorySelected).
+//
+// Also runs the screen's own buttons (back, rate, add players; the layout
+// opens the own-question editor itself) and loads the group's own questions
+// to report how many are switched on. While any is switched on they are one
+// more category of the game, "Our questions" (ownCategory), drawn like the
+// others.
 #include "Category.h"
 #include "Chalenge.h"
-#include "ContentPanelManager.h"
+#include "ChallengePicker.h"
 #include "GameData.h"
 #include "Player.h"
 #include "PlayerScreenManager.h"
 #include "Routine.h"
 #include "ScreenComponent.h"
-#include "ZibPanelManager.h"
 #include "cOwnQuestion.h"
 
+#include <QColor>
 #include <QList>
 #include <QPointer>
-#include <QQmlComponent>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 class GameplayManager : public ScreenComponent {
     Q_OBJECT
     QML_ELEMENT
+    // The player canvas over the game (a component of the layout).
     Q_PROPERTY(PlayerScreenManager *playerScreenManager MEMBER playerScreenManager NOTIFY referencesChanged)
-    Q_PROPERTY(QQmlComponent *canvasOwnQuestion MEMBER canvasOwnQuestion NOTIFY referencesChanged)
-    Q_PROPERTY(ZibPanelManager *zibPanelManager MEMBER zibPanelManager NOTIFY referencesChanged)
-    Q_PROPERTY(ContentPanelManager *contentPanelManager MEMBER contentPanelManager NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *backBtn MEMBER backBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *rateBtn MEMBER rateBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *customChallengeBtn MEMBER customChallengeBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *addPlayerButton MEMBER addPlayerButton NOTIFY referencesChanged)
-    // Readable state for the layout (the category badge) and for tests.
+    // Whether the player canvas is up (bound by the layout); when it goes, the
+    // turn follows the list the group left.
+    Q_PROPERTY(bool playerCanvasOpen READ playerCanvasOpen WRITE setPlayerCanvasOpen NOTIFY playerCanvasOpenChanged)
+
     Q_PROPERTY(QString currentCategoryName READ currentCategoryName NOTIFY turnChanged)
     Q_PROPERTY(int ownQuestionCount READ ownQuestionCount NOTIFY ownQuestionsLoaded)
     // The rate and add-player buttons are offered while the choice panel is up.
@@ -45,15 +45,7 @@ public:
 
     static inline QPointer<GameplayManager> Instance;
 
-    // References set in the layout.
     QPointer<PlayerScreenManager> playerScreenManager;
-    QPointer<QQmlComponent> canvasOwnQuestion;
-    QPointer<ZibPanelManager> zibPanelManager;
-    QPointer<ContentPanelManager> contentPanelManager;
-    QPointer<QQuickItem> backBtn;
-    QPointer<QQuickItem> rateBtn;
-    QPointer<QQuickItem> customChallengeBtn;
-    QPointer<QQuickItem> addPlayerButton;
 
     // Own state.
     CategoryPtr previousCat;
@@ -71,25 +63,19 @@ public:
 
     void MakeSingleton();
     void BackToSelectZib();
-    void ClickZib(bool isleft);
-    // Null only when `cat` is absent or holds no challenge.
+    Q_INVOKABLE void ClickZib(bool isleft);
+    // The picker's draw from `cat` for the turn's players.
     ChalengePtr GETNextChallenge(const CategoryPtr &cat, bool isleft);
-    static bool QuestionIsOk(const ChalengePtr &q, const PlayerPtr &p1, const PlayerPtr &p2);
-    // Whether some two different players of the list can be given `q`.
-    static bool FitsSomePair(const ChalengePtr &q, const PlayerListPtr &players);
     void GetRateDareString();
     void SelectCatInGame(const CategoryPtr &cat);
     void ChangePanelBgColor(const CategoryPtr &cat);
     void HideShowRateAndAddPlayerBtn(bool isShow);
-    void RefreshOwnQuestion();
+    Q_INVOKABLE void RefreshOwnQuestion();
 
-    void Back();
-    void Rate();
-    void OpenCustomChallengePanel();
-    void OpenPlayerCanvas();
+    Q_INVOKABLE void Back();
+    Q_INVOKABLE void Rate();
+    Q_INVOKABLE void OpenPlayerCanvas();
 
-    // The preference key of a category's seen list.
-    static QString SeenKey(int categoryId);
     // The SELECT that reads the writer's switched-on own questions.
     static QString OwnQuestionSelect(const QString &language, const QString &writerId);
 
@@ -100,9 +86,12 @@ public:
     // True while a turn waits for the player canvas to list two players.
     bool waitingForPlayers() const { return m_waitingForPlayers; }
     bool rateAndAddPlayerShown() const { return m_rateAndAddPlayerShown; }
+    bool playerCanvasOpen() const { return m_playerCanvasOpen; }
+    void setPlayerCanvasOpen(bool open);
 
 signals:
     void referencesChanged();
+    void playerCanvasOpenChanged();
     void turnChanged();
     void ownQuestionsLoaded();
     void rateAndAddPlayerShownChanged();
@@ -110,6 +99,12 @@ signals:
     void turnStarted();
     // The challenge of the turn was drawn: a truth or a dare.
     void challengeDrawn(bool truth);
+    // The strip changed the turn's category.
+    void categorySelected(const CategoryPtr &cat);
+    // Both panels take the colour of `cat`.
+    void panelBgColorChanged(const CategoryPtr &cat);
+    // "Our questions" was loaded again: a tile while it holds challenges.
+    void ownCategoryChanged(const CategoryPtr &cat);
 
 protected:
     void created() override;
@@ -121,7 +116,18 @@ private:
     // A selected category (or "Our questions") that holds challenges, uniformly
     // at random; null when none does.
     CategoryPtr RandomPlayableCategory();
+    // A different player than the current one, at random.
+    void DrawSecondPlayer();
+    // After the player canvas closed: the turn keeps its player at the place
+    // the list now gives them; a deleted current player hands the turn to the
+    // next one in list order still listed, a deleted second player is drawn anew.
+    void FollowPlayerList();
+
+    ChallengePicker m_picker;
     bool m_waitingForPlayers = false;
     bool m_ownChallenge = false;
     bool m_rateAndAddPlayerShown = true;
+    bool m_playerCanvasOpen = false;
+    // The players in turn order when the canvas opened.
+    QList<PlayerPtr> m_orderBeforeCanvas;
 };

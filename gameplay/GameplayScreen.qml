@@ -8,11 +8,12 @@ import Velmo.OwnQuestions
 // The game screen: turn after turn, the choice panel (whose turn it is, truth
 // or dare, the category strip) and the challenge panel (the challenge, its
 // counts, like, dislike and done), under a bar with the screen's own buttons.
-// The player canvas opens over the game.
+// The player canvas and the own-question editor open over the game.
 Screen {
     id: root
     name: "Gameplay"
     anchors.fill: parent
+    tapSound: tap
 
     readonly property real cardMargin: Theme.px(36)
 
@@ -38,42 +39,48 @@ Screen {
         height: Theme.touch + Theme.px(40)
 
         IconButton {
-            id: backButton
+            id: backBtn
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             glyph: "\u2039"
             accessibleName: Velmo.term("Gameplay/back")
             BackKey.enabled: true
+            onClicked: game.Back()
         }
         SoundSwitch {
             id: soundSwitch
-            anchors.left: backButton.right
+            anchors.left: backBtn.right
             anchors.leftMargin: Theme.px(24)
             anchors.verticalCenter: parent.verticalCenter
-            objsound: [tapSound, truthSound, dareSound, likeSound, dislikeSound, turnSound, countdownSound]
+            objsound: [tap, truthSound, dareSound, likeSound, dislikeSound, turnSound, countdownSound]
         }
         // The own-question button keeps the corner; rate and add players,
         // offered while choosing only, sit beside it, so nothing moves when
         // they hide.
         IconButton {
-            id: ownQuestionButton
+            id: customChallengeBtn
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             glyph: "\u270E"
             accessibleName: Velmo.term("Gameplay/own questions")
+            // OpenCustomChallengePanel: a new editor over the game each time;
+            // it removes itself when closed, and the game then loads its own
+            // questions again.
+            onClicked: canvasOwnQuestion.createObject(root)
         }
         IconButton {
             id: addPlayerButton
-            anchors.right: ownQuestionButton.left
+            anchors.right: customChallengeBtn.left
             anchors.rightMargin: Theme.px(24)
             anchors.verticalCenter: parent.verticalCenter
             visible: game.rateAndAddPlayerShown
             glyph: "+"
             discColor: Theme.accent
             accessibleName: Velmo.term("Gameplay/add players")
+            onClicked: game.OpenPlayerCanvas()
         }
         IconButton {
-            id: rateButton
+            id: rateBtn
             anchors.right: addPlayerButton.left
             anchors.rightMargin: Theme.px(24)
             anchors.verticalCenter: parent.verticalCenter
@@ -81,73 +88,65 @@ Screen {
             glyph: "\u2605"
             glyphColor: Theme.accent2
             accessibleName: Velmo.term("Gameplay/rate")
+            onClicked: game.Rate()
         }
     }
 
     // ---- the player canvas (over the game) ---------------------------------
     PlayerCanvas {
-        id: playerCanvas
+        id: playerScreenManager
         anchors.fill: parent
         z: 20
     }
 
     GameplayManager {
         id: game
-        playerScreenManager: playerCanvas
-        zibPanelManager: zib
-        contentPanelManager: content
-        backBtn: backButton
-        rateBtn: rateButton
-        customChallengeBtn: ownQuestionButton
-        addPlayerButton: addPlayerButton
-        canvasOwnQuestion: Component { OwnQuestionPanel {} }
+        playerScreenManager: playerScreenManager
+        playerCanvasOpen: playerScreenManager.thisCanvas.interactive || playerScreenManager.thisCanvas.opacity > 0
     }
 
     // ---- the choice and the challenge panel ---------------------------------
     // After the game component: its first run (the first turn) comes before
     // the strip is built.
     ChoicePanel {
-        id: zib
+        id: zibPanelManager
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: root.cardMargin
+        game: game
         categoryName: game.currentCategoryName
     }
     ChallengePanel {
-        id: content
+        id: contentPanelManager
         anchors.top: topBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: root.cardMargin
+        game: game
         categoryName: game.currentCategoryName
+        likeSound: likeSound
+        dislikeSound: dislikeSound
+    }
+
+    Component {
+        id: canvasOwnQuestion
+        OwnQuestionPanel {}
     }
 
     // ---- sounds: the switch in the top bar mutes and unmutes them ---------
-    AudioSource { id: tapSound; sound: "tap" }
+    AudioSource { id: tap; sound: "tap" }
     AudioSource { id: truthSound; sound: "truth" }
     AudioSource { id: dareSound; sound: "dare" }
     AudioSource { id: likeSound; sound: "like" }
     AudioSource { id: dislikeSound; sound: "dislike" }
     AudioSource { id: turnSound; sound: "turn" }
     AudioSource { id: countdownSound; sound: "countdown" }
-    ClickSound {
-        source: tapSound
-        controls: [backButton, ownQuestionButton, addPlayerButton, rateButton, content.doneBtn, content.countdownBtn]
-    }
-    ClickSound {
-        source: likeSound
-        controls: [content.likeBtn]
-    }
-    ClickSound {
-        source: dislikeSound
-        controls: [content.dislikeBtn]
-    }
     GameSounds {
         game: game
-        content: content
+        content: contentPanelManager
         truthSound: truthSound
         dareSound: dareSound
         turnSound: turnSound

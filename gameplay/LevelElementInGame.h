@@ -2,48 +2,18 @@
 // One tile of the in-game category strip: the category's name, icon and
 // colour, slightly tilted; a tap makes its category the turn's category. The
 // turn's tile is opaque and glowing, the others dimmed under a grey veil.
-// Only the tile's picture is tilted: the tappable area stays upright over the
-// picture's bounding box, so that a screen reader is told where it lies.
+// Tiles are rows of the strip's model (LevelElementList); StripTile.qml draws
+// one from the roles below. Only the tile's picture is tilted: the tappable
+// area stays upright over the picture's bounding box, so that a screen reader
+// is told where it lies.
 #include "Category.h"
-#include "PanelGroup.h"
-#include "ScreenComponent.h"
+#include "RowModel.h"
 
 #include <QColor>
-#include <QPointer>
-#include <QQuickItem>
+#include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
-class LevelElementInGame : public ScreenComponent {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(PanelGroup *thisGroup MEMBER thisGroup NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *picture MEMBER picture NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *btnArea MEMBER btnArea NOTIFY referencesChanged)
-    Q_PROPERTY(PanelGroup *grayBlock MEMBER grayBlock NOTIFY referencesChanged)
-    // The colours the name band is made readable with (see ZibPanelManager).
-    Q_PROPERTY(QColor shadeColor MEMBER shadeColor NOTIFY referencesChanged)
-    Q_PROPERTY(QColor textColor MEMBER textColor NOTIFY referencesChanged)
-
-    // What the tile shows.
-    Q_PROPERTY(QString categoryName READ categoryName NOTIFY categoryChanged)
-    Q_PROPERTY(QUrl iconSource READ iconSource NOTIFY categoryChanged)
-    Q_PROPERTY(QColor categoryColor READ categoryColor NOTIFY categoryChanged)
-    // The name band: the category colour under as much shade as the dimmed
-    // tile's name needs.
-    Q_PROPERTY(QColor bandColor READ bandColor NOTIFY categoryChanged)
-    // How far (in window pixels) the icon sits lower than on other tiles.
-    Q_PROPERTY(qreal iconDrop READ iconDrop NOTIFY categoryChanged)
-    Q_PROPERTY(bool isCurrentCat READ isCurrentCat NOTIFY isCurrentCatChanged)
-    // What SetTransparency last set: the glow, the tile's and the veil's opacity.
-    Q_PROPERTY(bool glowOn READ glowOn NOTIFY transparencyChanged)
-    Q_PROPERTY(qreal tileOpacity READ tileOpacity NOTIFY transparencyChanged)
-    Q_PROPERTY(qreal veilOpacity READ veilOpacity NOTIFY transparencyChanged)
-    // "Category Party" or "Category Party, current", from the terms.
-    Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY accessibleNameChanged)
-public:
-    explicit LevelElementInGame(QQuickItem *parent = nullptr);
-
+struct LevelElementInGame {
     // Counter-clockwise as the player sees it; Qt turns positive angles clockwise.
     static constexpr double TiltDegrees = 5.2;
     // The icon of the outdoor category (old_id 6) sits this much lower, in
@@ -53,44 +23,45 @@ public:
     // a dimmed tile's name still reads at 4.5:1.
     static constexpr double BandContrast = 7.0;
 
-    QPointer<PanelGroup> thisGroup;
-    // The tilted part of the tile (the tile itself when the layout has none).
-    QPointer<QQuickItem> picture;
-    QPointer<QQuickItem> btnArea;
-    QPointer<PanelGroup> grayBlock;
-    QColor shadeColor = QColor(0x1B, 0x15, 0x30);
-    QColor textColor = Qt::white;
-
     CategoryPtr Category;
     bool IsCurrentCat = false;
+    // What SetTransparency last set: the glow, the tile's and the veil's opacity.
+    bool glowOn = false;
+    double tileOpacity = 1.0;
+    double veilOpacity = 0.0;
+    // The name band: the category colour under as much of `shade` as the
+    // dimmed tile's name (in `text`) needs.
+    QColor bandColor;
 
-    void Init(const CategoryPtr &cat);
+    // Fills the tile for `cat`; `shade` and `text` are the band's colours.
+    void Init(const CategoryPtr &cat, const QColor &shade, const QColor &text);
+    // Shows the tile as current or not, after IsCurrentCat was set.
     void SetTransparency();
-    void SelectCatInGame();
 
-    bool isCurrentCat() const { return IsCurrentCat; }
-    void setIsCurrentCat(bool on);
-    QString categoryName() const { return Category ? Category->name : QString(); }
-    QUrl iconSource() const;
-    QColor categoryColor() const;
-    QColor bandColor() const { return m_bandColor; }
-    qreal iconDrop() const { return m_iconDrop; }
-    bool glowOn() const { return m_glowOn; }
-    qreal tileOpacity() const { return m_tileOpacity; }
-    qreal veilOpacity() const { return m_veilOpacity; }
+    // "Category Party" or "Category Party, current", from the terms.
     QString accessibleName() const;
+    // "lvl_" followed by the category's old_id.
+    QString tileName() const;
+    QString name() const { return Category ? Category->name : QString(); }
+    QUrl sprite() const { return Category ? QUrl(Category->sprite.source) : QUrl(); }
+    QColor color() const { return Category ? Category->color.toQColor() : QColor(); }
+    // How far (in reference units) the icon sits lower than on other tiles.
+    double iconDrop() const { return Category && Category->old_id == 6 ? OutdoorIconDrop : 0.0; }
 
-signals:
-    void referencesChanged();
-    void isCurrentCatChanged();
-    void categoryChanged();
-    void transparencyChanged();
-    void accessibleNameChanged();
-
-private:
-    QColor m_bandColor;
-    qreal m_iconDrop = 0.0;
-    bool m_glowOn = false;
-    qreal m_tileOpacity = 1.0;
-    qreal m_veilOpacity = 0.0;
+    static auto roles()
+    {
+        using RowModel::role;
+        return std::tuple{role("name", &LevelElementInGame::name),
+                          role("sprite", &LevelElementInGame::sprite),
+                          role("color", &LevelElementInGame::color),
+                          role("bandColor", &LevelElementInGame::bandColor),
+                          role("iconDrop", &LevelElementInGame::iconDrop),
+                          role("tilt", [](const LevelElementInGame &) { return TiltDegrees; }),
+                          role("isCurrentCat", &LevelElementInGame::IsCurrentCat),
+                          role("glowOn", &LevelElementInGame::glowOn),
+                          role("tileOpacity", &LevelElementInGame::tileOpacity),
+                          role("veilOpacity", &LevelElementInGame::veilOpacity),
+                          role("accessibleName", &LevelElementInGame::accessibleName),
+                          role("tileName", &LevelElementInGame::tileName)};
+    }
 };

@@ -1,69 +1,81 @@
 #include "LevelPanelInGameManager.h"
-#include "GameplayManager.h"
-#include "LevelElementInGame.h"
 #include "Platform.h"
-#include "Ui.h"
-#include "ZibPanelManager.h"
 
-#include <QMetaObject>
-#include <QQuickWindow>
-#include <algorithm>
+LevelPanelInGameManager::LevelPanelInGameManager(LevelElementList *tiles, QObject *parent)
+    : QObject(parent), m_tiles(tiles)
+{
+    // Every tile added or removed decides again, so each stays reachable.
+    const auto refit = [this] { FitStrip(false); };
+    connect(tiles, &QAbstractItemModel::rowsInserted, this, refit);
+    connect(tiles, &QAbstractItemModel::rowsRemoved, this, refit);
+    connect(tiles, &QAbstractItemModel::modelReset, this, refit);
+}
 
-LevelPanelInGameManager::LevelPanelInGameManager(QQuickItem *parent) : ScreenComponent(parent) {}
+void LevelPanelInGameManager::setViewWidth(qreal width)
+{
+    if (qFuzzyCompare(width, m_viewWidth))
+        return;
+    m_viewWidth = width;
+    emit sizesChanged();
+    FitStrip(true);
+}
+
+void LevelPanelInGameManager::setTileWidth(qreal width)
+{
+    if (qFuzzyCompare(width, m_tileWidth))
+        return;
+    m_tileWidth = width;
+    emit sizesChanged();
+    FitStrip(true);
+}
+
+void LevelPanelInGameManager::FitStrip(bool resized)
+{
+    if (!m_tiles)
+        return;
+    // w the width of a tile, n the number of tiles, s the container's own
+    // spacing, W the width the view gives the container.
+    const auto &metrics = Platform::current().metrics();
+    const double w = m_tileWidth;
+    const int n = m_tiles->size();
+    const double s = metrics.px(LayoutSpacing);
+    const double W = m_viewWidth;
+    const bool fit = W < w * n + s * (n - 1) + metrics.px(ScrollMargin);
+    double spacing = LayoutSpacing;
+    double padding = LayoutPadding;
+    // Tiles that fit with room to spare sit a little further apart, without
+    // side padding.
+    if (!fit && W > w * n + s * n) {
+        spacing = FittingSpacing;
+        padding = 0.0;
+    }
+    const bool changed = fit != m_fitToContent || spacing != m_spacing || padding != m_sidePadding;
+    m_fitToContent = fit;
+    m_spacing = spacing;
+    m_sidePadding = padding;
+    if (changed)
+        emit layoutChanged();
+    // A strip that scrolls keeps the marked tile in view through a resize
+    // and when it starts to scroll.
+    if (fit && (resized || changed)) {
+        const int marked = m_tiles->currentIndex();
+        if (marked >= 0)
+            SnapTo(marked);
+    }
+}
 
 void LevelPanelInGameManager::SetupScrollViewPosition(const CategoryPtr &selectedCategory)
 {
-    auto *game = GameplayManager::Instance.data();
-    if (!game || !game->zibPanelManager)
+    if (!m_tiles)
         return;
-    ZibPanelManager *panel = game->zibPanelManager;
-    levelElementList = panel->levelElementList;
-
-    LevelElementInGame *target = nullptr;
-    for (const auto &tile : std::as_const(levelElementList))
-        if (tile && tile->Category == selectedCategory)
-            target = tile;
-
-    const bool scrolls = panel->lvlContainerParent && panel->lvlContainerParent->property("fitToContent").toBool();
-    if (scrolls && target)
+    // The last tile of the category in list order; when the tiles fit
+    // without scrolling nothing moves.
+    const int target = m_tiles->lastIndexOf(selectedCategory);
+    if (m_fitToContent && target >= 0)
         SnapTo(target);
 }
 
-namespace {
-// Lays out the positioners on the way from `item` up to the screen now,
-// rather than at the next polish.
-void layOutNow(QQuickItem *item)
+void LevelPanelInGameManager::SnapTo(int tile)
 {
-    for (auto *i = item; i; i = i->parentItem())
-        if (i->metaObject()->indexOfMethod("forceLayout()") >= 0)
-            QMetaObject::invokeMethod(i, "forceLayout");
-}
-}  // namespace
-
-void LevelPanelInGameManager::SnapTo(QQuickItem *target)
-{
-    if (!target || !scrollRect || !contentPanel)
-        return;
-    layOutNow(target);
-
-    // World (scene) positions of the content and the target; then both in
-    // the scroll view's own coordinates.
-    const QPointF c = contentPanel->mapToScene(QPointF(0, 0));
-    const QPointF p = target->mapToScene(QPointF(0, 0));
-    const QPointF v = scrollRect->mapFromScene(QPointF(c.x(), 0));
-    const QPointF q = scrollRect->mapFromScene(p);
-
-    QPointF anchored(v.x() - q.x(), v.y() - q.y());
-    if (c.x() < p.x())
-        anchored.rx() += Platform::current().metrics().px(SnapInset);
-    m_lastAnchored = anchored;
-    ++m_snaps;
-
-    // The content moves horizontally only (its vertical offset becomes 0);
-    // the scroll view keeps it within its bounds, as a scroll rect does.
-    const double contentWidth = scrollRect->property("contentWidth").toDouble();
-    const double maxX = std::max(0.0, contentWidth - scrollRect->width());
-    const double contentX = std::clamp(-anchored.x(), 0.0, maxX);
-    ui::setProperty(scrollRect, "contentX", contentX);
-    ui::setProperty(scrollRect, "contentY", 0.0);
+    emit snapRequested(tile);
 }

@@ -2,34 +2,47 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Velmo.Platform
 import Velmo.Shell
-import Velmo.Gameplay
 
-// One tile of the in-game category strip. The game fills it (name, icon,
-// colour), tilts its picture and marks the turn's tile. The tappable area is
-// not tilted: it covers the tilted picture's bounding box upright, which is
-// what a screen reader is told of it.
-LevelElementInGame {
+// One tile of the in-game category strip, drawn from its row of the strip's
+// model (LevelElementInGame): name, icon, colour, tilt and whether it is the
+// turn's tile. The tappable area is not tilted: it covers the tilted
+// picture's bounding box upright, which is what a screen reader is told of it.
+Item {
     id: root
 
-    // The picture's tilt as the game set it, in radians.
-    readonly property real tilt: Math.abs(group.rotation) * Math.PI / 180
+    required property int index
+    required property string name
+    required property url sprite
+    required property color color
+    required property color bandColor
+    required property real iconDrop
+    required property real tilt
+    required property bool glowOn
+    required property real tileOpacity
+    required property real veilOpacity
+    required property string accessibleName
+    required property string tileName
 
-    width: Math.ceil(group.width * Math.cos(tilt) + group.height * Math.sin(tilt))
-    height: Math.ceil(group.width * Math.sin(tilt) + group.height * Math.cos(tilt))
+    // A tap on the tile.
+    signal tapped()
 
-    thisGroup: group
-    picture: group
-    btnArea: area
-    grayBlock: veil
-    shadeColor: Theme.background
-    textColor: Theme.text
+    // The picture's tilt in radians.
+    readonly property real tiltRadians: root.tilt * Math.PI / 180
 
-    PanelGroup {
-        id: group
+    objectName: root.tileName
+    width: Math.ceil(thisGroup.width * Math.cos(tiltRadians) + thisGroup.height * Math.sin(tiltRadians))
+    height: Math.ceil(thisGroup.width * Math.sin(tiltRadians) + thisGroup.height * Math.cos(tiltRadians))
+
+    // The tile's picture, dimmed as a whole when it is not the turn's.
+    Item {
+        id: thisGroup
+        objectName: "tilePicture"
         anchors.centerIn: parent
         width: Theme.px(214)
         height: Theme.px(256)
         transformOrigin: Item.Center
+        // Counter-clockwise as the player sees it.
+        rotation: -root.tilt
         opacity: root.tileOpacity
 
         // The glow: soft white rings around the tile.
@@ -49,14 +62,14 @@ LevelElementInGame {
             id: bg
             anchors.fill: parent
             radius: Theme.px(40)
-            color: root.categoryColor
+            color: root.color
         }
         Image {
             x: (parent.width - width) / 2
-            y: Theme.px(18) + root.iconDrop
+            y: Theme.px(18 + root.iconDrop)
             width: Theme.px(124)
             height: Theme.px(124)
-            source: root.iconSource
+            source: root.sprite
             fillMode: Image.PreserveAspectFit
             sourceSize.width: 256
             sourceSize.height: 256
@@ -64,12 +77,10 @@ LevelElementInGame {
         }
         // The veil dims the picture of the tiles that are not the turn's; the
         // name band lies above it and stays readable.
-        PanelGroup {
-            id: veil
+        Item {
+            id: grayBlock
             anchors.fill: parent
             opacity: root.veilOpacity
-            interactive: false
-            catchesTouches: false
             Rectangle { anchors.fill: parent; radius: Theme.px(40); color: "#8C2A2A3A" }
         }
         // The name on a band of the tile's colour under the dark shade.
@@ -89,8 +100,8 @@ LevelElementInGame {
                 anchors.rightMargin: Theme.px(12)
                 anchors.topMargin: Theme.px(6)
                 anchors.bottomMargin: Theme.px(8)
-                text: root.categoryName
-                color: root.textColor
+                text: root.name
+                color: Theme.text
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 // Whole words on at most two lines, shrunk to fit the band.
@@ -107,13 +118,14 @@ LevelElementInGame {
         }
     }
     AbstractButton {
-        id: area
+        id: btnArea
         anchors.fill: parent
         hoverEnabled: false
         background: Item {}
 
         Accessible.role: Accessible.Button
         Accessible.name: root.accessibleName
-        Accessible.onPressAction: area.clicked()
+        Accessible.onPressAction: btnArea.clicked()
+        onClicked: root.tapped()
     }
 }

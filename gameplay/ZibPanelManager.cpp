@@ -1,37 +1,43 @@
 #include "ZibPanelManager.h"
-#include "ContentPanelManager.h"
 #include "GameData.h"
-#include "GameplayManager.h"
-#include "Logging.h"
 #include "Platform.h"
 #include "PlayerAvatar.h"
 #include "ReadableShade.h"
 #include "SpecialText.h"
-#include "Ui.h"
 
-ZibPanelManager::ZibPanelManager(QQuickItem *parent) : ScreenComponent(parent) {}
+ZibPanelManager::ZibPanelManager(QQuickItem *parent) : ScreenComponent(parent)
+{
+    connect(&m_strip, &LevelPanelInGameManager::snapRequested, this, &ZibPanelManager::snapRequested);
+}
 
 bool ZibPanelManager::DareOnLeft(const QString &language)
 {
     return language == QLatin1String("French") || language == QLatin1String("Italian");
 }
 
+void ZibPanelManager::setGame(GameplayManager *game)
+{
+    if (game == m_game)
+        return;
+    if (m_game)
+        disconnect(m_game, nullptr, this, nullptr);
+    m_game = game;
+    if (m_game) {
+        connect(m_game, &GameplayManager::turnStarted, this, &ZibPanelManager::ShowZibPanel);
+        connect(m_game, &GameplayManager::challengeDrawn, this, &ZibPanelManager::HideZibPanel);
+        connect(m_game, &GameplayManager::categorySelected, this, &ZibPanelManager::HighlightCat);
+        connect(m_game, &GameplayManager::panelBgColorChanged, this, &ZibPanelManager::ChangeBackgroundColorFromCat);
+        connect(m_game, &GameplayManager::ownCategoryChanged, this, &ZibPanelManager::ShowOwnCategory);
+    }
+    emit gameChanged();
+}
+
 void ZibPanelManager::created()
 {
     m_dareOnLeft = DareOnLeft(Platform::current().localisation().currentLanguage());
-
     // The actions follow the term, the tints the language name: the table
     // keeps the two in step.
-    const bool truthOnLeft = Special::GetLocText(QStringLiteral("Settings/server left")) == QLatin1String("Truth");
-    ui::onClick(leftBtn, [truthOnLeft] {
-        if (GameplayManager::Instance)
-            GameplayManager::Instance->ClickZib(truthOnLeft);
-    });
-    ui::onClick(rightBtn, [truthOnLeft] {
-        if (GameplayManager::Instance)
-            GameplayManager::Instance->ClickZib(!truthOnLeft);
-    });
-
+    m_leftDrawsTruth = Special::GetLocText(QStringLiteral("Settings/server left")) == QLatin1String("Truth");
     m_leftLabel = Special::GetLocText(QStringLiteral("left zib"));
     m_rightLabel = Special::GetLocText(QStringLiteral("right zib"));
     emit sidesChanged();
@@ -39,30 +45,11 @@ void ZibPanelManager::created()
 
 void ZibPanelManager::firstRun()
 {
-    SetupLevelListPosition();
     InitCategoryListUI();
-}
-
-void ZibPanelManager::SetupLevelListPosition()
-{
-    if (!levellistparent || !LevelList)
-        return;
-    levellistparent->setY(0);
-    levellistparent->setSize(QSizeF(LevelList->width(), levellistparent->height()));
-}
-
-QQuickItem *ZibPanelManager::tileHolder() const
-{
-    if (!lvlContainerParent)
-        return nullptr;
-    if (auto *holder = qvariant_cast<QQuickItem *>(lvlContainerParent->property("holder")))
-        return holder;
-    return lvlContainerParent;
 }
 
 void ZibPanelManager::InitCategoryListUI()
 {
-    // The template is a Component outside the container, so it is never shown.
     const auto selected = GameData::selectedCategories();
     const auto levels = GameData::levels();
     if (selected && levels) {
@@ -73,53 +60,13 @@ void ZibPanelManager::InitCategoryListUI()
     m_stripBuilt = true;
     if (m_ownCategory && !m_ownCategory->challenges.isEmpty())
         InstantCat(m_ownCategory);
-    FitStrip();
-}
-
-void ZibPanelManager::FitStrip()
-{
-    if (!lvlContainerParent)
-        return;
-    const auto selected = GameData::selectedCategories();
-
-    QQuickItem *holder = tileHolder();
-    const double w = levelElementList.isEmpty() || !levelElementList.first() ? 0.0 : levelElementList.first()->width();
-    // The tiles of the selected categories and of "Our questions".
-    const int n = (selected ? int(selected->size()) : 0)
-                  + (m_ownCategory && !m_ownCategory->challenges.isEmpty() ? 1 : 0);
-    const double s = lvlContainerParent->property("spacing").toDouble();
-    const double W = lvlContainerParent->width();
-    // The widths are window pixels; the strip's own margins are reference units.
-    const auto &metrics = Platform::current().metrics();
-    if (W < w * n + s * (n - 1) + metrics.px(200)) {
-        ui::setProperty(lvlContainerParent, "fitToContent", true);
-    } else {
-        ui::setProperty(lvlContainerParent, "fitToContent", false);
-        // Counting the template as a child of the container, c - 1 is the
-        // number of tiles and w0 the width of one.
-        const int tiles = holder ? int(holder->childItems().size()) : 0;
-        const double w0 = w;
-        if (W > w0 * tiles + s * tiles) {
-            ui::setProperty(lvlContainerParent, "spacing", 0);
-            ui::setProperty(lvlContainerParent, "leftPadding", 0);
-            ui::setProperty(lvlContainerParent, "rightPadding", 0);
-            ui::setProperty(lvlContainerParent, "spacing", metrics.px(30));
-        }
-    }
 }
 
 void ZibPanelManager::InstantCat(const CategoryPtr &cat)
 {
-    auto *tile = ui::instantiateAs<LevelElementInGame>(lvlChild, tileHolder());
-    if (!tile) {
-        qCWarning(lcGame) << "the strip tile template does not make a LevelElementInGame";
-        return;
-    }
-    tile->setVisible(true);
-    tile->setScale(1.0);
-    tile->setObjectName(QStringLiteral("lvl_") + QString::number(cat->old_id));
-    tile->Init(cat);
-    levelElementList.append(tile);
+    LevelElementInGame tile;
+    tile.Init(cat, shadeColor, textColor);
+    m_tiles.append(tile);
 }
 
 void ZibPanelManager::ShowOwnCategory(const CategoryPtr &cat)
@@ -127,34 +74,31 @@ void ZibPanelManager::ShowOwnCategory(const CategoryPtr &cat)
     m_ownCategory = cat;
     if (!m_stripBuilt)
         return;  // the strip puts it at its end when it is built
-    LevelElementInGame *tile = nullptr;
-    for (const auto &t : std::as_const(levelElementList))
-        if (t && t->Category == cat)
-            tile = t;
+    const int tile = m_tiles.lastIndexOf(cat);
     const bool playable = cat && !cat->challenges.isEmpty();
-    if (playable && !tile) {
+    if (playable && tile < 0) {
         InstantCat(cat);
-        if (!levelElementList.isEmpty() && levelElementList.last()) {
-            auto *game = GameplayManager::Instance.data();
-            levelElementList.last()->setIsCurrentCat(game && game->currentCat == cat);
-            if (levelElementList.size() >= 2)
-                levelElementList.last()->SetTransparency();
-        }
-    } else if (!playable && tile) {
-        levelElementList.removeAll(tile);
-        ui::removeObject(tile);
-    } else {
-        return;
+        const bool current = m_game && m_game->currentCat == cat;
+        m_tiles.update(m_tiles.size() - 1, [&](LevelElementInGame &t) {
+            t.IsCurrentCat = current;
+            if (m_tiles.size() >= 2)
+                t.SetTransparency();
+        });
+    } else if (!playable && tile >= 0) {
+        m_tiles.removeAt(tile);
     }
-    FitStrip();
+}
+
+void ZibPanelManager::SelectCatInGame(int tile)
+{
+    if (m_game && tile >= 0 && tile < m_tiles.size())
+        m_game->SelectCatInGame(m_tiles.at(tile).Category);
 }
 
 void ZibPanelManager::ShowZibPanel()
 {
     SetupScreen();
-    if (!thisGroup)
-        return;
-    thisGroup->openInteractive(0.1);
+    m_panel.openInteractive(0.1);
 }
 
 void ZibPanelManager::SetupScreen()
@@ -166,43 +110,39 @@ void ZibPanelManager::SetupScreen()
         m_avatarColor = avatar->avatarBgColor.toQColor();
     m_playerName = player ? player->strname : QString();
     emit playerChanged();
-    if (GameplayManager::Instance)
-        ChangeBackgroundColorFromCat(GameplayManager::Instance->currentCat);
+    if (m_game)
+        ChangeBackgroundColorFromCat(m_game->currentCat);
     routine::launch(DelayShowZib());
 }
 
 routine::Task ZibPanelManager::DelayShowZib()
 {
     co_await routine::wait(this, 0.1);
-    if (GameplayManager::Instance)
-        HighlightCat(GameplayManager::Instance->currentCat);
+    if (m_game)
+        HighlightCat(m_game->currentCat);
 }
 
 void ZibPanelManager::HideZibPanel()
 {
-    if (thisGroup)
-        thisGroup->hideAtOnce();
-    if (GameplayManager::Instance && GameplayManager::Instance->contentPanelManager)
-        GameplayManager::Instance->contentPanelManager->ShowResultPanel();
+    // At once: the challenge panel takes over in the same frame.
+    m_panel.hideAtOnce();
 }
 
 void ZibPanelManager::HighlightCat(const CategoryPtr &cat)
 {
-    if (levelElementList.size() < 2)
+    if (m_tiles.size() < 2)
         return;
-    for (const auto &tile : std::as_const(levelElementList)) {
-        if (!tile)
-            continue;
-        tile->setIsCurrentCat(tile->Category == cat);
-        tile->SetTransparency();
-    }
-    auto *game = GameplayManager::Instance.data();
-    if (!game)
+    for (int i = 0; i < m_tiles.size(); ++i)
+        m_tiles.update(i, [&](LevelElementInGame &tile) {
+            tile.IsCurrentCat = tile.Category == cat;
+            tile.SetTransparency();
+        });
+    if (!m_game)
         return;
-    if (game->previousCat != game->currentCat || !game->currentCat) {
-        if (levelPanelManager)
-            levelPanelManager->SetupScrollViewPosition(cat);
-    }
+    // A turn whose category is the previous one's, or a tap on the tile
+    // already current, leaves the strip where it is.
+    if (m_game->previousCat != m_game->currentCat || !m_game->currentCat)
+        m_strip.SetupScrollViewPosition(cat);
 }
 
 void ZibPanelManager::ChangeBackgroundColorFromCat(const CategoryPtr &cat)

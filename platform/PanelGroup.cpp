@@ -112,7 +112,47 @@ void PanelGroup::announceVisibility()
 
 bool PanelGroup::fadingIn() const
 {
+    if (m_state)
+        return m_state->fadingIn();
     return m_fadeIn != 0 && Platform::exists() && Platform::current().tweens().running(m_fadeIn);
+}
+
+bool PanelGroup::fadeInPending() const
+{
+    return m_state ? m_state->fadingIn() : m_fadeIn != 0;
+}
+
+void PanelGroup::setPanelState(PanelState *state)
+{
+    if (state == m_state)
+        return;
+    if (m_state)
+        disconnect(m_state, nullptr, this, nullptr);
+    endFade();
+    m_state = state;
+    if (m_state) {
+        connect(m_state, &PanelState::opacityChanged, this, &PanelGroup::followState);
+        connect(m_state, &PanelState::flagsChanged, this, &PanelGroup::followState);
+        connect(m_state, &PanelState::fadingInChanged, this, &PanelGroup::followState);
+        followState();
+    }
+    emit panelStateChanged();
+}
+
+void PanelGroup::followState()
+{
+    if (!m_state)
+        return;
+    setOpacity(m_state->opacity());
+    const bool interactiveChange = m_interactive != m_state->interactive();
+    const bool catchesChange = m_catchesTouches != m_state->catchesTouches();
+    m_interactive = m_state->interactive();
+    m_catchesTouches = m_state->catchesTouches();
+    updateInput();
+    if (interactiveChange)
+        emit interactiveChanged();
+    if (catchesChange)
+        emit catchesTouchesChanged();
 }
 
 bool PanelGroup::holdsTouches() const
@@ -132,7 +172,7 @@ void PanelGroup::updateInput()
 
 void PanelGroup::placeBlocker()
 {
-    const bool block = m_swallowsTouches && m_fadeIn != 0 && !takesTaps() && parentItem();
+    const bool block = m_swallowsTouches && fadeInPending() && !takesTaps() && parentItem();
     if (!block) {
         if (m_blocker)
             m_blocker->setVisible(false);
@@ -151,6 +191,10 @@ void PanelGroup::placeBlocker()
 
 void PanelGroup::setInteractive(bool on)
 {
+    if (m_state) {
+        m_state->setFlags(on, m_state->catchesTouches());
+        return;
+    }
     if (m_interactive == on)
         return;
     m_interactive = on;
@@ -160,6 +204,10 @@ void PanelGroup::setInteractive(bool on)
 
 void PanelGroup::setCatchesTouches(bool on)
 {
+    if (m_state) {
+        m_state->setFlags(m_state->interactive(), on);
+        return;
+    }
     if (m_catchesTouches == on)
         return;
     m_catchesTouches = on;
@@ -196,6 +244,8 @@ void PanelGroup::endFade()
 
 void PanelGroup::hideAtOnce()
 {
+    if (m_state)
+        return m_state->hideAtOnce();
     endFade();
     Platform::current().tweens().cancelOpacity(this);
     setOpacity(0.0);
@@ -208,6 +258,8 @@ void PanelGroup::hideAtOnce()
 
 void PanelGroup::showAtOnce()
 {
+    if (m_state)
+        return m_state->showAtOnce();
     endFade();
     Platform::current().tweens().cancelOpacity(this);
     setOpacity(1.0);
@@ -237,11 +289,15 @@ void PanelGroup::startFadeIn(double seconds, bool interactiveAtOnce)
 
 void PanelGroup::fadeIn(double seconds)
 {
+    if (m_state)
+        return m_state->fadeIn(seconds);
     startFadeIn(seconds, false);
 }
 
 void PanelGroup::fadeOut(double seconds)
 {
+    if (m_state)
+        return m_state->fadeOut(seconds);
     endFade();
     QPointer<PanelGroup> self(this);
     Platform::current().tweens().opacity(this, 0.0, seconds, [self] {
@@ -255,6 +311,8 @@ void PanelGroup::fadeOut(double seconds)
 
 void PanelGroup::openInteractive(double seconds)
 {
+    if (m_state)
+        return m_state->openInteractive(seconds);
     setInteractive(true);
     startFadeIn(seconds, true);
 }

@@ -16,6 +16,13 @@
 // tree: its controls are not offered to a screen reader. A group that
 // swallows touches over the whole window is a cover (see GroupAccessible.h)
 // while it takes taps or fades in.
+//
+// A converted screen hands the group a PanelState (`panelState`), which its
+// component owns and moves: the group then follows that state (opacity and
+// both flags) and its own operations move the state. Without one, the group
+// keeps its state itself (screens not yet converted).
+#include "PanelState.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +33,7 @@ class PanelGroup : public QQuickItem {
     Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged)
     Q_PROPERTY(bool catchesTouches READ catchesTouches WRITE setCatchesTouches NOTIFY catchesTouchesChanged)
     Q_PROPERTY(bool swallowsTouches READ swallowsTouches WRITE setSwallowsTouches NOTIFY swallowsTouchesChanged)
+    Q_PROPERTY(PanelState *panelState READ panelState WRITE setPanelState NOTIFY panelStateChanged)
 public:
     // The name of the item that holds touches over a group while it fades in.
     static constexpr const char *FadeBlockerName = "panelFadeBlocker";
@@ -39,6 +47,8 @@ public:
     void setCatchesTouches(bool on);
     bool swallowsTouches() const { return m_swallowsTouches; }
     void setSwallowsTouches(bool on);
+    PanelState *panelState() const { return m_state; }
+    void setPanelState(PanelState *state);
 
     Q_INVOKABLE void hideAtOnce();
     Q_INVOKABLE void showAtOnce();
@@ -58,6 +68,7 @@ signals:
     void interactiveChanged();
     void catchesTouchesChanged();
     void swallowsTouchesChanged();
+    void panelStateChanged();
 
 protected:
     void componentComplete() override;
@@ -71,6 +82,9 @@ private:
     void announceVisibility();
     bool holdsTouches() const;
     void placeBlocker();
+    // Takes the opacity and the flags of the handed-in state.
+    void followState();
+    bool fadeInPending() const;
 
     bool m_interactive = true;
     bool m_catchesTouches = true;
@@ -78,4 +92,5 @@ private:
     quint64 m_fadeIn = 0;          // the running fade-in tween, 0 when none
     QPointer<QQuickItem> m_blocker;  // holds touches over the group while it fades in
     bool m_announcedHidden = false;
+    QPointer<PanelState> m_state;
 };

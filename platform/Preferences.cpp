@@ -71,16 +71,24 @@ bool Preferences::hasKey(const QString &key) const
     return m_values.contains(key);
 }
 
+bool Preferences::store(const QString &key, const QJsonValue &value)
+{
+    const bool differs = !m_values.contains(key) || m_values.value(key) != value;
+    m_values.insert(key, value);
+    const bool saved = save();
+    if (differs)
+        emit changed(key);
+    return saved;
+}
+
 bool Preferences::setInt(const QString &key, int value)
 {
-    m_values.insert(key, value);
-    return save();
+    return store(key, value);
 }
 
 bool Preferences::setString(const QString &key, const QString &value)
 {
-    m_values.insert(key, value);
-    return save();
+    return store(key, value);
 }
 
 bool Preferences::deleteKey(const QString &key)
@@ -88,7 +96,9 @@ bool Preferences::deleteKey(const QString &key)
     if (!m_values.contains(key))
         return true;
     m_values.remove(key);
-    return save();
+    const bool saved = save();
+    emit changed(key);
+    return saved;
 }
 
 bool Preferences::save()

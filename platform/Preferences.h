@@ -2,11 +2,14 @@
 // The preferences store: int and text values by key, kept in one JSON object in
 // <data-dir>/preferences.json (ints as numbers, texts as strings). Every change
 // is written to disk at once and atomically. An absent int reads 0, an absent
-// text "".
+// text "". Whoever writes a key, `changed` says so, so a typed preference
+// that a screen shows (see GamePreferences) follows every writer.
 #include <QJsonObject>
+#include <QObject>
 #include <QString>
 
-class Preferences {
+class Preferences : public QObject {
+    Q_OBJECT
 public:
     explicit Preferences(QString filePath);
 
@@ -22,7 +25,12 @@ public:
 
     QString filePath() const { return m_path; }
 
+signals:
+    // The value of `key` changed (written with another value, or deleted).
+    void changed(const QString &key);
+
 private:
+    bool store(const QString &key, const QJsonValue &value);
     bool save();
     QString m_path;
     QJsonObject m_values;

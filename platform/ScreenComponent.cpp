@@ -1,6 +1,7 @@
 #include "ScreenComponent.h"
 #include "Clock.h"
 #include "Platform.h"
+#include "Screen.h"
 #include "Ui.h"
 
 #include <QPointer>
@@ -24,6 +25,22 @@ void ScreenComponent::runFirstRun()
         return;
     m_firstRan = true;
     firstRun();
+}
+
+void ScreenComponent::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // Made by QML on a screen that already runs: it starts as a copied
+    // template does. The screen loader starts the components it makes itself.
+    Screen *screen = Screen::of(this);
+    if (!screen || !screen->componentsStarted() || !Platform::exists())
+        return;
+    runCreated();
+    QPointer<ScreenComponent> self(this);
+    Platform::current().clock().callNextFrame([self] {
+        if (self)
+            self->runFirstRun();
+    }, this);
 }
 
 void ScreenComponent::removeOwnObject()

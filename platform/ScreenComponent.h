@@ -3,6 +3,11 @@
 // screen layout and whose handlers are bound in "created" (once every object
 // of the screen exists) or "first runs" (after every component of the screen
 // was created).
+//
+// The screen loader starts the components of a screen it opens. A component
+// that QML makes later, while its screen runs (a Loader, a Repeater's
+// delegate, Component.createObject), starts by itself like a copied template:
+// "created" as soon as it is complete, "first runs" at the next frame.
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,6 +26,7 @@ public:
     bool hasRunCreated() const { return m_created; }
 
 protected:
+    void componentComplete() override;
     virtual void created() {}
     virtual void firstRun() {}
     // Removes this component's own object (used by the singleton rule).

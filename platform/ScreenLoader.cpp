@@ -101,6 +101,8 @@ bool ScreenLoader::openNow(const QString &nameOrPath)
     m_missing.clear();
     qCInfo(lcScreens) << "screen opened:" << name;
     startComponents(item, false);
+    if (auto *screen = qobject_cast<Screen *>(item))
+        screen->setComponentsStarted();
     if (m_cover)
         m_cover->reveal();
     emit screenOpened(name);

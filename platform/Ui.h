@@ -2,6 +2,12 @@
 // Small helpers through which game code drives the controls of a screen
 // layout: click handlers that can all be removed before new ones are bound,
 // end-of-editing handlers, copying templates into holders, removing objects.
+//
+// onClick, removeAllClicks, clickHandlerCount, invokeClick, onEditingFinished,
+// instantiate and setProperty are kept for the screens not yet converted to
+// "QML calls C++, C++ exposes" (see the README's "How a screen is built"): a
+// converted screen's QML calls invokables from its own handlers, binds state,
+// and makes its rows and panels in QML.
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>

@@ -41,14 +41,12 @@ PlayerScreenManager {
     rateBtn: rateButton
     canvasOwnQuestion: ownQuestionTemplate
 
-    // The tap of the canvas's buttons; the sound switch mutes it.
+    // The tap of the buttons of the player list screen (its Screen plays it);
+    // the sound switch mutes it. Over the game the game screen's tap sounds.
+    readonly property AudioSource tapSound: tap
     AudioSource {
-        id: tapSound
+        id: tap
         sound: "tap"
-    }
-    ClickSound {
-        source: tapSound
-        controls: [addButton, playButton, languageButton, contactButton, rateButton, ownQuestionButton]
     }
 
     Component {
@@ -124,7 +122,7 @@ PlayerScreenManager {
 
                 SoundSwitch {
                     id: soundSwitch
-                    objsound: [tapSound]
+                    objsound: [tap]
                 }
                 IconButton {
                     id: contactButton

@@ -7,6 +7,7 @@ import Velmo.Players
 Screen {
     name: "Player_New"
     anchors.fill: parent
+    tapSound: canvas.tapSound
 
     PlayerCanvas {
         id: canvas

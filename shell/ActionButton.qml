@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Velmo.Platform
 import Velmo.Shell
 
-// The game's big rounded text button. Game code binds its clicked() in C++.
+// The game's big rounded text button; a press sounds as ClickSound says.
 // Its label reads on any fill: white where white reaches 4.5:1 on the fill
 // (Theme.accentStrong, Theme.surfaceHigh), the theme's dark otherwise
 // (Theme.accent, Theme.accent2). A label too long for the button (a longer
@@ -18,6 +18,8 @@ Button {
     property int minimumFontSize: Math.max(12, Math.round(root.fontSize * 0.7))
     // Lines the label may take before it shrinks (a narrow window, a long label).
     property int maximumLines: 1
+    // What a press sounds: the screen's tap unless the button has its own.
+    property AudioSource clickSound: null
 
     implicitHeight: Math.max(Theme.touch, Theme.px(150), label.implicitHeight + Theme.px(40))
     implicitWidth: Math.max(Theme.touch * 3, label.implicitWidth + Theme.px(120))
@@ -54,4 +56,6 @@ Button {
     Accessible.role: Accessible.Button
     Accessible.name: root.accessibleName
     Accessible.onPressAction: root.clicked()
+
+    onClicked: ClickSound.play(root, root.clickSound)
 }

@@ -1,16 +1,12 @@
 #include "ClickSound.h"
-#include "Logging.h"
+#include "Screen.h"
 
-void ClickSound::componentComplete()
+void ClickSound::play(QQuickItem *control, AudioSource *ownSound) const
 {
-    for (QObject *control : std::as_const(controls)) {
-        if (!control || !connect(control, SIGNAL(clicked()), this, SLOT(pressed())))
-            qCWarning(lcSound) << "a click sound was given a control without clicked():" << control;
-    }
-}
-
-void ClickSound::pressed()
-{
-    if (source)
-        source->play();
+    AudioSource *sound = ownSound;
+    if (!sound)
+        if (Screen *screen = Screen::of(control))
+            sound = screen->tapSound();
+    if (sound)
+        sound->play();
 }

@@ -1,37 +1,21 @@
 #pragma once
-// Plays an audio source whenever one of its controls is pressed (the tap of
-// a screen's buttons). It listens to the controls' clicked() signal beside the
-// handlers game code binds, so rebinding those never drops the sound.
+// The one place a press sounds: the shared buttons (IconButton, ActionButton)
+// call ClickSound.play(control, ownSound) from their own click handler, so a
+// button laid out anywhere sounds without its screen naming it. A button
+// with a sound of its own (like, dislike) plays that; any other plays the tap
+// of the screen it is drawn on, and nothing on a screen without a tap.
 #include "AudioSource.h"
 
-#include <QList>
 #include <QObject>
-#include <QPointer>
-#include <QQmlListProperty>
-#include <QQmlParserStatus>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-class ClickSound : public QObject, public QQmlParserStatus {
+class ClickSound : public QObject {
     Q_OBJECT
-    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(AudioSource *source MEMBER source NOTIFY referencesChanged)
-    Q_PROPERTY(QQmlListProperty<QObject> controls READ controlList NOTIFY referencesChanged)
+    QML_SINGLETON
 public:
     explicit ClickSound(QObject *parent = nullptr) : QObject(parent) {}
 
-    QPointer<AudioSource> source;
-    QList<QObject *> controls;
-
-    void classBegin() override {}
-    void componentComplete() override;
-
-signals:
-    void referencesChanged();
-
-private slots:
-    void pressed();
-
-private:
-    QQmlListProperty<QObject> controlList() { return {this, &controls}; }
+    Q_INVOKABLE void play(QQuickItem *control, AudioSource *ownSound = nullptr) const;
 };

@@ -5,7 +5,8 @@ import Velmo.Shell
 
 // A round button that shows a picture or a short glyph; its accessible name
 // says what it does ("Add player", "Rate the app"). However small `size` is
-// set, the button takes taps over at least 48 px.
+// set, the button takes taps over at least 48 px. A press sounds as
+// ClickSound says.
 Button {
     id: root
 
@@ -15,6 +16,8 @@ Button {
     property color glyphColor: Theme.text
     property string accessibleName: ""
     property real size: Theme.touch + Theme.px(24)
+    // What a press sounds: the screen's tap unless the button has its own.
+    property AudioSource clickSound: null
 
     implicitWidth: Math.max(48, root.size)
     implicitHeight: Math.max(48, root.size)
@@ -58,4 +61,6 @@ Button {
     Accessible.role: Accessible.Button
     Accessible.name: root.accessibleName
     Accessible.onPressAction: root.clicked()
+
+    onClicked: ClickSound.play(root, root.clickSound)
 }

@@ -8,6 +8,8 @@ namespace ShellKeys {
 // Preference keys: the day the daily tip and the daily warning were last shown.
 inline const QString TipShownDate = QStringLiteral("dateLastTips");
 inline const QString WarningShownDate = QStringLiteral("dateLastWaring");
+// Preference key: 1 while the game's sounds are on, 0 while they are off.
+inline const QString SoundOn = QStringLiteral("zibsoundon");
 // Preference key: 1 while the game owes the group its rate-the-app dare.
 inline const QString RateDare = QStringLiteral("showratedare");
 

@@ -16,7 +16,6 @@ Managesound {
     implicitHeight: Math.max(48, root.size)
     spriteon: "qrc:/resources/Art/SoundOn.svg"
     spriteoff: "qrc:/resources/Art/SoundOff.svg"
-    button: control
 
     Button {
         id: control
@@ -39,6 +38,8 @@ Managesound {
         Accessible.checked: root.sound
         Accessible.onPressAction: control.clicked()
         Accessible.onToggleAction: control.clicked()
+
+        onClicked: root.clicksound()
     }
 
     CustomButtonArea {

@@ -31,6 +31,10 @@
         <source>Level/play</source>
         <translation>Play</translation>
     </message>
+    <message id="Level/pick one">
+        <source>Level/pick one</source>
+        <translation>Pick at least one category</translation>
+    </message>
     <message id="Level/select all">
         <source>Level/select all</source>
         <translation>Select all</translation>

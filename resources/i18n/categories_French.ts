@@ -31,6 +31,10 @@
         <source>Level/play</source>
         <translation>Jouer</translation>
     </message>
+    <message id="Level/pick one">
+        <source>Level/pick one</source>
+        <translation>Choisis au moins une catégorie</translation>
+    </message>
     <message id="Level/select all">
         <source>Level/select all</source>
         <translation>Tout choisir</translation>

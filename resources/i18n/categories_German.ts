@@ -31,6 +31,10 @@
         <source>Level/play</source>
         <translation>Spielen</translation>
     </message>
+    <message id="Level/pick one">
+        <source>Level/pick one</source>
+        <translation>Wähle mindestens eine Kategorie</translation>
+    </message>
     <message id="Level/select all">
         <source>Level/select all</source>
         <translation>Alle auswählen</translation>

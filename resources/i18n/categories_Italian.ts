@@ -31,6 +31,10 @@
         <source>Level/play</source>
         <translation>Gioca</translation>
     </message>
+    <message id="Level/pick one">
+        <source>Level/pick one</source>
+        <translation>Scegli almeno una categoria</translation>
+    </message>
     <message id="Level/select all">
         <source>Level/select all</source>
         <translation>Scegli tutte</translation>

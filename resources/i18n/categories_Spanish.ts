@@ -31,6 +31,10 @@
         <source>Level/play</source>
         <translation>Jugar</translation>
     </message>
+    <message id="Level/pick one">
+        <source>Level/pick one</source>
+        <translation>Elige al menos una categoría</translation>
+    </message>
     <message id="Level/select all">
         <source>Level/select all</source>
         <translation>Elegir todas</translation>

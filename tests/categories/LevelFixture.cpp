@@ -2,15 +2,13 @@
 #include "CategoriesKeys.h"
 #include "GameData.h"
 #include "JsonHelper.h"
-#include "LevelElement.h"
-#include "LevelGroup.h"
 #include "LevelManager.h"
-#include "LevelStorageManager.h"
 #include "SpecialColours.h"
 #include "Ui.h"
 
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 using namespace ZibClass;
 
@@ -104,23 +102,29 @@ LevelManager *manager(GameHarness &h)
     return h.component<LevelManager>();
 }
 
-LevelElement *tile(GameHarness &h, int oldId)
+std::pair<int, int> tileAt(GameHarness &h, int oldId)
 {
-    auto *m = manager(h);
-    if (!m)
-        return nullptr;
-    for (auto *t : m->allTiles())
-        if (t->Cat && t->Cat->old_id == oldId)
-            return t;
-    return nullptr;
+    if (auto *m = manager(h))
+        for (int g = 0; g < m->_levelGroups.size(); ++g)
+            if (auto *tiles = m->_levelGroups.at(g).tiles.data())
+                for (int t = 0; t < tiles->size(); ++t)
+                    if (tiles->at(t).Cat && tiles->at(t).Cat->old_id == oldId)
+                        return {g, t};
+    return {-1, -1};
+}
+
+LevelElement tile(GameHarness &h, int oldId)
+{
+    const auto [g, t] = tileAt(h, oldId);
+    return g < 0 ? LevelElement{} : manager(h)->_levelGroups.at(g).tiles->at(t);
 }
 
 QList<int> tileIds(GameHarness &h)
 {
     QList<int> out;
     if (auto *m = manager(h))
-        for (auto *t : m->allTiles())
-            out.push_back(t->Cat ? t->Cat->old_id : -1);
+        for (const auto &t : m->allTiles())
+            out.push_back(t.Cat ? t.Cat->old_id : -1);
     return out;
 }
 
@@ -128,10 +132,44 @@ QList<int> selectedIds(GameHarness &h)
 {
     QList<int> out;
     if (auto *m = manager(h))
-        for (auto *t : m->allTiles())
-            if (t->isSelect() && t->Cat)
-                out.push_back(t->Cat->old_id);
+        for (const auto &t : m->allTiles())
+            if (t.isSelect && t.Cat)
+                out.push_back(t.Cat->old_id);
     return out;
+}
+
+QList<QQuickItem *> items(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> out;
+    if (!root)
+        return out;
+    for (auto *child : root->childItems()) {
+        if (child->objectName() == objectName)
+            out << child;
+        out += items(child, objectName);
+    }
+    return out;
+}
+
+QQuickItem *item(QQuickItem *root, const QString &objectName)
+{
+    return items(root, objectName).value(0);
+}
+
+QQuickItem *tileItem(GameHarness &h, int oldId)
+{
+    for (auto *t : items(h.platform().screens().currentScreen(), QStringLiteral("categoryTile")))
+        if (t->property("old_id").toInt() == oldId)
+            return t;
+    return nullptr;
+}
+
+QList<QQuickItem *> blockItems(GameHarness &h)
+{
+    auto blocks = items(h.platform().screens().currentScreen(), QStringLiteral("levelGroup"));
+    std::sort(blocks.begin(), blocks.end(),
+              [](QQuickItem *a, QQuickItem *b) { return a->property("index").toInt() < b->property("index").toInt(); });
+    return blocks;
 }
 
 void scrollTo(GameHarness &h, QQuickItem *item)
@@ -149,11 +187,11 @@ void scrollTo(GameHarness &h, QQuickItem *item)
 
 bool pressTile(GameHarness &h, int oldId)
 {
-    auto *t = tile(h, oldId);
-    if (!t)
+    auto *drawn = tileItem(h, oldId);
+    if (!drawn)
         return false;
-    scrollTo(h, t);
-    return h.press(t->accessibleLabel());
+    scrollTo(h, drawn);
+    return h.press(tile(h, oldId).accessibleLabel());
 }
 
 QString savedSelection(GameHarness &h)

@@ -10,8 +10,8 @@
 #include <QString>
 #include <utility>
 
-class LevelElement;
-class LevelGroup;
+#include "LevelElement.h"
+
 class LevelManager;
 
 namespace levelfixture {
@@ -31,10 +31,22 @@ QList<CategoryPtr> madeUpContent(const QList<std::pair<QString, int>> &groupsAnd
 void install(const QList<CategoryPtr> &levels, int players = 4);
 
 LevelManager *manager(GameHarness &h);
-LevelElement *tile(GameHarness &h, int oldId);
+// The tile of the category `oldId` as the model holds it now (no category
+// when there is none), and where it is: its block and its row in that
+// block's tiles.
+LevelElement tile(GameHarness &h, int oldId);
+std::pair<int, int> tileAt(GameHarness &h, int oldId);
 // old_id of every tile in screen order, and of the selected ones.
 QList<int> tileIds(GameHarness &h);
 QList<int> selectedIds(GameHarness &h);
+
+// What the window draws: the items under `root` (visual children, in tree
+// order) named `objectName`, and the first of them.
+QList<QQuickItem *> items(QQuickItem *root, const QString &objectName);
+QQuickItem *item(QQuickItem *root, const QString &objectName);
+// The drawn tile of the category `oldId`; the drawn blocks, top to bottom.
+QQuickItem *tileItem(GameHarness &h, int oldId);
+QList<QQuickItem *> blockItems(GameHarness &h);
 // Scrolls the tile into the middle of the view and presses it by its name.
 bool pressTile(GameHarness &h, int oldId);
 // Scrolls the screen's list so that `item` is in view.

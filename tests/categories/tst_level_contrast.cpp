@@ -6,10 +6,8 @@
 #include "CategoryInk.h"
 #include "GameData.h"
 #include "GameHarness.h"
-#include "LevelElement.h"
 #include "LevelFixture.h"
 #include "LevelManager.h"
-#include "PanelGroup.h"
 #include "SpecialColours.h"
 #include "TextContrast.h"
 #include "VelmoPlugins.h"
@@ -21,11 +19,12 @@ using namespace levelfixture;
 namespace {
 const QColor Background("#1B1530");  // Theme.background: the dark ink and the tiles' base
 
-LevelElement *tileOf(QQuickItem *item)
+// The drawn tile that `item` lies in, if any.
+QQuickItem *tileOf(QQuickItem *item)
 {
     for (auto *i = item; i; i = i->parentItem())
-        if (auto *t = qobject_cast<LevelElement *>(i))
-            return t;
+        if (i->objectName() == QLatin1String("categoryTile"))
+            return i;
     return nullptr;
 }
 
@@ -172,14 +171,16 @@ private slots:
         if (state == u"some off") {
             for (int id : {2, 7})
                 QVERIFY(pressTile(*h, id));
-            scrollTo(*h, tile(*h, 1));
+            scrollTo(*h, tileItem(*h, 1));
         } else if (warning) {
             QVERIFY(pressTile(*h, state.startsWith(u"couple") ? 3 : 6));
-            QCOMPARE(m->warningGroup->opacity(), 1.0);
+            QCOMPARE(m->warningGroup()->opacity(), 1.0);
         }
         h->step(0.3);
         // Behind an open warning the screen is shaded and not for reading.
-        const auto readings = textcontrast::read(h->window(), warning ? m->warningGroup : nullptr);
+        auto *overlay = item(h->platform().screens().currentScreen(), "warningOverlay");
+        QVERIFY(overlay);
+        const auto readings = textcontrast::read(h->window(), warning ? overlay : nullptr);
         QVERIFY(readings.size() >= (warning ? 4 : 10));
         const QStringList low = failures(readings);
         QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral("\n"))));

@@ -4,12 +4,8 @@
 // nothing overlaps), the tablet rule, and screenshots with the shipped content.
 #include "GameData.h"
 #include "GameHarness.h"
-#include "LevelElement.h"
 #include "LevelFixture.h"
-#include "LevelGroup.h"
 #include "LevelManager.h"
-#include "LevelStorageManager.h"
-#include "PanelGroup.h"
 #include "VelmoPlugins.h"
 
 #include <QFontMetricsF>
@@ -25,27 +21,28 @@ QRectF sceneRect(const QQuickItem *item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
-QString plan(const LevelGroup *g)
+QString plan(const LevelGroup &g)
 {
     QStringList parts;
-    for (const auto &e : g->_levelStoreges)
+    for (const auto &e : g._levelStoreges)
         parts << QStringLiteral("%1%2").arg(int(e._levelObjType)).arg(e.storedCount);
     return parts.join(u' ');
 }
 
-// Tiles of different rows or blocks never overlap, and each lies in its block.
-void checkNoOverlap(LevelManager *m)
+// Drawn tiles never overlap, each lies in its block's row area, and the
+// blocks stand one below the other.
+void checkNoOverlap(GameHarness &h)
 {
     QList<QRectF> rects;
-    for (const auto &g : m->_levelGroups) {
-        const QRectF area = sceneRect(g->groupRect).adjusted(-0.5, -0.5, 0.5, 0.5);
-        for (const auto &row : g->LevelStorageManagers)
-            for (auto *t : row->tiles()) {
-                const QRectF r = sceneRect(t);
-                QVERIFY2(area.contains(r), qPrintable(t->Cat->name + " leaves its block"));
-                QVERIFY(r.width() > 100 && r.height() > 100);
-                rects << r;
-            }
+    const auto blocks = blockItems(h);
+    for (auto *block : blocks) {
+        const QRectF area = sceneRect(item(block, "groupRect")).adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (auto *t : items(block, "categoryTile")) {
+            const QRectF r = sceneRect(t);
+            QVERIFY2(area.contains(r), qPrintable(t->property("name").toString() + " leaves its block"));
+            QVERIFY(r.width() > 100 && r.height() > 100);
+            rects << r;
+        }
     }
     for (int a = 0; a < rects.size(); ++a)
         for (int b = a + 1; b < rects.size(); ++b) {
@@ -53,8 +50,8 @@ void checkNoOverlap(LevelManager *m)
             QVERIFY2(both.width() < 0.5 || both.height() < 0.5,
                      qPrintable(QStringLiteral("tiles %1 and %2 overlap").arg(a).arg(b)));
         }
-    for (int g = 0; g + 1 < m->_levelGroups.size(); ++g)
-        QVERIFY(sceneRect(m->_levelGroups[g]).bottom() <= sceneRect(m->_levelGroups[g + 1]).top() + 0.5);
+    for (int g = 0; g + 1 < blocks.size(); ++g)
+        QVERIFY(sceneRect(blocks[g]).bottom() <= sceneRect(blocks[g + 1]).top() + 0.5);
 }
 }  // namespace
 
@@ -101,23 +98,33 @@ private slots:
         auto *m = start(madeUpContent(n), seed);
         QVERIFY(m);
         QCOMPARE(m->_levelGroups.size(), 1);
-        auto *g = m->_levelGroups[0].data();
-        const auto &planned = g->_levelStoreges;
-        QCOMPARE(g->LevelStorageManagers.size(), planned.size());
+        const auto &g = m->_levelGroups.at(0);
+        const auto &planned = g._levelStoreges;
+        QCOMPARE(g.LevelStorageManagers.size(), planned.size());
+        const double unit = h->platform().metrics().unit();
+        auto *area = item(blockItems(*h).value(0), "groupRect");
+        QVERIFY(area);
 
         // Every category once, in block order, row by row, left to right.
         QList<int> expectedIds;
         for (int i = 1; i <= n; ++i)
             expectedIds << i;
         QCOMPARE(tileIds(*h), expectedIds);
-        for (auto *t : m->allTiles())
-            QCOMPARE(t->title->property("text").toString(), t->Cat->name);
+        for (int id : expectedIds)
+            QCOMPARE(item(tileItem(*h, id), "tileName")->property("text").toString(), tile(*h, id).Cat->name);
 
         if (n == 1) {
             QCOMPARE(plan(g), QStringLiteral("01"));
+            // The block's one row is its single storage: 680 high, at -400,
+            // with one tall centred tile (not a Top row of one).
+            QVERIFY(g.LevelStorageManagers[0].singleStorage);
+            QCOMPARE(g.LevelStorageManagers[0].localPosition, QVector3D(0, -400, 0));
             // Block heights are reference units; the item measures window pixels.
-            QCOMPARE(g->groupRect->height(), 680.0 * h->platform().metrics().unit());
-            QCOMPARE(g->LevelStorageManagers[0]->localPosition(), QVector3D(0, -400, 0));
+            QCOMPARE(area->height(), 680.0 * unit);
+            auto *only = tileItem(*h, 1);
+            QCOMPARE(only->property("tileStyle").toInt(), 2);
+            QCOMPARE(only->height(), 520.0 * unit);
+            QCOMPARE(only->y(), (400.0 - 450.0 + 60.0) * unit);
         } else {
             int tiles = 0;
             for (const auto &e : planned)
@@ -139,17 +146,25 @@ private slots:
             const auto replay = LevelGroup::PlanRows(n, [&] { return draws.isEmpty() ? -1 : draws.takeFirst(); });
             QVERIFY(draws.isEmpty());
             QCOMPARE(replay, planned);
-            QCOMPARE(g->groupRect->height(),
-                     LevelGroup::BlockHeight(int(planned.size())) * h->platform().metrics().unit());
+            QCOMPARE(area->height(), LevelGroup::BlockHeight(int(planned.size())) * unit);
             const auto ys = LevelGroup::RowPositions(planned);
+            int next = 1;
             for (int k = 0; k < planned.size(); ++k) {
-                auto *row = g->LevelStorageManagers[k].data();
-                QCOMPARE(row->localPosition(), QVector3D(0, float(ys[k]), 0));
-                QCOMPARE(row->tiles().size(), planned[k].storedCount);
-                QCOMPARE(row->catInStorage.size(), planned[k].storedCount);
+                const auto &row = g.LevelStorageManagers[k];
+                QVERIFY(!row.singleStorage);
+                QCOMPARE(row.localPosition, QVector3D(0, float(ys[k]), 0));
+                QCOMPARE(row.catInStorage.size(), planned[k].storedCount);
+                // The row's tiles are drawn at its position, side by side.
+                for (int slot = 0; slot < planned[k].storedCount; ++slot, ++next) {
+                    auto *drawn = tileItem(*h, next);
+                    QCOMPARE(drawn->y(), (-ys[k] - 450.0 + 60.0) * unit);
+                    QCOMPARE(drawn->width() < area->width() / 2, planned[k].storedCount == 2);
+                    if (slot == 1)
+                        QVERIFY(drawn->x() > tileItem(*h, next - 1)->x());
+                }
             }
         }
-        checkNoOverlap(m);
+        checkNoOverlap(*h);
     }
 
     // The random counts really vary with the seed, and a seed replays its plan.
@@ -167,7 +182,7 @@ private slots:
         for (quint32 seed = 1; seed <= 16 && plans.size() < 2; ++seed) {
             auto *m = start(madeUpContent(n), seed);
             QVERIFY(m);
-            const QString first = plan(m->_levelGroups[0]);
+            const QString first = plan(m->_levelGroups.at(0));
             plans << first;
             // The Top row of two with the last category in a Middle row of one.
             if (n == 3 && first == QStringLiteral("02 11")) {
@@ -175,7 +190,7 @@ private slots:
                 h->screenshot("Level-phone-three-categories-top-pair.png");
             }
             m = start(madeUpContent(n), seed);
-            QCOMPARE(plan(m->_levelGroups[0]), first);
+            QCOMPARE(plan(m->_levelGroups.at(0)), first);
         }
         QVERIFY2(plans.size() >= 2, qPrintable(QStringList(plans.values()).join(" / ")));
     }
@@ -228,9 +243,15 @@ private slots:
             QVERIFY(m);
             h->step(0.2);
             QCOMPARE(m->allTiles().size(), levels.size());
-            for (auto *t : m->allTiles()) {
+            const auto drawn = items(h->platform().screens().currentScreen(), "categoryTile");
+            QCOMPARE(drawn.size(), levels.size());
+            for (auto *t : drawn) {
+                auto *title = item(t, "tileName");
+                auto *description = item(t, "tileDescription");
+                const QString name = t->property("name").toString();
+                const QString descriptionText = t->property("description").toString();
                 const QRectF tileRect = sceneRect(t).adjusted(-0.5, -0.5, 0.5, 0.5);
-                for (auto *text : {t->title, t->description}) {
+                for (auto *text : {title, description}) {
                     const QString what = QStringLiteral("\"%1\" (%2 tile %3x%4)")
                                              .arg(text->property("text").toString(), t->property("tileStyle").toString())
                                              .arg(t->width()).arg(t->height());
@@ -243,16 +264,16 @@ private slots:
                              qPrintable(what + " is too tall"));
                 }
                 // At its own size the description needs no more lines than its box holds.
-                const QFont font = t->description->property("font").value<QFont>();
+                const QFont font = description->property("font").value<QFont>();
                 const QFontMetricsF metrics(font);
-                const double lines = metrics.boundingRect(QRectF(0, 0, t->description->width(), 1e6), Qt::TextWordWrap,
-                                                          t->categoryDescription()).height() / metrics.lineSpacing();
+                const double lines = metrics.boundingRect(QRectF(0, 0, description->width(), 1e6), Qt::TextWordWrap,
+                                                          descriptionText).height() / metrics.lineSpacing();
                 const double needed = std::round(lines) * metrics.lineSpacing() * 1.05;
-                QVERIFY2(needed <= t->description->height() + 0.5,
+                QVERIFY2(needed <= description->height() + 0.5,
                          qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3")
-                                        .arg(t->categoryDescription()).arg(needed).arg(t->description->height())));
-                const QFont nameFont = t->title->property("font").value<QFont>();
-                if (QFontMetricsF(nameFont).horizontalAdvance(t->categoryName()) > t->title->width())
+                                        .arg(descriptionText).arg(needed).arg(description->height())));
+                const QFont nameFont = title->property("font").value<QFont>();
+                if (QFontMetricsF(nameFont).horizontalAdvance(name) > title->width())
                     ++shrunkNames;
             }
         }
@@ -274,32 +295,35 @@ private slots:
         auto *m = start(levelfixture::shippedContent(), 1, tablet);
         QVERIFY(m);
         QCOMPARE(m->_levelGroups.size(), 2);
-        for (const auto &g : m->_levelGroups) {
-            QCOMPARE(g->bookMockupGroup->opacity(), tablet ? 0.0 : 1.0);
-            QCOMPARE(g->gradientObj->isEnabled(), !tablet);
-            QCOMPARE(GameHarness::shown(g->gradientObj), !tablet);
+        const auto blocks = blockItems(*h);
+        QCOMPARE(blocks.size(), 2);
+        for (auto *block : blocks) {
+            QCOMPARE(item(block, "bookMockup")->opacity(), tablet ? 0.0 : 1.0);
+            QCOMPARE(item(block, "groupGlow")->isEnabled(), !tablet);
+            QCOMPARE(GameHarness::shown(item(block, "groupGlow")), !tablet);
         }
-        QCOMPARE(m->_levelGroups[0]->titleText->property("text").toString(), QStringLiteral("Game night"));
-        QCOMPARE(m->_levelGroups[1]->titleText->property("text").toString(), QStringLiteral("Inner circle"));
+        QCOMPARE(item(blocks[0], "groupTitle")->property("text").toString(), QStringLiteral("Game night"));
+        QCOMPARE(item(blocks[1], "groupTitle")->property("text").toString(), QStringLiteral("Inner circle"));
         h->step(0.2);
-        checkNoOverlap(m);
+        checkNoOverlap(*h);
         // Every tile shows its colour and picture.
-        for (auto *t : m->allTiles()) {
-            QCOMPARE(t->bg->property("color").value<QColor>(), t->Cat->color.toQColor());
-            QCOMPARE(t->icon->property("source").toUrl(), QUrl(t->Cat->sprite.source));
-            QCOMPARE(t->icon->property("status").toInt(), 1);  // Image.Ready
+        for (const auto &t : m->allTiles()) {
+            auto *drawn = tileItem(*h, t.Cat->old_id);
+            QCOMPARE(item(drawn, "tileColour")->property("color").value<QColor>(), t.Cat->color.toQColor());
+            QCOMPARE(item(drawn, "tilePicture")->property("source").toUrl(), QUrl(t.Cat->sprite.source));
+            QCOMPARE(item(drawn, "tilePicture")->property("status").toInt(), 1);  // Image.Ready
         }
         const QImage img = h->screenshot(shot);
         QVERIFY(!img.isNull());
 
         // The second block, some tiles off and a warning open, for people to check.
         const QString base = shot.chopped(4);
-        scrollTo(*h, m->_levelGroups[1]);
+        scrollTo(*h, blocks[1]);
         h->screenshot(base + "-friends.png");
         for (int id : {2, 3, 5})
             QVERIFY(pressTile(*h, id));
         h->step(0.2);
-        scrollTo(*h, tile(*h, 1));
+        scrollTo(*h, tileItem(*h, 1));
         h->screenshot(base + "-some-off.png");
         QVERIFY(pressTile(*h, 3));
         h->screenshot(base + "-couple-warning.png");

@@ -5,14 +5,9 @@
 #include "CategoriesKeys.h"
 #include "GameData.h"
 #include "JsonHelper.h"
-#include "Ui.h"
 #include "GameHarness.h"
-#include "LevelElement.h"
 #include "LevelFixture.h"
-#include "LevelGroup.h"
 #include "LevelManager.h"
-#include "LevelStorageManager.h"
-#include "PanelGroup.h"
 #include "VelmoPlugins.h"
 
 #include <QJsonArray>
@@ -27,16 +22,23 @@ namespace {
 constexpr int Couple = 3;
 constexpr int Outdoor = 6;
 
-bool overlayShown(LevelManager *m)
+QString closeName(GameHarness &h)
 {
-    return m->warningGroup && m->warningGroup->opacity() == 1.0 && m->warningGroup->interactive()
-        && m->warningGroup->catchesTouches();
+    return h.platform().localisation().term("Level/close warning");
 }
 
-bool overlayHidden(LevelManager *m)
+// The warning overlay is up (at once: shown, interactive, catching touches)
+// and a person sees its close control; or it is gone with that control.
+bool overlayShown(GameHarness &h, LevelManager *m)
 {
-    return m->warningGroup && m->warningGroup->opacity() == 0.0 && !m->warningGroup->interactive()
-        && !m->warningGroup->catchesTouches();
+    const auto *w = m->warningGroup();
+    return w->opacity() == 1.0 && w->interactive() && w->catchesTouches() && h.find(closeName(h));
+}
+
+bool overlayHidden(GameHarness &h, LevelManager *m)
+{
+    const auto *w = m->warningGroup();
+    return w->opacity() == 0.0 && !w->interactive() && !w->catchesTouches() && !h.find(closeName(h));
 }
 
 QList<QJsonObject> pushTags(GameHarness &h, const QString &key)
@@ -101,17 +103,20 @@ private slots:
         // Nothing is saved or handed over before a change or play.
         QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
         QVERIFY(!GameData::selectedCategories());
-        QVERIFY(overlayHidden(m));
-        QVERIFY(GameHarness::shown(m->playButtonGroup));
+        QVERIFY(overlayHidden(*h, m));
+        QVERIFY(m->canPlay());
+        QVERIFY(h->find("Play"));
         QCOMPARE(h->platform().preferences().getInt(CategoriesKeys::SceneOpened), 1);
         QCOMPARE(pushTags(*h, CategoriesKeys::SceneOpened).size(), 1);
 
         // The covers of selected tiles fade out over 0.1 s.
-        auto *cover = tile(*h, 1)->notSelectedGroup;
+        auto *cover = item(tileItem(*h, 1), "tileCover");
+        QVERIFY(cover);
         h->step(0.05);
         QVERIFY2(cover->opacity() > 0.0 && cover->opacity() < 1.0, qPrintable(QString::number(cover->opacity())));
         h->step(0.1);
         QCOMPARE(cover->opacity(), 0.0);
+        QCOMPARE(tile(*h, 1).notSelectedGroup->opacity(), 0.0);
         QVERIFY(h->find("Category Warm-up, selected"));
         QVERIFY(h->find("Play"));
     }
@@ -134,10 +139,12 @@ private slots:
         QFETCH(QString, afterTappingOne);
         auto *m = start(saved);
         QVERIFY(m);
+        // Every category of the content has its one tile; a saved id without one gets none.
+        QCOMPARE(tileIds(*h), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
         QCOMPARE(selectedIds(*h), selected);
         h->step(0.2);
         for (int id = 1; id <= 8; ++id)
-            QCOMPARE(tile(*h, id)->notSelectedGroup->opacity(), selected.contains(id) ? 0.0 : 1.0);
+            QCOMPARE(item(tileItem(*h, id), "tileCover")->opacity(), selected.contains(id) ? 0.0 : 1.0);
         // The saved text stays as it was until the first change.
         QCOMPARE(savedSelection(*h), saved);
         QVERIFY(pressTile(*h, 1));
@@ -163,18 +170,21 @@ private slots:
         };
         for (const auto &[id, key] : steps) {
             QVERIFY2(pressTile(*h, id), qPrintable(QString::number(id)));
-            QVERIFY(overlayHidden(m));
+            QVERIFY(overlayHidden(*h, m));
             QCOMPARE(savedSelection(*h), key);
             QCOMPARE(m->listPreselected, (JsonHelper::readBackList<int, QList<int>>(key).value()));
-            QVERIFY(m->playButtonGroup->isVisible());
+            QVERIFY(h->find("Play"));
+            QVERIFY(!h->find("Pick at least one category"));
         }
+        // With everything off, play goes and a line says what is missing in its place.
         QVERIFY(pressTile(*h, 2));
         QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
-        QVERIFY(!m->playButtonGroup->isVisible());
         QVERIFY(!h->find("Play"));
+        QVERIFY(h->find("Pick at least one category"));
         QVERIFY(pressTile(*h, 5));
         QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[5]})"));
         QVERIFY(h->find("Play"));
+        QVERIFY(!h->find("Pick at least one category"));
         QVERIFY(pressTile(*h, 5));
 
         m = reopen();
@@ -201,69 +211,75 @@ private slots:
         QFETCH(bool, selects);
         auto *m = start(R"({"array":[1]})");
         QVERIFY(m);
-        auto *t = tile(*h, oldId);
-        auto *own = oldId == Couple ? m->coupleWarningGroup : m->outdoorWarningGroup;
-        auto *other = oldId == Couple ? m->outdoorWarningGroup : m->coupleWarningGroup;
-        auto *image = oldId == Couple ? m->coupleImage : m->outdoorImage;
+        const auto cat = tile(*h, oldId).Cat;
+        auto *own = oldId == Couple ? m->coupleWarningGroup() : m->outdoorWarningGroup();
+        auto *other = oldId == Couple ? m->outdoorWarningGroup() : m->coupleWarningGroup();
+        const QString heading = oldId == Couple ? "Just for couples" : "Time to go outside";
+        const QString otherHeading = oldId == Couple ? "Time to go outside" : "Just for couples";
+        auto isSelect = [&] { return tile(*h, oldId).isSelect; };
 
         QVERIFY(pressTile(*h, oldId));
-        QVERIFY(overlayShown(m));
+        QVERIFY(overlayShown(*h, m));
         QCOMPARE(own->opacity(), 1.0);
         QCOMPARE(other->opacity(), 0.0);
-        QVERIFY(!t->Cat->sprite.isNull());
-        QCOMPARE(image->property("source").toUrl(), QUrl(t->Cat->sprite.source));
-        QVERIFY(!t->isSelect());
+        QVERIFY(h->find(heading));
+        QVERIFY(!h->find(otherHeading));
+        QVERIFY(!cat->sprite.isNull());
+        QCOMPARE(oldId == Couple ? m->couplePicture() : m->outdoorPicture(), QUrl(cat->sprite.source));
+        QVERIFY(!isSelect());
         QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[1]})"));
         // While the overlay is open a tap on a tile goes to the overlay.
-        scrollTo(*h, tile(*h, 2));
-        QVERIFY(h->pressItem(tile(*h, 2)->selectedArea));
-        QVERIFY(!tile(*h, 2)->isSelect());
+        scrollTo(*h, tileItem(*h, 2));
+        QVERIFY(h->pressItem(tileItem(*h, 2)));
+        QVERIFY(!tile(*h, 2).isSelect);
 
         QVERIFY(h->press(answer));
-        QVERIFY(overlayHidden(m));
-        QCOMPARE(t->isSelect(), selects);
+        QVERIFY(overlayHidden(*h, m));
+        QCOMPARE(isSelect(), selects);
         const QString withIt = QStringLiteral(R"({"array":[1,%1]})").arg(oldId);
         QCOMPARE(savedSelection(*h), selects ? withIt : QStringLiteral(R"({"array":[1]})"));
 
         // In this visit the tile switches without a warning from now on.
         QVERIFY(pressTile(*h, oldId));
-        QVERIFY(overlayHidden(m));
-        QCOMPARE(t->isSelect(), !selects);
+        QVERIFY(overlayHidden(*h, m));
+        QCOMPARE(isSelect(), !selects);
         QVERIFY(pressTile(*h, oldId));
-        QVERIFY(overlayHidden(m));
-        QCOMPARE(t->isSelect(), selects);
+        QVERIFY(overlayHidden(*h, m));
+        QCOMPARE(isSelect(), selects);
         // The other warning is still to come in this visit.
         const int otherId = oldId == Couple ? Outdoor : Couple;
         QVERIFY(pressTile(*h, otherId));
-        QVERIFY(overlayShown(m));
+        QVERIFY(overlayShown(*h, m));
         QCOMPARE(other->opacity(), 1.0);
         QCOMPARE(own->opacity(), 0.0);
+        QVERIFY(h->find(otherHeading));
+        QVERIFY(!h->find(heading));
         QVERIFY(h->press("Not now"));
 
         // The next visit warns again (once the tile is off).
         m = reopen();
         QVERIFY(m);
-        if (tile(*h, oldId)->isSelect())
+        if (tile(*h, oldId).isSelect)
             QVERIFY(pressTile(*h, oldId));
-        QVERIFY(overlayHidden(m));
+        QVERIFY(overlayHidden(*h, m));
         QVERIFY(pressTile(*h, oldId));
-        QVERIFY(overlayShown(m));
+        QVERIFY(overlayShown(*h, m));
     }
 
-    // Accepting binds fresh handlers each time: one warning, one selection.
-    void warningHandlersDoNotPileUp()
+    // The OK of a warning selects the category of that warning alone, even
+    // after another warning was open in the same visit.
+    void acceptSelectsOnlyItsCategory()
     {
         auto *m = start(R"({"array":[1]})");
         QVERIFY(m);
         QVERIFY(pressTile(*h, Couple));
         QVERIFY(h->press("Not now"));
         QVERIFY(pressTile(*h, Outdoor));
-        QCOMPARE(ui::clickHandlerCount(m->okOutdoor), 1);
-        QCOMPARE(ui::clickHandlerCount(m->okCouple), 0);
-        QCOMPARE(ui::clickHandlerCount(m->closeWarning), 1);
+        QVERIFY(h->find("Time to go outside"));
+        QVERIFY(!h->find("Just for couples"));
         QVERIFY(h->press("Add it"));
         QCOMPARE(selectedIds(*h), (QList<int>{1, 6}));
-        QVERIFY(overlayHidden(m));
+        QVERIFY(overlayHidden(*h, m));
     }
 
     void selectAllWithoutWarnings()
@@ -273,10 +289,10 @@ private slots:
         // Only the first block offers the control.
         QCOMPARE(h->findAll("Select all: Game night").size(), 1);
         QVERIFY(!h->find("Select all: Inner circle"));
-        QVERIFY(!m->_levelGroups[1]->selectAllButton->isVisible());
+        QVERIFY(!m->_levelGroups.at(1).canSelectAll);
         scrollTo(*h, h->find("Select all: Game night"));
         QVERIFY(h->press("Select all: Game night"));
-        QVERIFY(overlayHidden(m));
+        QVERIFY(overlayHidden(*h, m));
         QCOMPARE(selectedIds(*h), (QList<int>{1, 2, 3, 4, 5}));
         QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[1,2,3,4,5]})"));
         // Select-all leaves the couple warning unshown for this visit's taps.
@@ -291,20 +307,26 @@ private slots:
         QCOMPARE(m->_levelGroups.size(), 3);
         const QList<QList<int>> expected = {{11, 13}, {12}, {14}};
         const QStringList titles = {"Game night", "Inner circle", ""};
+        const auto blocks = blockItems(*h);
+        QCOMPARE(blocks.size(), 3);
         for (int g = 0; g < 3; ++g) {
-            auto *group = m->_levelGroups[g].data();
+            const auto &group = m->_levelGroups.at(g);
             QList<int> ids;
-            for (const auto &c : group->categoriesInGroup)
+            for (const auto &c : group.categoriesInGroup)
                 ids << c->old_id;
             QCOMPARE(ids, expected[g]);
             // A term missing from the table gives an empty title.
-            QCOMPARE(group->titleText->property("text").toString(), titles[g]);
-            QCOMPARE(group->selectAllButton->isVisible(), g == 0);
+            QCOMPARE(group.groupTitle, titles[g]);
+            QCOMPARE(item(blocks[g], "groupTitle")->property("text").toString(), titles[g]);
+            QCOMPARE(group.canSelectAll, g == 0);
         }
+        QVERIFY(h->find("Select all: Game night"));
+        QVERIFY(!h->find("Select all: Inner circle"));
+        QVERIFY(!h->find("Select all: "));
         QCOMPARE(tileIds(*h), (QList<int>{11, 13, 12, 14}));
         // Blocks are stacked in the holder in the same order.
-        QVERIFY(m->_levelGroups[0]->y() < m->_levelGroups[1]->y());
-        QVERIFY(m->_levelGroups[1]->y() < m->_levelGroups[2]->y());
+        QVERIFY(blocks[0]->y() < blocks[1]->y());
+        QVERIFY(blocks[1]->y() < blocks[2]->y());
     }
 
     void playHandsOverSelection()
@@ -314,7 +336,7 @@ private slots:
         QVERIFY(pressTile(*h, 5));
         QVERIFY(pressTile(*h, 2));
         QVERIFY(!GameData::selectedCategories());
-        scrollTo(*h, tile(*h, 1));
+        scrollTo(*h, tileItem(*h, 1));
         QVERIFY(h->press("Play"));
         const auto selected = GameData::selectedCategories();
         QVERIFY(selected);
@@ -336,11 +358,14 @@ private slots:
     {
         auto *m = start(R"({"array":[99]})");
         QVERIFY(m);
-        QVERIFY(m->playButtonGroup->isVisible());  // the layout's visibility until a change
-        m->GoGame();
+        // Play keeps the layout's look until the first change, so it is there to press.
+        QVERIFY(!h->find("Pick at least one category"));
+        QVERIFY(h->press("Play"));
         QVERIFY(GameData::selectedCategories());
         QVERIFY(GameData::selectedCategories()->isEmpty());
-        QVERIFY(!m->playButtonGroup->isVisible());
+        QVERIFY(!m->canPlay());
+        QVERIFY(!h->find("Play"));
+        QVERIFY(h->find("Pick at least one category"));
         QCOMPARE(savedSelection(*h), QStringLiteral("<absent>"));
         QVERIFY(pushTags(*h, CategoriesKeys::PlayerNumber).isEmpty());
         h->stepFrames(2);
@@ -373,11 +398,11 @@ private slots:
         QVERIFY(m);
         if (warningOf) {
             QVERIFY(pressTile(*h, warningOf));
-            QVERIFY(overlayShown(m));
+            QVERIFY(overlayShown(*h, m));
             QTest::keyClick(h->window(), Qt::Key_Escape);
             h->stepFrames(2);
-            QVERIFY(overlayHidden(m));
-            QVERIFY(!tile(*h, warningOf)->isSelect());
+            QVERIFY(overlayHidden(*h, m));
+            QVERIFY(!tile(*h, warningOf).isSelect);
             QCOMPARE(savedSelection(*h), QStringLiteral(R"({"array":[1]})"));
             QCOMPARE(h->screenName(), QStringLiteral("Level"));
         }
@@ -403,21 +428,26 @@ private slots:
         QVERIFY(h->press("Close own questions"));
         h->stepFrames(2);
         QVERIFY(h->find("Write your own question"));
-        QVERIFY(overlayHidden(m));
+        QVERIFY(overlayHidden(*h, m));
     }
 
-    // Group titles, tile names and the warning come in the current language
-    // (with that language's content).
+    // Group titles, tile names, the warning and the line in play's place come
+    // in the current language (with that language's content).
     void localisedTexts_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("tileName");
         QTest::addColumn<QString>("accept");
-        QTest::newRow("French") << "French" << QStringList{"Ambiance", "Entre potes"} << "Catégorie Échauffement, non choisie" << "L'ajouter";
-        QTest::newRow("Italian") << "Italian" << QStringList{"Per ogni compagnia", "Tra amici"} << "Categoria Riscaldamento, non scelta" << "Aggiungila";
-        QTest::newRow("Spanish") << "Spanish" << QStringList{"De juerga", "En confianza"} << "Categoría Rompehielos, no elegida" << "Añadirla";
-        QTest::newRow("German") << "German" << QStringList{"Feierlaune", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt" << "Hinzufügen";
+        QTest::addColumn<QString>("pickOne");
+        QTest::newRow("French") << "French" << QStringList{"Ambiance", "Entre potes"} << "Catégorie Échauffement, non choisie"
+                                << "L'ajouter" << "Choisis au moins une catégorie";
+        QTest::newRow("Italian") << "Italian" << QStringList{"Per ogni compagnia", "Tra amici"} << "Categoria Riscaldamento, non scelta"
+                                 << "Aggiungila" << "Scegli almeno una categoria";
+        QTest::newRow("Spanish") << "Spanish" << QStringList{"De juerga", "En confianza"} << "Categoría Rompehielos, no elegida"
+                                 << "Añadirla" << "Elige al menos una categoría";
+        QTest::newRow("German") << "German" << QStringList{"Feierlaune", "Unter Freunden"} << "Kategorie Aufwärmrunde, nicht ausgewählt"
+                                << "Hinzufügen" << "Wähle mindestens eine Kategorie";
     }
     void localisedTexts()
     {
@@ -425,6 +455,7 @@ private slots:
         QFETCH(QStringList, titles);
         QFETCH(QString, tileName);
         QFETCH(QString, accept);
+        QFETCH(QString, pickOne);
         h.reset();
         GameData::resetForTests();
         GameHarness::Options o;
@@ -437,15 +468,22 @@ private slots:
         QVERIFY(h->open("Level"));
         auto *m = manager(*h);
         QVERIFY(m);
-        QCOMPARE(m->_levelGroups[0]->titleText->property("text").toString(), titles[0]);
-        QCOMPARE(m->_levelGroups[1]->titleText->property("text").toString(), titles[1]);
+        QCOMPARE(m->_levelGroups.at(0).groupTitle, titles[0]);
+        QCOMPARE(m->_levelGroups.at(1).groupTitle, titles[1]);
+        QVERIFY(h->find(titles[0]));
         QVERIFY(h->find(tileName));
         h->step(0.2);
         h->screenshot(QStringLiteral("Level-%1.png").arg(language));
         QVERIFY(pressTile(*h, Outdoor));
-        QVERIFY(overlayShown(m));
+        QVERIFY(overlayShown(*h, m));
         QVERIFY(h->find(accept));
         h->screenshot(QStringLiteral("Level-%1-outdoor-warning.png").arg(language));
+        QVERIFY(h->press(closeName(*h)));
+        QVERIFY(!h->find(pickOne));
+        QVERIFY(pressTile(*h, 2));
+        QVERIFY(h->find(pickOne));
+        h->step(0.2);
+        h->screenshot(QStringLiteral("Level-%1-nothing-selected.png").arg(language));
     }
 
     // A second live LevelManager removes its own object.

@@ -1,6 +1,9 @@
 // The row plan of a category block and the placement of its rows: kinds and
 // tile counts for 1 to 9 categories with every random count forced to 1 and
-// to 2, the number of random draws, the steps between rows and the heights.
+// to 2, the number of random draws, the steps between rows and the heights;
+// and a block built from its categories (rows, positions, which categories
+// each row takes, the single storage of a block of one), all without a window.
+#include "GameData.h"
 #include "LevelGroup.h"
 
 #include <QTest>
@@ -19,6 +22,35 @@ QString describe(const QList<LevelStorege> &plan)
         parts << QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(e.storedCount);
     }
     return parts.join(u' ');
+}
+
+// "T[1 2]@-450": kind letter, the old_id of each category and the y of each built row.
+QString describe(const QList<LevelStorageManager> &rows)
+{
+    QStringList parts;
+    for (const auto &r : rows) {
+        const auto kind = r.entry._levelObjType;
+        QStringList ids;
+        for (const auto &c : r.catInStorage)
+            ids << QString::number(c->old_id);
+        parts << QStringLiteral("%1[%2]@%3")
+                     .arg(r.singleStorage ? QStringLiteral("single")
+                          : kind == LevelObjType::Top ? QStringLiteral("T") : kind == LevelObjType::Middle ? QStringLiteral("M") : QStringLiteral("B"),
+                          ids.join(u' '))
+                     .arg(r.localPosition.y());
+    }
+    return parts.join(u' ');
+}
+
+QList<CategoryPtr> categories(int n)
+{
+    QList<CategoryPtr> out;
+    for (int i = 1; i <= n; ++i) {
+        auto c = std::make_shared<ZibClass::Category>();
+        c->old_id = i;
+        out << c;
+    }
+    return out;
 }
 }  // namespace
 
@@ -90,6 +122,50 @@ private slots:
         // Top 1, Middle 2, Bottom 2 (drawn), Top 1 (drawn), Middle 2, Bottom 1.
         QCOMPARE(describe(plan), QStringLiteral("T1 M2 B2 T1 M2 B1"));
         QVERIFY(script.isEmpty());
+    }
+
+    void blockFromCategories_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("randomCount");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("height");
+        // One category: its own row template, not a Top row of one.
+        QTest::newRow("1") << 1 << 1 << "single[1]@-400" << 680;
+        QTest::newRow("2") << 2 << 1 << "T[1 2]@-450" << 627;
+        QTest::newRow("3 ones") << 3 << 1 << "T[1]@-450 M[2 3]@-880" << 1134;
+        QTest::newRow("3 twos") << 3 << 2 << "T[1 2]@-450 M[3]@-880" << 1134;
+        QTest::newRow("4") << 4 << 2 << "T[1]@-450 M[2 3]@-880 B[4]@-1310" << 1641;
+        QTest::newRow("7 twos") << 7 << 2 << "T[1]@-450 M[2 3]@-880 B[4 5]@-1310 T[6 7]@-1850" << 2148;
+        QTest::newRow("none") << 0 << 1 << "" << 0;
+    }
+    void blockFromCategories()
+    {
+        QFETCH(int, n);
+        QFETCH(int, randomCount);
+        QFETCH(QString, rows);
+        QFETCH(int, height);
+        LevelGroup block;
+        // Without a group text the title stays empty (and no term is read).
+        block.InitLevelInsideGroup(QString(), categories(n), true, [&] { return randomCount; });
+        QCOMPARE(describe(block.LevelStorageManagers), rows);
+        QCOMPARE(block.blockHeight, height);
+        QCOMPARE(block.LevelStorageManagers.size(), block._levelStoreges.size());
+        QCOMPARE(block.groupTitle, QString());
+        QVERIFY(block.canSelectAll);
+    }
+
+    // The decoration is for phones only.
+    void decoratedOnPhones()
+    {
+        LevelGroup block;
+        GameData::setIsTablet(true);
+        block.InitLevelInsideGroup(QString(), categories(2), false, [] { return 1; });
+        QVERIFY(!block.decorated);
+        QVERIFY(!block.canSelectAll);
+        GameData::setIsTablet(false);
+        block.InitLevelInsideGroup(QString(), categories(2), false, [] { return 1; });
+        QVERIFY(block.decorated);
     }
 
     void step_data()

@@ -247,6 +247,21 @@ bool GameHarness::type(const QString &name, const QString &text, bool finish)
     return true;
 }
 
+bool GameHarness::resize(const QSize &size)
+{
+    if (!window())
+        return false;
+    window()->resize(size);
+    QElapsedTimer real;
+    real.start();
+    while (window()->size() != size && real.elapsed() < 2000)
+        QCoreApplication::processEvents();
+    stepFrames(1);
+    if (QQuickTest::qIsPolishScheduled(window()))
+        QQuickTest::qWaitForPolish(window(), 2000);
+    return window()->size() == size;
+}
+
 QImage GameHarness::screenshot(const QString &fileName)
 {
     if (!window())

@@ -75,6 +75,10 @@ public:
         return screen ? screen->findChild<T *>() : nullptr;
     }
 
+    // Resizes the live window, as a rotation or a dragged edge does, and lets
+    // its layout settle; the screen stays as it is (nothing opens again).
+    bool resize(const QSize &size);
+
     // Renders the window and saves it as <build>/screenshots/<fileName>.
     QImage screenshot(const QString &fileName);
 

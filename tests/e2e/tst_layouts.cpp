@@ -6,6 +6,7 @@
 #include "GameData.h"
 #include "GameHarness.h"
 #include "GameplayKeys.h"
+#include "ContentPanelManager.h"
 #include "GameplayManager.h"
 #include "JsonHelper.h"
 #include "LayoutCheck.h"
@@ -19,11 +20,14 @@
 #include "PlayerScreenManager.h"
 #include "ServicesProcess.h"
 #include "Ui.h"
+#include "ZibPanelManager.h"
 
 #include <QQuickItem>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -80,17 +84,21 @@ QStringList gameProblems(QQuickWindow *window)
 {
     QStringList out;
     auto *game = GameplayManager::Instance.data();
-    if (!game || !game->zibPanelManager || !game->contentPanelManager)
+    auto *screen = game ? game->parentItem() : nullptr;
+    auto *choice = screen ? screen->findChild<ZibPanelManager *>() : nullptr;
+    auto *challenge = screen ? screen->findChild<ContentPanelManager *>() : nullptr;
+    if (!choice || !challenge)
         return {QStringLiteral("no game screen")};
+    // Each panel's group: the panel item's own.
+    auto groupOf = [](QQuickItem *panel) { return panel->findChild<PanelGroup *>(QString(), Qt::FindDirectChildrenOnly); };
     QList<QQuickItem *> panels;
-    for (QQuickItem *g : {static_cast<QQuickItem *>(game->zibPanelManager->thisGroup.data()),
-                          static_cast<QQuickItem *>(game->contentPanelManager->thisGroup.data())})
+    for (QQuickItem *g : {static_cast<QQuickItem *>(groupOf(choice)), static_cast<QQuickItem *>(groupOf(challenge))})
         if (g && GameHarness::shown(g))
             panels << g;
     QList<layoutcheck::Node> nodes;
     for (const auto &n : layoutcheck::exposed(window))
         if (n.item && GameHarness::shown(n.item) && !shownPart(n.item).isEmpty()
-            && (n.role == QAccessible::StaticText || layoutcheck::isControl(n.role)) && holds(game->parentItem(), n.item))
+            && (n.role == QAccessible::StaticText || layoutcheck::isControl(n.role)) && holds(screen, n.item))
             nodes << n;
     for (int i = 0; i < nodes.size(); ++i) {
         for (QQuickItem *panel : std::as_const(panels)) {
@@ -106,14 +114,22 @@ QStringList gameProblems(QQuickWindow *window)
                 out << QStringLiteral("\"%1\" and \"%2\" overlap").arg(nodes[i].name, nodes[j].name);
         }
     }
-    if (panels.contains(game->zibPanelManager->thisGroup.data())) {
-        auto *strip = game->zibPanelManager->levelPanelManager ? game->zibPanelManager->levelPanelManager->scrollRect.data() : nullptr;
-        for (const auto &tile : std::as_const(game->zibPanelManager->levelElementList))
-            if (strip && tile && tile->isCurrentCat()) {
-                const QRectF view = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height())).adjusted(-1, -1, 1, 1);
-                if (!view.contains(tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()))))
-                    out << QStringLiteral("the marked tile \"%1\" is not wholly in the strip's view").arg(tile->categoryName());
-            }
+    if (panels.contains(groupOf(choice))) {
+        // The marked tile shows whole in the strip's view.
+        QQuickItem *strip = ui::findChildItem(screen, QStringLiteral("stripView"));
+        const int marked = choice->levelElementList()->currentIndex();
+        QList<QQuickItem *> tiles;
+        for (QQuickItem *row : ui::findChildItem(strip, QStringLiteral("stripTiles"))->childItems())
+            for (QQuickItem *tile : row->childItems())
+                if (tile->objectName().startsWith(QLatin1String("lvl_")))
+                    tiles << tile;
+        if (strip && marked >= 0 && marked < tiles.size()) {
+            const QRectF view = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height())).adjusted(-1, -1, 1, 1);
+            QQuickItem *tile = tiles.at(marked);
+            if (!view.contains(tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()))))
+                out << QStringLiteral("the marked tile \"%1\" is not wholly in the strip's view")
+                           .arg(choice->levelElementList()->at(marked).name());
+        }
     }
     return out;
 }
@@ -128,13 +144,31 @@ class TestLayouts : public QObject {
 
     QString term(GameHarness &h, const char *key) { return h.platform().localisation().term(QString::fromLatin1(key)); }
 
-    // Checks the window as it is now for `state` and saves its screenshot.
-    void check(GameHarness &h, const QString &state, const QStringList &more = {})
+    // Checks the window as it is now for `state` and saves its screenshot. In
+    // a row that resizes live, every state is reached at the size the window
+    // opened at, then the window is resized to the row's size and checked,
+    // and it goes back for the next state: each screen and panel must follow
+    // a rotation without being opened again.
+    void check(GameHarness &h, const QString &state, const std::function<QStringList()> &more = {})
     {
+        note(state, checkedAtRowSize(h, state, [&] { return layoutcheck::problems(h.window()) + (more ? more() : QStringList()); }));
+    }
+    QStringList checkedAtRowSize(GameHarness &h, const QString &state, const std::function<QStringList()> &problems)
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, openedAt);
         h.step(0.5);  // transitions and fades have settled
-        const QSize size = h.window()->size();
-        h.screenshot(QStringLiteral("%1-%2x%3.png").arg(state).arg(size.width()).arg(size.height()));
-        note(state, layoutcheck::problems(h.window()) + more);
+        if (openedAt.isValid() && !h.resize(size))
+            return {QStringLiteral("the window could not be resized")};
+        h.step(0.5);
+        h.screenshot(QStringLiteral("%1-%2x%3%4.png").arg(state).arg(size.width()).arg(size.height())
+                         .arg(openedAt.isValid() ? QStringLiteral("-resized") : QString()));
+        const QStringList found = problems();
+        if (openedAt.isValid()) {
+            h.resize(openedAt);
+            h.step(0.5);
+        }
+        return found;
     }
 
     // What the player list's own rules see: its first row shows whole in the
@@ -201,37 +235,65 @@ class TestLayouts : public QObject {
         h.stepFrames(1);
     }
 
+    // The drawn tiles of the category screen in screen order (blocks top to
+    // bottom, each in the order of its tiles).
+    static QList<QQuickItem *> levelTiles(GameHarness &h)
+    {
+        QList<QQuickItem *> out;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            for (auto *child : item->childItems()) {
+                if (child->objectName() == QLatin1String("categoryTile"))
+                    out << child;
+                walk(child);
+            }
+        };
+        if (auto *screen = h.platform().screens().currentScreen())
+            walk(screen);
+        auto *m = h.component<LevelManager>();
+        QList<QQuickItem *> ordered;
+        for (const auto &tile : m ? m->allTiles() : QList<LevelElement>())
+            for (auto *item : std::as_const(out))
+                if (tile.Cat && item->property("old_id").toInt() == tile.Cat->old_id)
+                    ordered << item;
+        return ordered;
+    }
+    static QQuickItem *tileText(QQuickItem *tile, const char *name)
+    {
+        return tile->findChild<QQuickItem *>(QLatin1String(name));
+    }
+
     // The category screen as it opens shows the first block's title and first
     // tile whole; at the end of the list the last tile is whole too, clear of
-    // the play control; every tile's name and description lie inside the tile.
-    void checkLevelList(GameHarness &h)
+    // the play control or the line in its place; every tile's name and
+    // description lie inside the tile.
+    QStringList levelListProblems(GameHarness &h)
     {
-        const QString state = QStringLiteral("Level");
+        QStringList out;
         auto *m = h.component<LevelManager>();
         auto *flick = levelScroll(h);
-        if (!m || !flick || m->allTiles().isEmpty() || m->_levelGroups.isEmpty()) {
-            note(state, QStringLiteral("no category list"));
-            return;
-        }
+        const auto tiles = levelTiles(h);
+        if (!m || !flick || tiles.isEmpty() || m->_levelGroups.size() == 0)
+            return {QStringLiteral("no category list")};
         const QRectF view = sceneRect(flick).adjusted(-0.5, -0.5, 0.5, 0.5);
-        const auto tiles = m->allTiles();
-        if (!view.contains(sceneRect(m->_levelGroups.first()->titleText)))
-            note(state, QStringLiteral("the first block's title is not in view at the start"));
+        auto *firstTitle = h.find(m->_levelGroups.at(0).groupTitle);
+        if (!firstTitle || !view.contains(sceneRect(firstTitle)))
+            out << QStringLiteral("the first block's title is not in view at the start");
         if (!view.contains(sceneRect(tiles.first())))
-            note(state, QStringLiteral("the first tile is not whole in view at the start"));
+            out << QStringLiteral("the first tile is not whole in view at the start");
         for (auto *t : tiles)
-            for (auto *text : {t->title, t->description})
-                if (!sceneRect(t).adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(text)))
-                    note(state, QStringLiteral("\"%1\" leaves its tile").arg(text->property("text").toString()));
+            for (auto *text : {tileText(t, "tileName"), tileText(t, "tileDescription")})
+                if (!text || !sceneRect(t).adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(text)))
+                    out << QStringLiteral("\"%1\" leaves its tile").arg(text ? text->property("text").toString() : QString());
         scrollLevelTo(h, tiles.last());
         const QRectF last = sceneRect(tiles.last());
         if (!view.contains(last))
-            note(state, QStringLiteral("the last tile cannot be scrolled whole into view"));
-        auto *play = m->playButtonGroup;
-        if (play && GameHarness::shown(play) && sceneRect(play).intersected(last).height() > 0.5)
-            note(state, QStringLiteral("the play control covers the last tile"));
+            out << QStringLiteral("the last tile cannot be scrolled whole into view");
+        for (auto *foot : {h.find(term(h, "Level/play")), h.find(term(h, "Level/pick one"))})
+            if (foot && sceneRect(foot).intersected(last).height() > 0.5)
+                out << QStringLiteral("\"%1\" covers the last tile").arg(foot->property("text").toString());
         ui::setProperty(flick, "contentY", 0.0);
         h.stepFrames(1);
+        return out;
     }
 
     // Opens a content warning by tapping its tile: a selected tile goes off
@@ -239,20 +301,20 @@ class TestLayouts : public QObject {
     bool openWarning(GameHarness &h, const QString &state, int oldId)
     {
         auto *m = h.component<LevelManager>();
-        LevelElement *tile = nullptr;
-        for (auto *t : m ? m->allTiles() : QList<LevelElement *>())
-            if (t->Cat && t->Cat->old_id == oldId)
-                tile = t;
-        if (!tile) {
+        QQuickItem *drawn = nullptr;
+        for (auto *t : levelTiles(h))
+            if (t->property("old_id").toInt() == oldId)
+                drawn = t;
+        if (!m || !drawn) {
             note(state, QStringLiteral("no tile for category %1").arg(oldId));
             return false;
         }
-        scrollLevelTo(h, tile);
-        if (tile->isSelect() && !pressOrNote(h, state, tile->accessibleLabel()))
+        scrollLevelTo(h, drawn);
+        if (drawn->property("isSelect").toBool() && !pressOrNote(h, state, drawn->property("accessibleLabel").toString()))
             return false;
-        if (!pressOrNote(h, state, tile->accessibleLabel()))
+        if (!pressOrNote(h, state, drawn->property("accessibleLabel").toString()))
             return false;
-        if (m->warningGroup->opacity() < 1.0) {
+        if (m->warningGroup()->opacity() < 1.0) {
             note(state, QStringLiteral("the warning did not open"));
             return false;
         }
@@ -262,8 +324,7 @@ class TestLayouts : public QObject {
     // The generic check and the game screen's own rules.
     void checkGame(GameHarness &h, const QString &state)
     {
-        check(h, state);
-        note(state, gameProblems(h.window()));
+        note(state, checkedAtRowSize(h, state, [&] { return layoutcheck::problems(h.window()) + gameProblems(h.window()); }));
     }
 
     // Presses a control on the way to `state`; a missing one counts against it.
@@ -290,19 +351,29 @@ private slots:
         QTest::addColumn<QString>("shape");
         QTest::addColumn<bool>("tablet");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("phone") << QStringLiteral("phone") << false << QSize(432, 936);
-        QTest::newRow("small phone") << QStringLiteral("small phone") << false << QSize(360, 640);
-        QTest::newRow("tablet") << QStringLiteral("tablet") << true << QSize(768, 1000);
-        QTest::newRow("landscape") << QStringLiteral("landscape") << true << QSize(1024, 768);
-        QTest::newRow("large landscape") << QStringLiteral("large landscape") << true << QSize(1920, 1200);
+        QTest::addColumn<QSize>("openedAt");  // valid: each state is reached at this size, then resized live
+        QTest::newRow("phone") << QStringLiteral("phone") << false << QSize(432, 936) << QSize();
+        QTest::newRow("small phone") << QStringLiteral("small phone") << false << QSize(360, 640) << QSize();
+        QTest::newRow("tablet") << QStringLiteral("tablet") << true << QSize(768, 1000) << QSize();
+        QTest::newRow("landscape") << QStringLiteral("landscape") << true << QSize(1024, 768) << QSize();
+        QTest::newRow("large landscape") << QStringLiteral("large landscape") << true << QSize(1920, 1200) << QSize();
+        QTest::newRow("phone, resized from large landscape")
+            << QStringLiteral("phone, resized from large landscape") << true << QSize(432, 936) << QSize(1920, 1200);
+        QTest::newRow("tablet, rotated to landscape")
+            << QStringLiteral("tablet, rotated to landscape") << true << QSize(1024, 768) << QSize(768, 1000);
+        QTest::newRow("landscape, rotated to portrait")
+            << QStringLiteral("landscape, rotated to portrait") << true << QSize(768, 1000) << QSize(1024, 768);
+        QTest::newRow("large landscape, resized from small phone")
+            << QStringLiteral("large landscape, resized from small phone") << false << QSize(1920, 1200) << QSize(360, 640);
     }
     void everyScreenFits()
     {
         QFETCH(bool, tablet);
         QFETCH(QSize, size);
+        QFETCH(QSize, openedAt);
         m_failures.clear();
         GameHarness::Options o;
-        o.windowSize = size;
+        o.windowSize = openedAt.isValid() ? openedAt : size;
         o.device = tablet ? DeviceInfo::tablet() : DeviceInfo::phone();
         GameData::resetForTests();
         {
@@ -336,7 +407,7 @@ private slots:
         QCOMPARE(h.screenName(), QStringLiteral("Loader"));
         QVERIFY2(h.runUntil([&] { return h.screenName() == QLatin1String("Player_New"); }, 60.0, 30000),
                  qPrintable(h.screenName()));
-        check(h, QStringLiteral("Player_New"), playerListProblems(h));
+        check(h, QStringLiteral("Player_New"), [&] { return playerListProblems(h); });
         if (pressOrNote(h, QStringLiteral("Player_New-avatar-picker"), term(h, "Player/avatar of").arg(QStringLiteral("Ann")))) {
             check(h, QStringLiteral("Player_New-avatar-picker"));
             pressOrNote(h, QStringLiteral("Player_New-avatar-picker"), term(h, "Avatar/close"));
@@ -362,13 +433,12 @@ private slots:
             many << QStringLiteral("Player %1").arg(i);
         QVERIFY(writePlayers(data.path(), many));
         h.open(QStringLiteral("Player_New"));
-        check(h, QStringLiteral("Player_New-long-list"), playerListProblems(h));
+        check(h, QStringLiteral("Player_New-long-list"), [&] { return playerListProblems(h); });
         QVERIFY(writePlayers(data.path(), three));
         h.open(QStringLiteral("Player_New"));
 
         QVERIFY(h.open(QStringLiteral("Level")));
-        check(h, QStringLiteral("Level"));
-        checkLevelList(h);
+        check(h, QStringLiteral("Level"), [&] { return levelListProblems(h); });
         if (openWarning(h, QStringLiteral("Level-couple-warning"), LevelManager::CoupleOldId)) {
             check(h, QStringLiteral("Level-couple-warning"));
             pressOrNote(h, QStringLiteral("Level-couple-warning"), term(h, "Level/close warning"));
@@ -377,6 +447,16 @@ private slots:
             check(h, QStringLiteral("Level-outdoor-warning"));
             pressOrNote(h, QStringLiteral("Level-outdoor-warning"), term(h, "Level/close warning"));
         }
+        // Every tile off: play is gone and a line asks for a category in its place.
+        for (auto *t : levelTiles(h))
+            if (t->property("isSelect").toBool()) {
+                scrollLevelTo(h, t);
+                pressOrNote(h, QStringLiteral("Level-nothing-selected"), t->property("accessibleLabel").toString());
+            }
+        if (!h.find(term(h, "Level/pick one")))
+            note(QStringLiteral("Level-nothing-selected"), QStringLiteral("no line in place of play"));
+        ui::setProperty(levelScroll(h), "contentY", 0.0);
+        check(h, QStringLiteral("Level-nothing-selected"), [&] { return levelListProblems(h); });
 
         GameData::setSelectedCategories(GameData::levels());
         QVERIFY(h.open(QStringLiteral("Gameplay")));

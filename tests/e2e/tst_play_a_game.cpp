@@ -6,7 +6,7 @@
 #include "GameHarness.h"
 #include "ContentPanelManager.h"
 #include "GameplayManager.h"
-#include "LevelElementInGame.h"
+#include "ZibPanelManager.h"
 #include "ServicesProcess.h"
 
 #include <QQuickItem>
@@ -107,10 +107,11 @@ private slots:
         shownSelected.sort();
         QCOMPARE(selected, shownSelected);
         // The strip holds one tile per selected category.
-        const auto tiles = GameplayManager::Instance->zibPanelManager->levelElementList;
-        QCOMPARE(tiles.size(), selected.size());
-        for (const auto &tile : tiles)
-            QVERIFY(tile->categoryName() != QLatin1String("Party"));
+        QStringList tiles;
+        for (const auto &tile : GameplayManager::Instance->parentItem()->findChild<ZibPanelManager *>()->levelElementList()->rows())
+            tiles << tile.name();
+        tiles.sort();
+        QCOMPARE(tiles, selected);
     }
 
     void fiveTurnsArePlayed()
@@ -130,7 +131,7 @@ private slots:
             QVERIFY(challenge);
             QCOMPARE(challenge->truth, turn % 2 == 1);
             QVERIFY(game->currentCat->challenges.contains(challenge));
-            const QString shown = game->contentPanelManager->challengeText();
+            const QString shown = game->parentItem()->findChild<ContentPanelManager *>()->challengeText();
             QVERIFY(!shown.isEmpty());
             QVERIFY2(!shown.contains(QStringLiteral("{Player")), qPrintable(shown));
             QVERIFY(h->find(shown));

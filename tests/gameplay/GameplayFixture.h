@@ -2,16 +2,22 @@
 // Small builders for the game-screen tests: categories and challenges made by
 // hand, the shipped content, players (saved to the player-list file, since the
 // in-game player canvas reloads it) and an avatar table from the app's pictures.
+#include "BarePlatform.h"
 #include "Category.h"
+#include "ChallengePicker.h"
 #include "Chalenge.h"
 #include "GameData.h"
+#include "GameplayManager.h"
 #include "JsonHelper.h"
 #include "Platform.h"
 #include "Player.h"
 #include "SpecialColours.h"
+#include "Ui.h"
 
 #include <QFile>
+#include <QQuickItem>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 
 namespace fixture {
@@ -124,6 +130,55 @@ inline void twoPlayersOneCategory()
     setPlayers({player(QStringLiteral("Ann"), QStringLiteral("W"), 0), player(QStringLiteral("Bob"), QStringLiteral("M"), 1)});
     auto cat = category(1, 1, QStringLiteral("Warm-up"), QStringLiteral("4FC3F7"), plainChallenges(0, 6, 6));
     setCategories({cat}, {cat});
+}
+
+// A platform without a window for the picker and the turn rules: GameData
+// afresh, Ann (a woman) and Bob (a man) the turn's players.
+inline std::unique_ptr<BarePlatform> pickingPlatform(const QString &language = QStringLiteral("English"), quint32 seed = 3)
+{
+    auto platform = std::make_unique<BarePlatform>(language, seed);
+    GameData::resetForTests();
+    GameData::setCurrentPlayer(player(QStringLiteral("Ann"), QStringLiteral("W")));
+    GameData::setSecondPlayer(player(QStringLiteral("Bob"), QStringLiteral("M")));
+    return platform;
+}
+
+// The stored seen list of a category, oldest first.
+inline std::vector<int> storedSeen(int categoryId)
+{
+    const QString text = Platform::current().preferences().getString(ChallengePicker::SeenKey(categoryId));
+    return JsonHelper::readBackList<int>(text).value_or(std::vector<int>{});
+}
+
+// A component of the open game screen (its choice or challenge panel).
+template<class T>
+T *gameComponent()
+{
+    auto *game = GameplayManager::Instance.data();
+    return game && game->parentItem() ? game->parentItem()->findChild<T *>() : nullptr;
+}
+
+// The strip's view and the tiles it shows, in the strip's order.
+inline QQuickItem *stripView()
+{
+    auto *game = GameplayManager::Instance.data();
+    return game ? ui::findChildItem(game->parentItem(), QStringLiteral("stripView")) : nullptr;
+}
+inline QList<QQuickItem *> stripTiles()
+{
+    QList<QQuickItem *> out;
+    if (QQuickItem *container = ui::findChildItem(stripView(), QStringLiteral("stripTiles")))
+        for (QQuickItem *row : container->childItems())
+            for (QQuickItem *tile : row->childItems())
+                if (tile->objectName().startsWith(QLatin1String("lvl_")))
+                    out << tile;
+    return out;
+}
+// Swipes the strip to its end, as a finger would.
+inline void swipeStripToEnd()
+{
+    if (QQuickItem *view = stripView())
+        view->setProperty("contentX", std::max(0.0, view->property("contentWidth").toDouble() - view->width()));
 }
 
 }  // namespace fixture

@@ -7,14 +7,15 @@
 #include "GameplayFixture.h"
 #include "GameplayKeys.h"
 #include "GameplayManager.h"
-#include "LevelElementInGame.h"
-#include "LevelPanelInGameManager.h"
 #include "PlayerScreenManager.h"
 #include "LayoutCheck.h"
+#include "PanelGroup.h"
+#include "ScriptedServer.h"
 #include "ShellKeys.h"
 #include "Ui.h"
 #include "ZibPanelManager.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <functional>
 
 using namespace fixture;
@@ -35,8 +37,27 @@ class TestGameplayScreen : public QObject {
     std::unique_ptr<GameHarness> h;
 
     GameplayManager *game() const { return GameplayManager::Instance.data(); }
-    ZibPanelManager *zib() const { return game()->zibPanelManager; }
-    ContentPanelManager *content() const { return game()->contentPanelManager; }
+    ZibPanelManager *zib() const { return gameComponent<ZibPanelManager>(); }
+    ContentPanelManager *content() const { return gameComponent<ContentPanelManager>(); }
+    // The strip's tiles as the model holds them, and as they are drawn.
+    QList<LevelElementInGame> tileRows() const { return zib()->levelElementList()->rows(); }
+    static QQuickItem *tilePicture(QQuickItem *tile) { return ui::findChildItem(tile, QStringLiteral("tilePicture")); }
+    static double contentX() { return stripView()->property("contentX").toDouble(); }
+    static void scrollStripTo(double x) { stripView()->setProperty("contentX", x); }
+    // Lets the window lay out what changed (a tile added or removed) as a
+    // drawn frame does.
+    void settleLayout() const
+    {
+        if (QQuickTest::qIsPolishScheduled(h->window()))
+            QVERIFY(QQuickTest::qWaitForPolish(h->window()));
+    }
+    // The whole tile shows in the strip's view.
+    static bool inStripView(QQuickItem *tile)
+    {
+        QQuickItem *view = stripView();
+        const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).adjusted(-1, -1, 1, 1);
+        return shown.contains(tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height())));
+    }
 
     void startHarness(const QString &language = QStringLiteral("English"), quint32 seed = 7,
                       QSize size = QSize(432, 936), bool tablet = false)
@@ -70,13 +91,13 @@ class TestGameplayScreen : public QObject {
         setCategories({cat}, {cat});
         return cat;
     }
-    bool choosing() const { return zib()->thisGroup->interactive() && !content()->thisGroup->interactive(); }
+    bool choosing() const { return zib()->panel()->interactive() && !content()->panel()->interactive(); }
 
     void playTurn(const QString &choice, const QString &close = QStringLiteral("Done"))
     {
         QVERIFY2(h->press(choice), qPrintable(choice));
         h->step(0.2);
-        QVERIFY(content()->thisGroup->interactive());
+        QVERIFY(content()->panel()->interactive());
         QVERIFY2(h->press(close), qPrintable(close));
         // A like or dislike shows before the next turn.
         h->step(close == QLatin1String("Done") ? 0.2 : ContentPanelManager::AcknowledgeSeconds + 0.2);
@@ -155,17 +176,154 @@ private slots:
         GameData::resetForTests();
     }
 
-    void screenshotsOfBothPanels()
+    // What each panel draws: the choice panel's card in the turn's category
+    // colour with the current player and both choices on it, then, after
+    // truth, the challenge card in the same colour with the challenge on it
+    // and the choices gone. Screenshots of both are saved.
+    void bothPanelsAsDrawn()
     {
         startHarness();
         const auto levels = shippedContent();
         setCategories(*levels, {levels->at(0), levels->at(1), levels->at(5), levels->at(3)});
         setPlayers(threePlayers());
         openGame();
-        h->screenshot(QStringLiteral("Gameplay-screen-choice.png"));
+        const QColor colour = game()->currentCat->color.toQColor();
+        // The pixel just inside a card's rim is the category colour itself.
+        const auto rimColour = [&](const QImage &shot, QQuickItem *card) {
+            const QPointF at = card->mapToScene(QPointF(card->width() / 2, card->height() - 2.0));
+            return shot.pixelColor(at.toPoint());
+        };
+        const auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+        };
+        const QImage choice = h->screenshot(QStringLiteral("Gameplay-screen-choice.png"));
+        auto *choiceGroup = zib()->findChild<PanelGroup *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(choiceGroup);
+        QVERIFY2(near(rimColour(choice, choiceGroup), colour), qPrintable(rimColour(choice, choiceGroup).name()));
+        QVERIFY(h->find(QStringLiteral("Turn of ") + GameData::CurrentPlayer()->strname));
+        QVERIFY(h->find(QStringLiteral("Truth")) && h->find(QStringLiteral("Dare")));
+
         QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(2.0);
-        h->screenshot(QStringLiteral("Gameplay-screen-challenge.png"));
+        const QImage shown = h->screenshot(QStringLiteral("Gameplay-screen-challenge.png"));
+        QQuickItem *card = ui::findChildItem(content(), QStringLiteral("challengeCard"));
+        QVERIFY(card);
+        QVERIFY2(near(rimColour(shown, card), colour), qPrintable(rimColour(shown, card).name()));
+        QVERIFY(h->find(content()->challengeText()));
+        QCOMPARE(choiceGroup->opacity(), 0.0);
+        QVERIFY(!h->find(QStringLiteral("Dare")));
+    }
+
+    // Opening the game screen counts the opening ("Scene_Game_Opened") and
+    // starts the game's count of challenges ("ChallengeProgressInGame") at 0.
+    void openingCountsAndResetsTheGamesProgress()
+    {
+        startHarness();
+        only(plainChallenges(0, 5, 5));
+        setPlayers(threePlayers());
+        auto &prefs = h->platform().preferences();
+        prefs.setInt(GameplayKeys::SceneGameOpened, 2);
+        prefs.setInt(GameplayKeys::ChallengeProgressInGame, 7);
+        openGame();
+        QCOMPARE(prefs.getInt(GameplayKeys::SceneGameOpened), 3);
+        QCOMPARE(prefs.getInt(GameplayKeys::ChallengeProgressInGame), 0);
+        playTurn(QStringLiteral("Truth"));
+        playTurn(QStringLiteral("Dare"));
+        QCOMPARE(prefs.getInt(GameplayKeys::ChallengeProgressInGame), 2);
+        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        h->step(0.3);
+        QCOMPARE(prefs.getInt(GameplayKeys::SceneGameOpened), 4);
+        QCOMPARE(prefs.getInt(GameplayKeys::ChallengeProgressInGame), 0);
+    }
+
+    // A choice hides the choice panel at once (nothing of it is drawn in the
+    // next frame) while the challenge panel fades in over 0.1 s.
+    void choicePanelGoesAtOnce()
+    {
+        startHarness();
+        only(plainChallenges(0, 5, 5));
+        setPlayers(threePlayers());
+        openGame();
+        auto *choiceGroup = zib()->findChild<PanelGroup *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *challengeGroup = content()->findChild<PanelGroup *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(choiceGroup->opacity(), 1.0);
+        QVERIFY(h->press(QStringLiteral("Dare")));  // and one frame
+        QCOMPARE(choiceGroup->opacity(), 0.0);
+        QVERIFY(!h->find(QStringLiteral("Truth")));
+        QVERIFY(challengeGroup->opacity() > 0.0 && challengeGroup->opacity() < 1.0);
+        h->step(0.1);
+        QCOMPARE(challengeGroup->opacity(), 1.0);
+        QVERIFY(content()->panel()->takesTaps());
+    }
+
+    // A turn marks its category in the strip 0.1 s after it starts; until
+    // then the strip still marks the category of the turn before.
+    void theStripMarksTheTurnATenthLater()
+    {
+        startHarness();
+        const auto levels = shippedContent();
+        setCategories(*levels, levels->mid(0, 3));
+        setPlayers(threePlayers());
+        openGame();
+        const auto marked = [this]() -> CategoryPtr {
+            const int i = zib()->levelElementList()->currentIndex();
+            return i < 0 ? nullptr : tileRows().at(i).Category;
+        };
+        QCOMPARE(marked(), game()->currentCat);
+        int changes = 0;
+        for (int turn = 0; turn < 12 && changes < 2; ++turn) {
+            const CategoryPtr before = marked();
+            QVERIFY(h->press(QStringLiteral("Truth")));
+            h->step(0.2);
+            QVERIFY(h->press(QStringLiteral("Done")));  // the next turn starts, one frame in
+            if (game()->currentCat == before) {
+                h->step(0.2);
+                continue;
+            }
+            ++changes;
+            QCOMPARE(marked(), before);
+            h->step(0.05);
+            QCOMPARE(marked(), before);
+            h->step(0.06);
+            QCOMPARE(marked(), game()->currentCat);
+        }
+        QVERIFY2(changes == 2, "the seeded turns kept their category");
+    }
+
+    // With a strip that scrolls, a turn of another category scrolls to its
+    // tile; a turn of the same category as the turn before leaves the strip
+    // where the players left it.
+    void aTurnOfTheSameCategoryDoesNotScroll()
+    {
+        startHarness();
+        const auto levels = shippedContent();
+        setCategories(*levels, *levels);
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(zib()->levelPanelManager()->fitToContent());
+        int same = 0, other = 0;
+        for (int turn = 0; turn < 40 && (same < 1 || other < 1); ++turn) {
+            const CategoryPtr before = game()->currentCat;
+            QVERIFY(h->press(QStringLiteral("Truth")));
+            h->step(0.2);
+            // The players swipe the strip to the end away from the turn's
+            // tile, where a jump to that tile would move it.
+            if (zib()->levelElementList()->currentIndex() < 4)
+                swipeStripToEnd();
+            else
+                scrollStripTo(0.0);
+            const double swiped = contentX();
+            QVERIFY(h->press(QStringLiteral("Done")));
+            h->step(0.3);
+            if (game()->currentCat == before) {
+                ++same;
+                QCOMPARE(contentX(), swiped);
+            } else {
+                ++other;
+                QVERIFY(inStripView(stripTiles().at(zib()->levelElementList()->currentIndex())));
+            }
+        }
+        QVERIFY2(same >= 1 && other >= 1, qPrintable(QStringLiteral("same %1, other %2").arg(same).arg(other)));
     }
 
     // What the panels show is bound: every property the layout binds
@@ -192,11 +350,10 @@ private slots:
         QTest::newRow("game: buttons hide while a challenge shows") << "game" << "choose truth" << QByteArray("rateAndAddPlayerShown") << QVariant(false) << QByteArray("rateAndAddPlayerShownChanged");
         QTest::newRow("game: and come back with the next turn") << "game" << "next turn" << QByteArray("rateAndAddPlayerShown") << QVariant(true) << QByteArray("rateAndAddPlayerShownChanged");
         QTest::newRow("game: tapped category's name") << "game" << "tap Party" << QByteArray("currentCategoryName") << QVariant("Party") << QByteArray("turnChanged");
-        QTest::newRow("tile: marked") << "Party tile" << "tap Party" << QByteArray("isCurrentCat") << QVariant(true) << QByteArray("isCurrentCatChanged");
         QTest::newRow("tile: spoken as current") << "Party tile" << "tap Party" << QByteArray("accessibleName") << QVariant("Category Party, current") << QByteArray("accessibleNameChanged");
-        QTest::newRow("tile: opaque") << "Party tile" << "tap Party" << QByteArray("tileOpacity") << QVariant(1.0) << QByteArray("transparencyChanged");
-        QTest::newRow("tile: glowing") << "Party tile" << "tap Party" << QByteArray("glowOn") << QVariant(true) << QByteArray("transparencyChanged");
-        QTest::newRow("tile: the other one veiled") << "Warm-up tile" << "tap Party" << QByteArray("veilOpacity") << QVariant(1.0) << QByteArray("transparencyChanged");
+        QTest::newRow("tile: opaque") << "Party tile" << "tap Party" << QByteArray("tileOpacity") << QVariant(1.0) << QByteArray("tileOpacityChanged");
+        QTest::newRow("tile: glowing") << "Party tile" << "tap Party" << QByteArray("glowOn") << QVariant(true) << QByteArray("glowOnChanged");
+        QTest::newRow("tile: the other one veiled") << "Warm-up tile" << "tap Party" << QByteArray("veilOpacity") << QVariant(1.0) << QByteArray("veilOpacityChanged");
     }
     void boundValuesNotify()
     {
@@ -228,9 +385,9 @@ private slots:
             target = content();
         else if (component == QLatin1String("game"))
             target = game();
-        else
-            for (const auto &tile : std::as_const(zib()->levelElementList))
-                if (component == tile->categoryName() + QStringLiteral(" tile"))
+        else  // a tile as the strip draws it
+            for (QQuickItem *tile : stripTiles())
+                if (component == tile->property("name").toString() + QStringLiteral(" tile"))
                     target = tile;
         QVERIFY(target);
         const QMetaObject *meta = target->metaObject();
@@ -284,8 +441,7 @@ private slots:
         setCategories(*levels, *levels);
         setPlayers(threePlayers());
         openGame();
-        LevelElementInGame *tile = zib()->levelElementList.first();
-        ui::invokeClick(tile->btnArea);
+        zib()->SelectCatInGame(0);  // what a tap on the first tile runs
         QCOMPARE(game()->currentCat, cat);
         h->step(0.3);
         if (panel == QLatin1String("challenge")) {
@@ -458,6 +614,239 @@ private slots:
         QCOMPARE(text->y() + text->height(), card->height() - 50.0 * h->platform().metrics().unit());
     }
 
+    // Players deleted on the canvas over the game while the choice panel is
+    // up: the turn keeps its player where the list now has them; a deleted
+    // current player hands the turn to the next one in list order still
+    // listed; the turns after go on in list order, from the first again after
+    // the last.
+    void playersDeletedDuringATurn_data()
+    {
+        QTest::addColumn<QStringList>("players");
+        QTest::addColumn<int>("turnsBefore");  // whole turns played before the canvas opens
+        QTest::addColumn<QStringList>("deleted");
+        QTest::addColumn<QString>("turnAfter");  // who has the turn once the canvas closed
+        QTest::addColumn<QStringList>("nextTurns");
+        QTest::newRow("the current player") << QStringList{"Ann", "Bob", "Cy"} << 1 << QStringList{"Bob"} << "Cy" << QStringList{"Ann", "Cy"};
+        QTest::newRow("the current and the next") << QStringList{"Ann", "Bob", "Cy", "Dee"} << 1 << QStringList{"Bob", "Cy"} << "Dee" << QStringList{"Ann", "Dee"};
+        QTest::newRow("the last one, current") << QStringList{"Ann", "Bob", "Cy"} << 2 << QStringList{"Cy"} << "Ann" << QStringList{"Bob", "Ann"};
+        QTest::newRow("one before the current") << QStringList{"Ann", "Bob", "Cy", "Dee"} << 2 << QStringList{"Ann"} << "Cy" << QStringList{"Dee", "Bob"};
+        QTest::newRow("one before the last, current") << QStringList{"Ann", "Bob", "Cy", "Dee"} << 3 << QStringList{"Bob"} << "Dee" << QStringList{"Ann", "Cy"};
+    }
+    void playersDeletedDuringATurn()
+    {
+        QFETCH(QStringList, players);
+        QFETCH(int, turnsBefore);
+        QFETCH(QStringList, deleted);
+        QFETCH(QString, turnAfter);
+        QFETCH(QStringList, nextTurns);
+        startHarness();
+        only(plainChallenges(0, 10, 10));
+        QList<PlayerPtr> list;
+        for (const QString &name : players)
+            list << player(name, list.size() % 2 ? "M" : "W", int(list.size()));
+        setPlayers(list);
+        openGame();
+        for (int i = 0; i < turnsBefore; ++i)
+            playTurn(QStringLiteral("Truth"));
+        QCOMPARE(GameData::CurrentPlayer()->strname, players.at(turnsBefore));
+
+        QVERIFY(h->press(QStringLiteral("Add players")));
+        h->step(0.3);
+        for (const QString &name : deleted) {
+            QVERIFY2(h->press(QStringLiteral("Delete ") + name), qPrintable(h->accessibleNames().join(u'|')));
+            h->step(0.5);
+        }
+        QVERIFY(h->press(QStringLiteral("Play")));
+        h->step(0.5);
+        QVERIFY(choosing());
+        const auto listed = *GameData::PlayerList();
+        QCOMPARE(int(listed.size()), int(players.size() - deleted.size()));
+        QCOMPARE(GameData::CurrentPlayer()->strname, turnAfter);
+        QVERIFY(h->find(QStringLiteral("Turn of ") + turnAfter));
+        QVERIFY(listed.contains(GameData::SecondPlayer()));
+        QVERIFY(GameData::SecondPlayer() != GameData::CurrentPlayer());
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.2);
+        QCOMPARE(content()->playerName(), turnAfter);
+        QVERIFY(h->press(QStringLiteral("Done")));
+        h->step(0.3);
+        QStringList order;
+        for (int i = 0; i < nextTurns.size(); ++i) {
+            order << GameData::CurrentPlayer()->strname;
+            QVERIFY(listed.contains(GameData::SecondPlayer()));
+            playTurn(QStringLiteral("Truth"));
+        }
+        QCOMPARE(order, nextTurns);
+    }
+
+    // A second player deleted during the turn is drawn anew among those listed.
+    void secondPlayerDeletedDuringATurn()
+    {
+        startHarness();
+        only(plainChallenges(0, 10, 10));
+        setPlayers(threePlayers());
+        openGame();
+        const QString second = GameData::SecondPlayer()->strname;
+        QVERIFY(h->press(QStringLiteral("Add players")));
+        h->step(0.3);
+        QVERIFY(h->press(QStringLiteral("Delete ") + second));
+        h->step(0.5);
+        QVERIFY(h->press(QStringLiteral("Play")));
+        h->step(0.5);
+        QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Ann"));
+        QVERIFY(GameData::SecondPlayer()->strname != second);
+        QVERIFY(GameData::PlayerList()->contains(GameData::SecondPlayer()));
+    }
+
+    // The strip's tiles are a model: its roles are the tile's fields, each row
+    // reads its category, and every change (a tap marks a tile, "Our
+    // questions" comes and goes) keeps to the model contract, which
+    // QAbstractItemModelTester checks throughout.
+    void stripTilesAreAModel()
+    {
+        ScriptedServer questions;
+        const QByteArray record = R"({"content":"Sing","id":4,"type":"Dare","user":"1","language":"English","onn":1})";
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json", "[]"});
+        GameHarness::Options o;
+        o.seed = 7;
+        o.servicesBase = questions.baseUrl();
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        installAvatars();
+        const auto levels = shippedContent();
+        setCategories(*levels, levels->mid(0, 3));
+        setPlayers(threePlayers());
+        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        LevelElementList *model = zib()->levelElementList();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        h->step(0.3);
+        QVERIFY(h->runUntil([&] { return h->platform().web().inFlight() == 0; }, 10.0));
+        QCOMPARE(model->rowCount(), 3);
+        const QStringList roles{"name", "sprite", "color", "bandColor", "iconDrop", "tilt", "isCurrentCat",
+                                "glowOn", "tileOpacity", "veilOpacity", "accessibleName", "tileName"};
+        QStringList names;
+        for (const QByteArray &role : model->roleNames())
+            names << QString::fromLatin1(role);
+        names.sort();
+        QStringList expected = roles;
+        expected.sort();
+        QCOMPARE(names, expected);
+        const auto role = [&](int row, const char *name) {
+            return model->data(model->index(row), model->roleNames().key(name));
+        };
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(role(row, "name").toString(), levels->at(row)->name);
+            QCOMPARE(role(row, "color").value<QColor>(), levels->at(row)->color.toQColor());
+            QCOMPARE(role(row, "tileName").toString(), QStringLiteral("lvl_%1").arg(levels->at(row)->old_id));
+        }
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        const int other = tileRows().at(0).Category == game()->currentCat ? 1 : 0;
+        zib()->SelectCatInGame(other);
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(role(other, "isCurrentCat").toBool(), true);
+        QCOMPARE(role(other, "accessibleName").toString(), QStringLiteral("Category %1, current").arg(levels->at(other)->name));
+
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json", "[" + record + "]"});
+        game()->RefreshOwnQuestion();
+        QVERIFY(h->runUntil([&] { return model->rowCount() == 4; }, 10.0));
+        QCOMPARE(role(3, "name").toString(), game()->ownCategory->name);
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json", "[]"});
+        game()->RefreshOwnQuestion();
+        QVERIFY(h->runUntil([&] { return model->rowCount() == 3; }, 10.0));
+    }
+
+    // The strip follows a live resize: opened wide enough for all eight tiles
+    // it centres them; narrowed to a phone it scrolls, keeps the marked tile
+    // in view and lets the last tile be reached; widened again it fits.
+    void theStripFollowsALiveResize()
+    {
+        startHarness(QStringLiteral("English"), 7, QSize(1920, 1200), true);
+        const auto levels = shippedContent();
+        setCategories(*levels, *levels);
+        setPlayers(threePlayers());
+        openGame();
+        auto *strip = zib()->levelPanelManager();
+        auto *container = ui::findChildItem(stripView(), QStringLiteral("stripTiles"));
+        QVERIFY(!strip->fitToContent());
+        QCOMPARE(container->width(), stripView()->width());
+        zib()->SelectCatInGame(6);
+        h->step(0.2);
+
+        QVERIFY(h->resize(QSize(432, 936)));
+        h->step(0.3);
+        QVERIFY(strip->fitToContent());
+        QVERIFY(container->width() > stripView()->width());
+        QVERIFY(inStripView(stripTiles().at(6)));
+        swipeStripToEnd();
+        h->stepFrames(1);
+        QVERIFY(inStripView(stripTiles().last()));
+
+        QVERIFY(h->resize(QSize(1920, 1200)));
+        h->step(0.3);
+        QVERIFY(!strip->fitToContent());
+        QCOMPARE(container->width(), stripView()->width());
+        QCOMPARE(contentX(), 0.0);
+        for (QQuickItem *tile : stripTiles())
+            QVERIFY(inStripView(tile));
+    }
+
+    // "Our questions" comes and goes with the own-question loads; after each
+    // change every tile can be reached: on a phone the strip still scrolls
+    // once the tile went, in landscape the eight left fit and sit centred.
+    void everyTileReachableAfterOurQuestionsComeAndGo_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QByteArray>("secondAnswer");
+        QTest::addColumn<bool>("eightScroll");
+        QTest::newRow("phone, no questions any more") << QSize(432, 936) << QByteArray("[]") << true;
+        QTest::newRow("phone, the load fails") << QSize(432, 936) << QByteArray("oops") << true;
+        QTest::newRow("landscape, no questions any more") << QSize(1024, 768) << QByteArray("[]") << false;
+    }
+    void everyTileReachableAfterOurQuestionsComeAndGo()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QByteArray, secondAnswer);
+        QFETCH(bool, eightScroll);
+        ScriptedServer questions;
+        const QByteArray record = R"({"content":"Sing","id":4,"type":"Dare","user":"1","language":"English","onn":1})";
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json", "[" + record + "]"});
+        GameHarness::Options o;
+        o.seed = 7;
+        o.servicesBase = questions.baseUrl();
+        o.windowSize = size;
+        o.device = size.width() > size.height() ? DeviceInfo::tablet() : DeviceInfo::phone();
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        installAvatars();
+        const auto levels = shippedContent();
+        setCategories(*levels, *levels);
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->runUntil([&] { return tileRows().size() == 9; }, 10.0));
+        h->step(0.2);
+        settleLayout();
+        QCOMPARE(tileRows().last().Category, game()->ownCategory);
+        QVERIFY(zib()->levelPanelManager()->fitToContent());
+        swipeStripToEnd();
+        h->stepFrames(1);
+        QVERIFY(inStripView(stripTiles().last()));
+
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json", secondAnswer});
+        game()->RefreshOwnQuestion();
+        QVERIFY(h->runUntil([&] { return tileRows().size() == 8; }, 10.0));
+        h->step(0.2);
+        settleLayout();
+        QCOMPARE(zib()->levelPanelManager()->fitToContent(), eightScroll);
+        QCOMPARE(stripTiles().size(), 8);
+        QCOMPARE(stripTiles().last()->property("name").toString(), levels->last()->name);
+        swipeStripToEnd();
+        h->stepFrames(1);
+        QVERIFY(inStripView(stripTiles().last()));
+        if (!eightScroll)
+            for (QQuickItem *tile : stripTiles())
+                QVERIFY(inStripView(tile));
+    }
+
     // Players take turns in list order from the first; the second player is
     // never the current one (with two players always the other one).
     void turnOrder_data()
@@ -511,24 +900,26 @@ private slots:
         setPlayers(threePlayers());
         openGame();
 
-        const auto tiles = zib()->levelElementList;
-        QCOMPARE(tiles.size(), 3);
-        for (const auto &t : tiles)
-            QCOMPARE(t->isCurrentCat(), t->Category == game()->currentCat);
+        QCOMPARE(tileRows().size(), 3);
+        for (const auto &t : tileRows())
+            QCOMPARE(t.IsCurrentCat, t.Category == game()->currentCat);
 
         CategoryPtr other;
-        for (const auto &t : tiles)
-            if (t->Category != game()->currentCat)
-                other = t->Category;
+        for (const auto &t : tileRows())
+            if (t.Category != game()->currentCat)
+                other = t.Category;
         QVERIFY(other);
         QVERIFY(h->press(QStringLiteral("Category ") + other->name));
         QCOMPARE(game()->currentCat, other);
-        for (const auto &t : tiles) {
-            const bool marked = t->Category == other;
-            QCOMPARE(t->isCurrentCat(), marked);
-            QCOMPARE(t->thisGroup->opacity(), marked ? 1.0 : 0.75);
-            QCOMPARE(t->grayBlock->opacity(), marked ? 0.0 : 1.0);
-            QCOMPARE(t->glowOn(), marked);
+        const auto drawn = stripTiles();
+        QCOMPARE(drawn.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const auto &t = tileRows().at(i);
+            const bool marked = t.Category == other;
+            QCOMPARE(t.IsCurrentCat, marked);
+            QCOMPARE(tilePicture(drawn.at(i))->opacity(), marked ? 1.0 : 0.75);
+            QCOMPARE(drawn.at(i)->property("veilOpacity").toDouble(), marked ? 0.0 : 1.0);
+            QCOMPARE(drawn.at(i)->property("glowOn").toBool(), marked);
         }
         QVERIFY(h->find(QStringLiteral("Category ") + other->name + QStringLiteral(", current")));
         QCOMPARE(zib()->backgroundColor(), other->color.toQColor());
@@ -574,10 +965,10 @@ private slots:
         h->step(0.8);
         QCOMPARE(content()->likeCount(), likeText);
         QCOMPARE(content()->dislikeCount(), dislikeText);
-        QVERIFY(GameHarness::shown(content()->likeBtn));
-        QVERIFY(GameHarness::shown(content()->dislikeBtn));
+        QVERIFY(h->find(QStringLiteral("Like")));
+        QVERIFY(h->find(QStringLiteral("Dislike")));
         QVERIFY(!content()->rateDareShown());
-        QVERIFY(!GameHarness::shown(content()->rateBtn));
+        QVERIFY(!h->find(QStringLiteral("Rate Velmo now")));
     }
 
     // The card comes in from below as the challenge appears and rests in its
@@ -650,14 +1041,15 @@ private slots:
         auto &prefs = h->platform().preferences();
         const QString counter = button == QLatin1String("Like") ? QStringLiteral("ChallengeLiked")
                                                                  : QStringLiteral("ChallengeDislike");
-        QQuickItem *pressed = button == QLatin1String("Like") ? content()->likeBtn : content()->dislikeBtn;
+        const auto pressed = button == QLatin1String("Like") ? ContentPanelManager::Review::Like
+                                                              : ContentPanelManager::Review::Dislike;
 
         const auto players = *GameData::PlayerList();
         const PlayerPtr next = players.at((players.indexOf(GameData::CurrentPlayer()) + 1) % players.size());
         QVERIFY(h->press(button));
         QCOMPARE(prefs.getInt(counter), 1);
         QVERIFY(content()->acknowledging());
-        QCOMPARE(content()->pulsedBtn(), pressed);
+        QCOMPARE(content()->pulsed(), pressed);
         QVERIFY(h->press(button));  // a second tap while it shows
         QVERIFY(h->press(QStringLiteral("Done")));
         h->step(ContentPanelManager::AcknowledgeSeconds / 2);
@@ -667,13 +1059,13 @@ private slots:
         QCOMPARE(content()->likeCount(), likeText);
         QCOMPARE(content()->dislikeCount(), dislikeText);
         QVERIFY(!choosing());
-        QVERIFY(GameHarness::shown(content()->thisGroup));
+        QVERIFY(content()->panel()->shown());
 
         h->step(ContentPanelManager::AcknowledgeSeconds / 2 + 0.05);
         QVERIFY(choosing());
         QVERIFY(!content()->acknowledging());
         QCOMPARE(content()->reviewPulse(), 0.0);
-        QCOMPARE(content()->pulsedBtn(), nullptr);
+        QCOMPARE(content()->pulsed(), ContentPanelManager::Review::None);
         QCOMPARE(GameData::CurrentPlayer(), next);  // one turn on, none skipped
         h->step(0.5);
         QCOMPARE(h->platform().tweens().activeCount(), 0);
@@ -699,34 +1091,51 @@ private slots:
         QCOMPARE(content()->dislikeCount(), QString());
     }
 
-    // Every turn rebinds the panel's buttons: each keeps exactly one handler,
-    // a like counts once per press and the next turn starts once the like has
-    // shown, without waiting for the (unreachable) content server.
-    void handlersNeverBoundTwice()
+    // One press is one action, every turn of a game: a like counts once,
+    // sends one review and starts one turn (the next player, none skipped);
+    // done sends none. The reviews go to a server that counts them, and the
+    // next turn does not wait for its answer.
+    void onePressIsOneActionEveryTurn()
     {
-        startHarness();
-        const auto levels = shippedContent();
-        setCategories(*levels, {levels->at(0), levels->at(4)});
+        ScriptedServer reviews;
+        GameHarness::Options o;
+        o.seed = 7;
+        o.servicesBase = reviews.baseUrl();
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        installAvatars();
+        only(plainChallenges(100, 10, 10));
         setPlayers(threePlayers());
         openGame();
+        const auto sent = [&] {
+            int n = 0;
+            for (int id = 101; id <= 120; ++id)
+                for (const char *verdict : {"great", "bad"})
+                    n += reviews.requests("/api/zib/review/" + QByteArray::number(id) + "/Velmo/" + verdict);
+            return n;
+        };
         auto &prefs = h->platform().preferences();
+        const QStringList order{"Ann", "Bob", "Cy", "Ann", "Bob"};
         for (int turn = 1; turn <= 4; ++turn) {
+            QCOMPARE(GameData::CurrentPlayer()->strname, order.at(turn - 1));
             QVERIFY(h->press(turn % 2 ? QStringLiteral("Truth") : QStringLiteral("Dare")));
             h->step(0.2);
-            const QString before = GameData::CurrentPlayer()->strname;
             QVERIFY(h->press(QStringLiteral("Like")));
             h->step(ContentPanelManager::AcknowledgeSeconds);
             QVERIFY(choosing());
-            QVERIFY(GameData::CurrentPlayer()->strname != before);
+            QCOMPARE(GameData::CurrentPlayer()->strname, order.at(turn));
             QCOMPARE(prefs.getInt(GameplayKeys::ChallengeLiked), turn);
-            for (QObject *b : {content()->likeBtn.data(), content()->dislikeBtn.data(), content()->doneBtn.data(),
-                               zib()->leftBtn.data(), zib()->rightBtn.data(), game()->backBtn.data(),
-                               game()->addPlayerButton.data()})
-                QCOMPARE(ui::clickHandlerCount(b), 1);
-            QCOMPARE(ui::clickHandlerCount(content()->rateBtn), 0);
+            QVERIFY(h->runUntil([&] { return h->platform().web().inFlight() == 0; }, 5.0));
+            QCOMPARE(sent(), turn);
             h->step(0.2);
         }
         QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.2);
+        QVERIFY(h->press(QStringLiteral("Done")));
+        h->step(0.5);
+        QVERIFY(h->runUntil([&] { return h->platform().web().inFlight() == 0; }, 5.0));
+        QCOMPARE(sent(), 4);
+        QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(0.2);
         QVERIFY(h->press(QStringLiteral("Dislike")));
         QCOMPARE(prefs.getInt(GameplayKeys::ChallengeDislike), 1);
@@ -750,12 +1159,52 @@ private slots:
         QVERIFY(h->find(QStringLiteral("Write your own questions")));
         QVERIFY(h->press(QStringLiteral("Done")));
         h->step(0.2);
+        // The press is counted ("RateClicked") before the store page opens.
+        int openedWhenCounted = -1;
+        QObject watch;
+        connect(&h->platform().preferences(), &Preferences::changed, &watch, [&](const QString &key) {
+            if (key == ShellKeys::RateClicked)
+                openedWhenCounted = int(h->platform().browsers().opened().size());
+        });
         QVERIFY(h->press(QStringLiteral("Rate the app")));
+        QCOMPARE(openedWhenCounted, 0);
+        QCOMPARE(h->platform().preferences().getInt(ShellKeys::RateClicked), 1);
         QCOMPARE(h->platform().browsers().opened().size(), 1);
         QCOMPARE(h->platform().browsers().opened().first().url.toString(), h->platform().settings().storeUrl());
-        // The own-question editor is not built: the button only logs so.
-        QVERIFY(h->press(QStringLiteral("Write your own questions")));
         QVERIFY(choosing());
+    }
+
+    // The own-question button opens the editor over the game, which leaves
+    // the game beneath out of reach while it is up; closing it brings the
+    // game back and loads the group's own questions again (the push tag is
+    // sent once more). Each press opens a new editor.
+    void ownQuestionEditorOpensOverTheGame()
+    {
+        startHarness();
+        only(plainChallenges(0, 5, 5));
+        setPlayers(threePlayers());
+        openGame();
+        const auto loads = [&] {
+            int n = 0;
+            for (const auto call : h->platform().push().calls())
+                n += call.toObject().value(QStringLiteral("key")).toString() == GameplayKeys::OwnQuestionAmount;
+            return n;
+        };
+        QVERIFY(h->runUntil([&] { return loads() == 1; }, 10.0));
+        const QString close = QStringLiteral("Close own questions");
+        for (int opening = 1; opening <= 2; ++opening) {
+            QVERIFY(!h->find(close));
+            QVERIFY(h->press(QStringLiteral("Write your own questions")));
+            QVERIFY2(h->runUntil([&] { return h->find(close) != nullptr; }, 10.0), qPrintable(h->accessibleNames().join(u'|')));
+            QVERIFY(!h->find(QStringLiteral("Truth")));
+            QVERIFY(!h->find(QStringLiteral("Back to categories")));
+            QVERIFY(h->press(close));
+            QVERIFY(h->runUntil([&] { return loads() == 1 + opening; }, 10.0));
+            h->step(0.2);
+            QVERIFY(!h->find(close));
+            QVERIFY(h->find(QStringLiteral("Truth")));
+            QVERIFY(choosing());
+        }
     }
 
     // The 11th challenge, a dare with "showratedare" 1, is the rate dare: rate
@@ -855,27 +1304,29 @@ private slots:
         openGame();
         const auto &loc = h->platform().localisation();
         auto cut = [this] { return layoutcheck::problems(h->window()).filter(QStringLiteral("is cut")); };
-        const auto tiles = zib()->levelElementList;
-        QCOMPARE(tiles.size(), levels->size());
-        for (const auto &tile : tiles) {
-            const QString name = tile->Category->name;
-            tile->SelectCatInGame();  // what a tap on the tile runs
+        QCOMPARE(tileRows().size(), levels->size());
+        for (int i = 0; i < levels->size(); ++i) {
+            const QString name = tileRows().at(i).name();
+            zib()->SelectCatInGame(i);  // what a tap on the tile runs
             h->step(0.5);
             QCOMPARE(game()->currentCategoryName(), name);
-            QCOMPARE(tile->accessibleName(), loc.term(QStringLiteral("Gameplay/tile current")).arg(name));
+            QCOMPARE(stripTiles().at(i)->property("accessibleName").toString(),
+                     loc.term(QStringLiteral("Gameplay/tile current")).arg(name));
             QVERIFY(h->find(loc.term(QStringLiteral("Gameplay/category")) + QLatin1Char(' ') + name));
             QStringList problems = cut();
             QVERIFY2(problems.isEmpty(), qPrintable(name + ", choosing: " + problems.join(QStringLiteral("; "))));
-            QVERIFY(h->pressItem(zib()->leftBtn));
+            QVERIFY(h->press(zib()->leftLabel()));
             h->step(0.5);
             problems = cut();
             QVERIFY2(problems.isEmpty(), qPrintable(name + ", challenge: " + problems.join(QStringLiteral("; "))));
-            QVERIFY(h->pressItem(content()->doneBtn));
+            QVERIFY(h->press(loc.term(QStringLiteral("Gameplay/done"))));
             h->step(0.3);
         }
-        for (const auto &tile : tiles)
-            if (!tile->isCurrentCat())
-                QCOMPARE(tile->accessibleName(), loc.term(QStringLiteral("Gameplay/tile")).arg(tile->Category->name));
+        const auto drawn = stripTiles();
+        for (int i = 0; i < drawn.size(); ++i)
+            if (!tileRows().at(i).IsCurrentCat)
+                QCOMPARE(drawn.at(i)->property("accessibleName").toString(),
+                         loc.term(QStringLiteral("Gameplay/tile")).arg(tileRows().at(i).name()));
     }
 
     void choiceButtonsByLanguage_data()
@@ -900,8 +1351,12 @@ private slots:
         only(plainChallenges(0, 10, 10));
         setPlayers(threePlayers());
         openGame();
-        const QColor left = zib()->leftBtn->property("accentColor").value<QColor>();
-        const QColor right = zib()->rightBtn->property("accentColor").value<QColor>();
+        QQuickItem *leftButton = h->find(zib()->leftLabel());
+        QQuickItem *rightButton = h->find(zib()->rightLabel());
+        QVERIFY(leftButton && rightButton);
+        QVERIFY(leftButton->mapToScene(QPointF(0, 0)).x() < rightButton->mapToScene(QPointF(0, 0)).x());
+        const QColor left = leftButton->property("accentColor").value<QColor>();
+        const QColor right = rightButton->property("accentColor").value<QColor>();
         QCOMPARE(left, dareTintOnLeft ? zib()->dareColor : zib()->truthColor);
         QCOMPARE(right, dareTintOnLeft ? zib()->truthColor : zib()->dareColor);
         QCOMPARE(zib()->leftLabel(), leftLabel);
@@ -909,10 +1364,10 @@ private slots:
             QVERIFY(h->press(leftLabel));
             QCOMPARE(game()->currentChallenge->truth, leftDrawsTruth);
             h->step(0.2);
-            QVERIFY(h->pressItem(content()->doneBtn));
+            QVERIFY(h->press(h->platform().localisation().term(QStringLiteral("Gameplay/done"))));
             h->step(0.2);
         }
-        QVERIFY(h->pressItem(zib()->rightBtn));
+        QVERIFY(h->press(zib()->rightLabel()));
         QCOMPARE(game()->currentChallenge->truth, !leftDrawsTruth);
     }
 
@@ -936,48 +1391,57 @@ private slots:
         setCategories(*levels, levels->mid(0, categories));
         setPlayers(threePlayers());
         openGame();
-        auto *row = zib()->lvlContainerParent.data();
-        QCOMPARE(zib()->levelElementList.size(), categories);
-        QCOMPARE(row->property("fitToContent").toBool(), scrolls);
-        QCOMPARE(zib()->levellistparent->width(), zib()->LevelList->width());
-        QCOMPARE(zib()->levellistparent->y(), 0.0);
-        auto *flick = game()->zibPanelManager->levelPanelManager->scrollRect.data();
+        auto *strip = zib()->levelPanelManager();
+        auto *flick = stripView();
+        QVERIFY(flick);
+        QCOMPARE(tileRows().size(), categories);
+        QCOMPARE(strip->fitToContent(), scrolls);
+        // The strip's outer rectangle stands at the top of its area, as wide.
+        QQuickItem *outer = flick->parentItem();
+        QCOMPARE(outer->width(), outer->parentItem()->width());
+        QCOMPARE(outer->y(), 0.0);
+        QQuickItem *container = ui::findChildItem(flick, QStringLiteral("stripTiles"));
+        const auto tiles = stripTiles();
+        QCOMPARE(tiles.size(), categories);
         // Spacings are reference units; the items measure window pixels.
         const double unit = h->platform().metrics().unit();
+        const double gap = tiles.at(1)->x() - (tiles.at(0)->x() + tiles.at(0)->width());
         if (scrolls) {
-            QVERIFY(row->width() > flick->width());
-            QCOMPARE(row->property("spacing").toDouble(), 24.0 * unit);
+            QVERIFY(container->width() > flick->width());
+            QCOMPARE(gap, 24.0 * unit);
         } else {
-            QCOMPARE(row->width(), flick->width());
-            QCOMPARE(row->property("spacing").toDouble(), 30.0 * unit);
-            QCOMPARE(row->property("leftPadding").toDouble(), 0.0);
-            QCOMPARE(row->property("rightPadding").toDouble(), 0.0);
-            const auto first = zib()->levelElementList.at(0), second = zib()->levelElementList.at(1);
-            QCOMPARE(second->x() - (first->x() + first->width()), 30.0 * unit);
+            QCOMPARE(container->width(), flick->width());
+            QCOMPARE(gap, 30.0 * unit);
+            // No side padding: the tiles are centred as a row of their own.
+            const double left = tiles.first()->mapToItem(container, QPointF(0, 0)).x();
+            const double right = container->width() - tiles.last()->mapToItem(container, QPointF(tiles.last()->width(), 0)).x();
+            QVERIFY(qAbs(left - right) <= 1.0);
         }
         // Tile names are "lvl_" + old_id, in the order of the selection.
         for (int i = 0; i < categories; ++i)
-            QCOMPARE(zib()->levelElementList.at(i)->objectName(),
-                     QStringLiteral("lvl_%1").arg(levels->at(i)->old_id));
+            QCOMPARE(tiles.at(i)->objectName(), QStringLiteral("lvl_%1").arg(levels->at(i)->old_id));
 
         // Marking another category moves the strip only when it scrolls.
-        auto *strip = zib()->levelPanelManager.data();
-        const int snaps = strip->snapCount();
-        const auto last = zib()->levelElementList.last();
-        if (last->Category == game()->currentCat)
+        const int last = categories - 1;
+        if (tileRows().at(last).Category == game()->currentCat)
             QSKIP("the seeded draw marked the last tile");
-        // A tap as the tile's button runs it (the last tile may lie outside the view).
-        ui::invokeClick(last->btnArea);
-        QCOMPARE(game()->currentCat, last->Category);
-        QCOMPARE(strip->snapCount(), snaps + (scrolls ? 1 : 0));
+        zib()->SelectCatInGame(last);  // what a tap on the last tile runs (it may lie outside the view)
+        h->stepFrames(1);
+        QCOMPARE(game()->currentCat, tileRows().at(last).Category);
+        const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height())).adjusted(-1, -1, 1, 1);
+        QVERIFY(view.contains(tiles.at(last)->mapRectToScene(QRectF(0, 0, tiles.at(last)->width(), tiles.at(last)->height()))));
+        QCOMPARE(contentX() > 0, scrolls);
         // The tile that is already current: no scroll.
-        ui::invokeClick(last->btnArea);
-        QCOMPARE(strip->snapCount(), snaps + (scrolls ? 1 : 0));
+        scrollStripTo(0.0);
+        zib()->SelectCatInGame(last);
+        h->stepFrames(1);
+        QCOMPARE(contentX(), 0.0);
     }
 
-    // A jump to a tile right of the content's origin sets the content's
-    // anchored x to the difference plus 400; a target at or left of it gets
-    // the difference alone; the vertical offset ends at 0.
+    // A jump to a tile right of the content's start brings it to rest 400
+    // units from the view's left edge (within the content); the first tile,
+    // nearer the start than that, brings the view back to its start. The
+    // view moves sideways only.
     void snapToMarkedTile()
     {
         startHarness();
@@ -985,34 +1449,32 @@ private slots:
         setCategories(*levels, *levels);
         setPlayers(threePlayers());
         openGame();
-        auto *strip = zib()->levelPanelManager.data();
-        auto *flick = strip->scrollRect.data();
-        auto *contentItem = strip->contentPanel.data();
-        QVERIFY(zib()->lvlContainerParent->property("fitToContent").toBool());
+        auto *flick = stripView();
+        QVERIFY(zib()->levelPanelManager()->fitToContent());
+        auto *contentItem = qvariant_cast<QQuickItem *>(flick->property("contentItem"));
 
-        LevelElementInGame *target = zib()->levelElementList.at(5);
-        if (target->Category == game()->currentCat)
-            target = zib()->levelElementList.at(6);
-        const double offset = target->mapToItem(contentItem, QPointF(0, 0)).x();
+        int target = 5;
+        if (tileRows().at(target).Category == game()->currentCat)
+            target = 6;
+        QQuickItem *tile = stripTiles().at(target);
+        const double offset = tile->mapToItem(contentItem, QPointF(0, 0)).x();
         QVERIFY(offset > 0);
-        ui::invokeClick(target->btnArea);  // it lies outside the view: a tap as its button runs it
-        QCOMPARE(game()->currentCat, target->Category);
+        zib()->SelectCatInGame(target);  // it lies outside the view: what a tap on it runs
+        QCOMPARE(game()->currentCat, tileRows().at(target).Category);
         const double inset = 400.0 * h->platform().metrics().unit();  // reference units to pixels
-        QCOMPARE(strip->lastAnchoredPosition().x(), -offset + inset);
         const double maxX = flick->property("contentWidth").toDouble() - flick->width();
-        QCOMPARE(flick->property("contentX").toDouble(), std::clamp(offset - inset, 0.0, maxX));
+        QCOMPARE(contentX(), std::clamp(offset - inset, 0.0, maxX));
         QCOMPARE(flick->property("contentY").toDouble(), 0.0);
         // The marked tile is in view.
-        const QPointF inView = target->mapToItem(flick, QPointF(target->width() / 2, 0));
+        const QPointF inView = tile->mapToItem(flick, QPointF(tile->width() / 2, 0));
         QVERIFY(inView.x() > 0 && inView.x() < flick->width());
         h->screenshot(QStringLiteral("Gameplay-screen-strip-scrolled.png"));
 
-        QQuickItem left(contentItem);
-        left.setPosition(QPointF(-50, 0));
-        left.setSize(QSizeF(10, 10));
-        ui::setProperty(flick, "contentX", 0.0);
-        strip->SnapTo(&left);
-        QCOMPARE(strip->lastAnchoredPosition().x(), 50.0);
+        swipeStripToEnd();
+        QVERIFY(contentX() > 0);
+        const int first = tileRows().at(0).Category == game()->currentCat ? 1 : 0;
+        zib()->SelectCatInGame(first);
+        QCOMPARE(contentX(), std::clamp(stripTiles().at(first)->mapToItem(contentItem, QPointF(0, 0)).x() - inset, 0.0, maxX));
     }
 
     // Every tile is tilted by 5.2 degrees counter-clockwise; the outdoor
@@ -1024,13 +1486,20 @@ private slots:
         setCategories(*levels, {levels->at(4), levels->at(5)});
         setPlayers(threePlayers());
         openGame();
-        const auto tiles = zib()->levelElementList;
-        QCOMPARE(tiles.at(1)->Category->old_id, 6);
-        for (const auto &t : tiles)
-            QCOMPARE(t->picture->rotation(), -5.2);
-        QCOMPARE(tiles.at(0)->iconDrop(), 0.0);
-        QCOMPARE(tiles.at(1)->iconDrop(), 40.0 * h->platform().metrics().unit());
-        QCOMPARE(tiles.at(1)->categoryName(), levels->at(5)->name);
+        const auto tiles = stripTiles();
+        QCOMPARE(tiles.size(), 2);
+        QCOMPARE(levels->at(5)->old_id, 6);
+        QCOMPARE(tiles.at(1)->property("name").toString(), levels->at(5)->name);
+        const auto iconTop = [](QQuickItem *tile) {
+            for (QQuickItem *part : tilePicture(tile)->childItems())
+                if (part->inherits("QQuickImage"))
+                    return part->y();
+            return -1.0;
+        };
+        for (QQuickItem *t : tiles)
+            QCOMPARE(tilePicture(t)->rotation(), -5.2);
+        QVERIFY(iconTop(tiles.at(0)) >= 0);
+        QCOMPARE(iconTop(tiles.at(1)) - iconTop(tiles.at(0)), 40.0 * h->platform().metrics().unit());
     }
 
     // With one selected category the strip's only tile is never marked.
@@ -1040,10 +1509,10 @@ private slots:
         only(plainChallenges(0, 4, 4));
         setPlayers(threePlayers());
         openGame();
-        QCOMPARE(zib()->levelElementList.size(), 1);
+        QCOMPARE(tileRows().size(), 1);
         playTurn(QStringLiteral("Truth"));
-        QVERIFY(!zib()->levelElementList.first()->isCurrentCat());
-        QCOMPARE(zib()->levelElementList.first()->thisGroup->opacity(), 1.0);
+        QVERIFY(!tileRows().first().IsCurrentCat);
+        QCOMPARE(tilePicture(stripTiles().first())->opacity(), 1.0);
     }
 
     // Categories without challenges are never the turn's; with none left
@@ -1109,7 +1578,7 @@ private slots:
         auto *canvas = game()->playerScreenManager.data();
         QVERIFY(canvas);
         QVERIFY(game()->waitingForPlayers());
-        QVERIFY(!zib()->thisGroup->interactive());
+        QVERIFY(!zib()->panel()->interactive());
         QCOMPARE(canvas->thisCanvas->opacity(), 1.0);
         QVERIFY(canvas->warningPanelGroup->opacity() > 0.9);
         QVERIFY(!h->find(QStringLiteral("Truth")));

@@ -6,6 +6,7 @@
 #include "GameplayFixture.h"
 #include "GameplayKeys.h"
 #include "GameplayManager.h"
+#include "ZibPanelManager.h"
 #include "ServicesHttp.h"
 #include "ServicesProcess.h"
 
@@ -135,7 +136,7 @@ private slots:
         // The next turn comes once the review has shown, on the clock, whether
         // or not an answer came.
         h->step(ContentPanelManager::AcknowledgeSeconds);
-        QVERIFY(GameplayManager::Instance->zibPanelManager->thisGroup->interactive());
+        QVERIFY(fixture::gameComponent<ZibPanelManager>()->panel()->interactive());
         QVERIFY(h->runUntil([&] { return h->platform().web().inFlight() == 0; }, 10.0));
         const auto after = loadedCounts(services->baseUrl(), id);
         QCOMPARE(after.first, before.first + likeStep);

@@ -1,14 +1,10 @@
-// The challenge picker and the rate-the-app dare, on a seeded random source:
-// kind, soft set, genders, the seen list and its fallback, the count of draws.
-#include "ContentPanelManager.h"
-#include "GameHarness.h"
+// The challenge picker on a seeded random source, without any window: kind,
+// soft set, genders, the seen list and how its cycles end and begin, the
+// fallback, the count of draws.
+#include "ChallengePicker.h"
 #include "GameplayFixture.h"
 #include "GameplayKeys.h"
-#include "GameplayManager.h"
 #include "JsonHelper.h"
-#include "ScriptedServer.h"
-
-#include <QJsonObject>
 
 #include <QHash>
 #include <QSet>
@@ -17,30 +13,16 @@
 
 using namespace fixture;
 
-namespace {
-std::vector<int> storedSeen(int categoryId)
-{
-    const QString text = Platform::current().preferences().getString(GameplayManager::SeenKey(categoryId));
-    return JsonHelper::readBackList<int>(text).value_or(std::vector<int>{});
-}
-}  // namespace
-
 class TestPicker : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<GameHarness> h;
+    std::unique_ptr<BarePlatform> h;
 
     void start(const QString &language = QStringLiteral("English"), quint32 seed = 3)
     {
-        GameHarness::Options o;
-        o.language = language;
-        o.seed = seed;
-        h = std::make_unique<GameHarness>(o);
-        GameData::resetForTests();
-        GameData::setCurrentPlayer(player("Ann", "W"));
-        GameData::setSecondPlayer(player("Bob", "M"));
+        h = pickingPlatform(language, seed);
     }
-    Preferences &prefs() { return h->platform().preferences(); }
+    Preferences &prefs() { return h->prefs(); }
 
 private slots:
     void cleanup()
@@ -51,8 +33,8 @@ private slots:
 
     // Ten draws of one kind give ten different challenges of that kind, in
     // the stored seen list in draw order; with the tenth every one of that
-    // kind was seen, each is forgotten once, and the next ten are again ten
-    // different ones of the chosen kind.
+    // kind was seen, so at the next draw each is forgotten once, and the next
+    // ten are again ten different ones of the chosen kind.
     void kindSeenListAndRepeats_data()
     {
         QTest::addColumn<bool>("isleft");
@@ -64,7 +46,7 @@ private slots:
         QFETCH(bool, isleft);
         start();
         const auto cat = category(42, 2, "Party", "FF7043", plainChallenges(100, 10, 10));
-        GameplayManager m;
+        ChallengePicker m;
 
         std::vector<int> drawn;
         for (int i = 0; i < 10; ++i) {
@@ -73,12 +55,9 @@ private slots:
             QCOMPARE(c->truth, isleft);
             QVERIFY2(std::find(drawn.begin(), drawn.end(), c->id) == drawn.end(), "a seen challenge came again");
             drawn.push_back(c->id);
-            if (i < 9) {
-                QCOMPARE(storedSeen(42), drawn);
-                QCOMPARE(prefs().getString(GameplayManager::SeenKey(42)), JsonHelper::ToJson(drawn));  // {"array":[..]}
-            }
+            QCOMPARE(storedSeen(42), drawn);
+            QCOMPARE(prefs().getString(ChallengePicker::SeenKey(42)), JsonHelper::ToJson(drawn));  // {"array":[..]}
         }
-        QCOMPARE(storedSeen(42), std::vector<int>{});
 
         std::vector<int> again;
         for (int i = 0; i < 10; ++i) {
@@ -86,6 +65,8 @@ private slots:
             QCOMPARE(c->truth, isleft);
             QVERIFY(std::find(again.begin(), again.end(), c->id) == again.end());
             again.push_back(c->id);
+            if (i == 0)  // the finished cycle was forgotten: the list holds this draw alone
+                QCOMPARE(storedSeen(42), again);
         }
         QVERIFY(again != drawn);  // a new order, not the same evening again
 
@@ -110,8 +91,8 @@ private slots:
         QFETCH(QList<int>, next);
         start();
         const auto cat = category(6, 6, "Dares", "5C6BC0", plainChallenges(0, 4, 0));
-        prefs().setString(GameplayManager::SeenKey(6), stored);
-        GameplayManager m;
+        prefs().setString(ChallengePicker::SeenKey(6), stored);
+        ChallengePicker m;
         const auto c = m.GETNextChallenge(cat, true);
         QVERIFY2(next.contains(c->id), qPrintable(QString::number(c->id)));
     }
@@ -123,7 +104,7 @@ private slots:
     {
         start();
         const QList<ChalengePtr> truths = plainChallenges(0, 4, 2);
-        GameplayManager m;
+        ChallengePicker m;
         QHash<int, int> first;
         for (int i = 0; i < 400; ++i) {
             const auto c = m.GETNextChallenge(category(500 + i, 500 + i, "Party", "FF7043", truths), true);
@@ -170,8 +151,7 @@ private slots:
         QList<PlayerPtr> players;
         for (int i = 0; i < genders.size(); ++i)
             players << player(QStringLiteral("P%1").arg(i), genders.at(i));
-        setPlayers(players);
-        setCategories({cat}, {cat});
+        GameData::setPlayerList(std::make_shared<QList<PlayerPtr>>(players));
 
         const auto fits = [](const ChalengePtr &c, const PlayerPtr &p1, const PlayerPtr &p2) {
             const auto ok = [](const QString &wanted, const QString &gender) {
@@ -179,18 +159,20 @@ private slots:
             };
             return ok(c->p1, p1->gender) && ok(c->p2, p2->gender);
         };
-        GameplayManager m;
+        ChallengePicker m;
         Random choices(seed + 100);
         QHash<int, int> shown;
         int repeats = 0;
         for (int turn = 0; turn < 190; ++turn) {
-            m.BackToSelectZib();
+            // Players in list order, a different second player at random.
+            const auto p1 = players.at(turn % players.size());
+            PlayerPtr p2 = p1;
+            while (p2 == p1)
+                p2 = players.at(choices.range(0, int(players.size())));
+            GameData::setCurrentPlayer(p1);
+            GameData::setSecondPlayer(p2);
             const bool truth = choices.range(0, 100) < truthPercent;
-            const auto p1 = GameData::CurrentPlayer();
-            const auto p2 = GameData::SecondPlayer();
-            QVERIFY(p1 && p2 && p1 != p2);
-            m.ClickZib(truth);
-            const auto c = m.currentChallenge;
+            const auto c = m.GETNextChallenge(cat, truth);
             QVERIFY(c);
             const QString where = QStringLiteral("turn %1, challenge %2").arg(turn).arg(c->id);
             QVERIFY2(c->truth == truth, qPrintable(where));
@@ -242,7 +224,7 @@ private slots:
         for (int id : truths)
             list << made.value(id);
         const auto cat = category(8, 8, "Odd", "AB47BC", list);
-        GameplayManager m;
+        ChallengePicker m;
         for (int i = 0; i < 6; ++i) {
             const auto c = m.GETNextChallenge(cat, isleft);
             QVERIFY(c);
@@ -255,14 +237,18 @@ private slots:
     {
         start();
         const auto cat = category(7, 7, "Confessions", "5C6BC0", plainChallenges(0, 10, 0));
-        prefs().setString(GameplayManager::SeenKey(7), QStringLiteral("{\"array\":[1,2,3,4,5,6,8,9,10]}"));
-        GameplayManager m;
+        prefs().setString(ChallengePicker::SeenKey(7), QStringLiteral("{\"array\":[1,2,3,4,5,6,8,9,10]}"));
+        ChallengePicker m;
         const auto c = m.GETNextChallenge(cat, true);
         QVERIFY(c);
         QCOMPARE(c->id, 7);
-        // Now every challenge of the category was seen: each is forgotten once.
-        QCOMPARE(storedSeen(7), std::vector<int>{});
-        QCOMPARE(prefs().getString(GameplayManager::SeenKey(7)), QStringLiteral("{\"array\":[]}"));
+        QCOMPARE(storedSeen(7), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 7}));
+        // Every challenge of the category was seen: the next draw forgets each
+        // once and starts the list afresh with its own.
+        const auto next = m.GETNextChallenge(cat, true);
+        QVERIFY(next);
+        QCOMPARE(storedSeen(7), std::vector<int>{next->id});
+        QCOMPARE(prefs().getString(ChallengePicker::SeenKey(7)), QStringLiteral("{\"array\":[%1]}").arg(next->id));
     }
 
     // Soft challenges are drawn only with English terms and soft mode on;
@@ -292,7 +278,7 @@ private slots:
             list << challenge(100 + i, true, {}, true);
         }
         const auto cat = category(3, 3, "Couples", "EC407AFF", list);
-        GameplayManager m;
+        ChallengePicker m;
         for (int i = 0; i < 8; ++i) {
             const auto c = m.GETNextChallenge(cat, true);
             QVERIFY(c);
@@ -329,7 +315,7 @@ private slots:
         QFETCH(QString, g2);
         QFETCH(bool, fits);
         const auto q = challenge(id, true, {}, false, q1, q2);
-        QCOMPARE(GameplayManager::QuestionIsOk(q, player("A", g1), player("B", g2)), fits);
+        QCOMPARE(ChallengePicker::QuestionIsOk(q, player("A", g1), player("B", g2)), fits);
     }
 
     // In the picker, a challenge that asks a gender the players lack is never
@@ -355,7 +341,7 @@ private slots:
                                   {challenge(1, true, {}, false, "W"), challenge(2, true, {}, false, "M"),
                                    challenge(3, true, {}, false, "", "M"), challenge(4, true),
                                    challenge(5, true, {}, false, "M", "W")});
-        GameplayManager m;
+        ChallengePicker m;
         QSet<int> seen;
         for (int i = 0; i < int(allowed.size()); ++i) {
             const auto c = m.GETNextChallenge(cat, true);
@@ -366,174 +352,42 @@ private slots:
         QCOMPARE(seen.size(), allowed.size());
     }
 
-    // The rate dare replaces only the 11th challenge, only a dare, only with
-    // "showratedare" 1; the drawn challenge stays counted and seen.
-    void rateDare_data()
+    // When a category's cycle ends, the next one does not begin with the
+    // challenge that ended it while another one fits: seeded runs of a few
+    // truths over two cycles' ends each (with one truth alone it must come again).
+    void aNewCycleDoesNotBeginWithTheLastChallenge_data()
     {
-        QTest::addColumn<int>("preference");  // -1: absent
-        QTest::addColumn<bool>("eleventhIsTruth");
-        QTest::addColumn<bool>("expectRateDare");
-        QTest::newRow("dare, preference 1") << 1 << false << true;
-        QTest::newRow("truth, preference 1") << 1 << true << false;
-        QTest::newRow("dare, preference 0") << 0 << false << false;
-        QTest::newRow("dare, preference absent") << -1 << false << false;
+        QTest::addColumn<int>("truths");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("four truths") << 4 << 30;
+        QTest::newRow("two truths") << 2 << 12;
+        QTest::newRow("one truth") << 1 << 3;
     }
-    void rateDare()
+    void aNewCycleDoesNotBeginWithTheLastChallenge()
     {
-        QFETCH(int, preference);
-        QFETCH(bool, eleventhIsTruth);
-        QFETCH(bool, expectRateDare);
+        QFETCH(int, truths);
+        QFETCH(int, runs);
         start();
-        if (preference >= 0)
-            prefs().setInt(GameplayKeys::ShowRateDare, preference);
-        GameplayManager m;
-        m.GetRateDareString();
-        QStringList terms;
-        for (int i = 0; i < 4; ++i)
-            terms << h->platform().localisation().term(QStringLiteral("Gameplay/darerate%1").arg(i));
-        QVERIFY(!m.rateDareString.isEmpty());
-        QVERIFY(terms.contains(m.rateDareString));
-
-        m.currentCat = category(5, 5, "Friends", "66BB6A", plainChallenges(0, 20, 20));
-        for (int i = 1; i <= 10; ++i) {
-            m.ClickZib(false);
-            QVERIFY(!m.showratedare);
-            QVERIFY(m.currentChallenge && m.currentChallenge->id != 0);
+        ChallengePicker m;
+        const auto cat = category(20, 1, "Party", "FF7043", plainChallenges(0, truths, 3));
+        for (int run = 0; run < runs; ++run) {
+            // Each run a fresh evening of the category.
+            prefs().deleteKey(ChallengePicker::SeenKey(20));
+            h->platform->random().reseed(quint32(1000 + run));
+            int previous = -1;
+            for (int draw = 0; draw <= 2 * truths; ++draw) {
+                const auto c = m.GETNextChallenge(cat, true);
+                QVERIFY(c && c->truth);
+                if (truths > 1)
+                    QVERIFY2(c->id != previous, qPrintable(QStringLiteral("run %1, draw %2: %3 twice in a row")
+                                                               .arg(run).arg(draw).arg(c->id)));
+                else
+                    QCOMPARE(c->id, 1);
+                previous = c->id;
+            }
         }
-        m.ClickZib(!eleventhIsTruth ? false : true);
-        QCOMPARE(GameData::TotalQuestion(), 11);
-        QCOMPARE(storedSeen(5).size(), size_t(11));
-        QCOMPARE(m.showratedare, expectRateDare);
-        if (expectRateDare) {
-            QCOMPARE(m.currentChallenge->id, 0);
-            QCOMPARE(m.currentChallenge->text, m.rateDareString);
-            QCOMPARE(m.currentChallenge->truth, false);
-            QCOMPARE(m.currentChallenge->like, 0);
-            QCOMPARE(m.currentChallenge->dislike, 0);
-        } else {
-            QVERIFY(m.currentChallenge->id != 0);
-        }
-        // Never again in this game, even with the preference still at 1.
-        m.ClickZib(false);
-        QVERIFY(!m.showratedare);
-        QCOMPARE(GameData::TotalQuestion(), 12);
     }
 
-    // The own-question load counts records only: an answer that is no bare
-    // array of records is given up without a tag.
-    void ownQuestionAnswers_data()
-    {
-        QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<QStringList>("tags");  // the OwnQuestionAmount values sent
-        const QByteArray record = R"({"content":"Sing","id":4,"type":"Dare","user":"1","language":"English","onn":1})";
-        QTest::newRow("no records") << QByteArray("[]") << QStringList{"0"};
-        QTest::newRow("two records") << "[" + record + "," + record + "]" << QStringList{"2"};
-        QTest::newRow("numbers") << QByteArray("[1,2]") << QStringList{};
-        QTest::newRow("a record and a number") << "[" + record + ",3]" << QStringList{};
-        QTest::newRow("an object") << QByteArray(R"({"rows":[]})") << QStringList{};
-        QTest::newRow("not JSON") << QByteArray("<html>oops</html>") << QStringList{};
-    }
-    void ownQuestionAnswers()
-    {
-        QFETCH(QByteArray, answer);
-        QFETCH(QStringList, tags);
-        ScriptedServer questions;
-        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json", answer});
-        GameHarness::Options o;
-        o.servicesBase = questions.baseUrl();
-        h = std::make_unique<GameHarness>(o);
-        GameData::resetForTests();
-        GameplayManager m;
-        m.RefreshOwnQuestion();
-        QVERIFY(h->runUntil([&] { return questions.requests("/Zib/jsonselect.php") == 1 && h->platform().web().inFlight() == 0; }, 10.0));
-        h->step(0.1);
-        QStringList sent;
-        for (const auto &call : h->platform().push().calls())
-            if (call.toObject().value("key").toString() == GameplayKeys::OwnQuestionAmount)
-                sent << call.toObject().value("value").toString();
-        QCOMPARE(sent, tags);
-        QCOMPARE(m.ownQuestionCount(), tags.isEmpty() ? 0 : tags.first().toInt());
-    }
-
-    void ownQuestionSelect()
-    {
-        QCOMPARE(GameplayManager::OwnQuestionSelect(QStringLiteral("English"), QStringLiteral("1234567801234567801")),
-                 QStringLiteral("SELECT * FROM ZIBFromUser WHERE language='English' AND user='1234567801234567801' "
-                                "AND onn = 1 ORDER BY RAND()"));
-    }
-
-    // The counts' formats and scaling, and the names filled into a text.
-    void countFormat_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << "English" << 0.0 << "0";
-        QTest::newRow("rounds") << "English" << 499.6 << "500";
-        QTest::newRow("below 1000") << "English" << 999.4 << "999";
-        QTest::newRow("1000") << "English" << 1000.0 << "1.0k";
-        QTest::newRow("1500") << "English" << 1500.0 << "1.5k";
-        QTest::newRow("half up") << "English" << 1250.0 << "1.3k";
-        QTest::newRow("grouping") << "English" << 1234567.0 << "1,234.6k";
-        QTest::newRow("French") << "French" << 1500.0 << "1,5k";
-        QTest::newRow("Italian") << "Italian" << 2300.0 << "2,3k";
-        QTest::newRow("Spanish") << "Spanish" << 1500.0 << "1,5k";
-        QTest::newRow("German grouping") << "German" << 1234567.0 << "1.234,6k";
-    }
-    void countFormat()
-    {
-        QFETCH(QString, language);
-        QFETCH(double, value);
-        QFETCH(QString, text);
-        start(language);
-        QCOMPARE(ContentPanelManager::FormatCount(value), text);
-    }
-
-    void displayedCounts_data()
-    {
-        QTest::addColumn<int>("like");
-        QTest::addColumn<int>("dislike");
-        QTest::addColumn<int>("shownLike");
-        QTest::addColumn<int>("shownDislike");
-        QTest::newRow("both below 100") << 5 << 3 << 500 << 300;
-        QTest::newRow("one at 100") << 150 << 20 << 1500 << 200;
-        QTest::newRow("99 and 99") << 99 << 99 << 9900 << 9900;
-        QTest::newRow("one at 1000") << 1200 << 40 << 1200 << 40;
-        QTest::newRow("999") << 999 << 1 << 9990 << 10;
-    }
-    void displayedCounts()
-    {
-        QFETCH(int, like);
-        QFETCH(int, dislike);
-        QFETCH(int, shownLike);
-        QFETCH(int, shownDislike);
-        const auto shown = ContentPanelManager::DisplayedCounts(like, dislike);
-        QCOMPARE(shown.first, shownLike);
-        QCOMPARE(shown.second, shownDislike);
-    }
-
-    void fillNames_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("p1");
-        QTest::addColumn<QString>("p2");
-        QTest::addColumn<QString>("filled");
-        QTest::newRow("both") << "{Player1} asks {Player2}" << "Ann" << "Bob" << "Ann asks Bob";
-        QTest::newRow("second twice") << "{Player2}, {Player2}!" << "Ann" << "Bob" << "Bob, Bob!";
-        QTest::newRow("no placeholder") << "Sing a song" << "Ann" << "Bob" << "Sing a song";
-        QTest::newRow("absent name") << "Hug {Player2} now" << "Ann" << QString() << "Hug  now";
-        QTest::newRow("name holding a placeholder") << "{Player1} and {Player2}" << "{Player2}" << "Bob"
-                                                    << "Bob and Bob";
-        QTest::newRow("markup as typed") << "{Player1}" << "<font size=99>" << "" << "<font size=99>";
-    }
-    void fillNames()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, p1);
-        QFETCH(QString, p2);
-        QFETCH(QString, filled);
-        QCOMPARE(ContentPanelManager::FillNames(text, p1, p2), filled);
-    }
 };
 
 VELMO_TEST_MAIN(TestPicker)

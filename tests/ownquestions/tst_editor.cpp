@@ -90,6 +90,9 @@ class TestEditor : public QObject {
     {
         if (!press(button))
             return nullptr;
+        // An editor that the screen's layout makes starts by itself over the
+        // next two frames ("created", then "first runs", which loads the list).
+        h->stepFrames(2);
         OwnQuestion *e = editor();
         if (!e || !h->runUntil([e] { return !e->loading(); }, 10.0))
             return nullptr;

@@ -6,6 +6,7 @@
 // counts, and like sends no review. Without such questions the strip and the
 // draw are those of the selected categories alone.
 #include "Category.h"
+#include "ChallengePicker.h"
 #include "ContentPanelManager.h"
 #include "GameData.h"
 #include "GameHarness.h"
@@ -19,6 +20,7 @@
 #include "ServicesProcess.h"
 #include "SpecialColours.h"
 #include "Ui.h"
+#include "ZibPanelManager.h"
 
 #include <QMetaEnum>
 #include <QTest>
@@ -99,12 +101,17 @@ class TestInPlay : public QObject {
         return game;
     }
     void newWriter() { m_writer = QStringLiteral("44400000000000%1").arg(++m_writerSeq, 5, 10, QLatin1Char('0')); }
+    // The game screen's choice and challenge panels.
+    static ZibPanelManager *choicePanel(GameplayManager *game) { return game->parentItem()->findChild<ZibPanelManager *>(); }
+    static ContentPanelManager *challengePanel(GameplayManager *game)
+    {
+        return game->parentItem()->findChild<ContentPanelManager *>();
+    }
     QStringList stripNames(GameplayManager *game) const
     {
         QStringList out;
-        for (const auto &tile : game->zibPanelManager->levelElementList)
-            if (tile && !ui::isRemoved(tile))
-                out << tile->categoryName();
+        for (const auto &tile : choicePanel(game)->levelElementList()->rows())
+            out << tile.name();
         return out;
     }
     // Taps a strip tile, whether or not it is the turn's.
@@ -115,7 +122,7 @@ class TestInPlay : public QObject {
     }
     QString shownText(GameplayManager *game) const
     {
-        return game->contentPanelManager->challengeText();
+        return challengePanel(game)->challengeText();
     }
 
 private slots:
@@ -148,7 +155,7 @@ private slots:
         h->step(0.3);
         h->screenshot(QStringLiteral("Gameplay-our-questions-tile.png"));
         QCOMPARE(game->currentCat, game->ownCategory);
-        QCOMPARE(game->zibPanelManager->backgroundColor(),
+        QCOMPARE(choicePanel(game)->backgroundColor(),
                  game->ownCategory->color.toQColor());
         QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(2.0);
@@ -160,13 +167,13 @@ private slots:
         const auto escaped = [](const QString &n) { return n.toHtmlEscaped(); };
         QCOMPARE(shownText(game), QStringLiteral("Would <b>%1</b> trade phones with <b>%2</b>?")
                                       .arg(escaped(current), escaped(second)));
-        QVERIFY(game->contentPanelManager->styledContent());
+        QVERIFY(challengePanel(game)->styledContent());
         QVERIFY(h->find(QStringLiteral("Would %1 trade phones with %2?").arg(current, second)));
-        QObject *text = ui::findChildItem(game->contentPanelManager, QStringLiteral("challengeText"));
+        QObject *text = ui::findChildItem(challengePanel(game), QStringLiteral("challengeText"));
         QVERIFY(text);
         const QMetaEnum formats = text->metaObject()->enumerator(text->metaObject()->indexOfEnumerator("TextFormat"));
         QCOMPARE(text->property("textFormat").toInt(), formats.keyToValue("StyledText"));
-        QVERIFY(game->contentPanelManager->likeCount().isEmpty());
+        QVERIFY(challengePanel(game)->likeCount().isEmpty());
         h->screenshot(QStringLiteral("Gameplay-own-question.png"));
 
         // Like counts as a like but sends no review.
@@ -180,7 +187,7 @@ private slots:
         // The seen list of own questions has its own key; the content
         // category's is not touched.
         QVERIFY(h->platform().preferences().hasKey(OwnQuestionsInPlay::SeenKey));
-        QVERIFY(!h->platform().preferences().hasKey(GameplayManager::SeenKey(101)));
+        QVERIFY(!h->platform().preferences().hasKey(ChallengePicker::SeenKey(101)));
 
         // The next turn: a dare of the tile is the own dare; a content
         // challenge afterwards shows as plain text again, with its counts.
@@ -194,8 +201,8 @@ private slots:
         QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(2.0);
         QVERIFY(!game->isOwnChallenge());
-        QVERIFY(!game->contentPanelManager->styledContent());
-        QVERIFY(!game->contentPanelManager->likeCount().isEmpty());
+        QVERIFY(!challengePanel(game)->styledContent());
+        QVERIFY(!challengePanel(game)->likeCount().isEmpty());
     }
 
     // The turn draw takes "Our questions" like a selected category.

@@ -6,7 +6,9 @@
 #include "GameData.h"
 #include "GameHarness.h"
 #include "GameplayManager.h"
-#include "LevelElementInGame.h"
+#include "ContentPanelManager.h"
+#include "Ui.h"
+#include "ZibPanelManager.h"
 #include "OwnQuestion.h"
 #include "QuestionServer.h"
 #include "ServicesHttp.h"
@@ -133,9 +135,11 @@ private slots:
         h->step(0.5);
 
         // The tile is the strip's last: the strip is swiped to it first.
-        LevelElementInGame *ours = game->zibPanelManager->levelElementList.last();
-        QVERIFY(ours && ours->Category == game->ownCategory);
-        game->zibPanelManager->levelPanelManager->SnapTo(ours);
+        auto *choice = game->parentItem()->findChild<ZibPanelManager *>();
+        QVERIFY(choice && choice->levelElementList()->rows().last().Category == game->ownCategory);
+        QQuickItem *strip = ui::findChildItem(game->parentItem(), QStringLiteral("stripView"));
+        QVERIFY(strip);
+        strip->setProperty("contentX", std::max(0.0, strip->property("contentWidth").toDouble() - strip->width()));
         h->step(0.2);
         const QString tile = QStringLiteral("Category Our questions");
         QVERIFY2(pressIfThere(tile) || h->find(tile + QStringLiteral(", current")), qPrintable(names()));
@@ -144,7 +148,7 @@ private slots:
         QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Ann"));
         QVERIFY(h->press(QStringLiteral("Dare")));
         h->step(0.5);
-        QCOMPARE(game->contentPanelManager->challengeText(),
+        QCOMPARE(game->parentItem()->findChild<ContentPanelManager *>()->challengeText(),
                  QStringLiteral("<b>Ann</b> dares <b>Bob</b> to a dance-off"));
         QVERIFY(h->find(QStringLiteral("Ann dares Bob to a dance-off")));
         h->screenshot(QStringLiteral("OwnQuestion-in-play.png"));

@@ -8,6 +8,7 @@
 #include "GameHarness.h"
 #include "GameplayManager.h"
 #include "PanelGroup.h"
+#include "PanelState.h"
 #include "ZibPanelManager.h"
 
 #include "Ui.h"
@@ -109,6 +110,93 @@ private slots:
         QVERIFY(h->pressItem(button));
         QCOMPARE(clicks("outerClicks"), tapDuringFade ? 2 : 1);
         QCOMPARE(clicks("beneathClicks"), 0);
+    }
+
+    // A group handed a PanelState follows it: the move's opacity and flags on
+    // the clock, what a tap reaches while it runs and once it is over. The
+    // group's own operations move the state (rows "through the group").
+    void groupFollowsItsState_data()
+    {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<bool>("startShown");
+        QTest::addColumn<bool>("throughGroup");
+        QTest::addColumn<bool>("fadingMidway");  // opacity strictly between 0 and 1 one frame in
+        QTest::addColumn<bool>("interactiveMidway");
+        QTest::addColumn<QString>("tapMidway");  // "control", "beneath" or "nothing"
+        QTest::addColumn<double>("endOpacity");
+        QTest::addColumn<QString>("tapAtEnd");
+        QTest::newRow("fade in") << "fadeIn" << false << false << true << false << "nothing" << 1.0 << "control";
+        QTest::newRow("open interactive") << "openInteractive" << false << false << true << true << "nothing" << 1.0 << "control";
+        QTest::newRow("fade out") << "fadeOut" << true << false << true << true << "control" << 0.0 << "beneath";
+        QTest::newRow("hidden at once") << "hideAtOnce" << true << false << false << false << "beneath" << 0.0 << "beneath";
+        QTest::newRow("shown at once") << "showAtOnce" << false << false << false << true << "control" << 1.0 << "control";
+        QTest::newRow("fade in through the group") << "fadeIn" << false << true << true << false << "nothing" << 1.0 << "control";
+        QTest::newRow("hidden at once through the group") << "hideAtOnce" << true << true << false << false << "beneath" << 0.0 << "beneath";
+    }
+    void groupFollowsItsState()
+    {
+        QFETCH(QString, move);
+        QFETCH(bool, startShown);
+        QFETCH(bool, throughGroup);
+        QFETCH(bool, fadingMidway);
+        QFETCH(bool, interactiveMidway);
+        QFETCH(QString, tapMidway);
+        QFETCH(double, endOpacity);
+        QFETCH(QString, tapAtEnd);
+        openPanels();
+        auto *outer = group("outer");
+        PanelState state(startShown ? PanelState::Start::Shown : PanelState::Start::Hidden, nullptr);
+        outer->setPanelState(&state);
+        QCOMPARE(outer->opacity(), startShown ? 1.0 : 0.0);
+        QCOMPARE(outer->takesTaps(), startShown);
+
+        QObject *target = throughGroup ? static_cast<QObject *>(outer) : &state;
+        if (move.startsWith(QLatin1String("fade")) || move == QLatin1String("openInteractive"))
+            QVERIFY(QMetaObject::invokeMethod(target, move.toLatin1().constData(), Q_ARG(double, 0.2)));
+        else
+            QVERIFY(QMetaObject::invokeMethod(target, move.toLatin1().constData()));
+        h->stepFrames(1);
+        QCOMPARE(outer->opacity(), state.opacity());
+        QCOMPARE(state.opacity() > 0.0 && state.opacity() < 1.0, fadingMidway);
+        QCOMPARE(state.interactive(), interactiveMidway);
+        QCOMPARE(outer->interactive(), interactiveMidway);
+        QCOMPARE(outer->takesTaps(), state.takesTaps());
+        const auto tapReaches = [&](const QString &where) {
+            const int control = clicks("outerClicks"), beneath = clicks("beneathClicks");
+            if (!h->pressItem(item("outerButton")))
+                return false;
+            return clicks("outerClicks") - control == (where == QLatin1String("control"))
+                   && clicks("beneathClicks") - beneath == (where == QLatin1String("beneath"));
+        };
+        QVERIFY2(tapReaches(tapMidway), qPrintable(tapMidway));
+
+        h->step(0.3);
+        QCOMPARE(state.opacity(), endOpacity);
+        QCOMPARE(outer->opacity(), endOpacity);
+        QVERIFY(!state.fadingIn());
+        QCOMPARE(state.takesTaps(), endOpacity == 1.0);
+        QCOMPARE(outer->takesTaps(), endOpacity == 1.0);
+        QVERIFY2(tapReaches(tapAtEnd), qPrintable(tapAtEnd));
+    }
+
+    // A move replaces a fade still running: the fade's completion never comes.
+    void aMoveReplacesARunningFade()
+    {
+        openPanels();
+        PanelState state(PanelState::Start::Hidden, nullptr);
+        group("outer")->setPanelState(&state);
+        state.fadeIn(0.2);
+        h->stepFrames(2);
+        state.hideAtOnce();
+        h->step(0.5);
+        QCOMPARE(state.opacity(), 0.0);
+        QVERIFY(!state.interactive() && !state.catchesTouches());
+        state.fadeOut(0.2);
+        h->stepFrames(2);
+        state.openInteractive(0.2);
+        h->step(0.5);
+        QCOMPARE(state.opacity(), 1.0);
+        QVERIFY(state.takesTaps());  // the fade-out's clearing never came
     }
 
     // A group inside another takes taps only while both do; a group that

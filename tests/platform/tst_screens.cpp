@@ -111,6 +111,27 @@ private slots:
         QVERIFY(!row->isVisible());
     }
 
+    // A component that QML makes while its screen runs (here a Loader's)
+    // starts by itself: "created" at once, "first runs" at the next frame.
+    // Those the loader started are not started again.
+    void componentsMadeLaterStartThemselves()
+    {
+        GameHarness h;
+        registerTestScreens(h);
+        QVERIFY(h.open("A"));
+        h.stepFrames(2);
+        QCOMPARE(g_log, (QStringList{"created:one", "created:two", "firstRun:one", "firstRun:two"}));
+        g_log.clear();
+        QQuickItem *loader = ui::findChildItem(h.platform().screens().currentScreen(), QStringLiteral("later"));
+        QVERIFY(loader);
+        loader->setProperty("active", true);
+        QCOMPARE(g_log, QStringList{"created:loaded"});
+        h.stepFrames(1);
+        QCOMPARE(g_log, (QStringList{"created:loaded", "firstRun:loaded"}));
+        h.stepFrames(3);
+        QCOMPARE(g_log.size(), 2);
+    }
+
     void clickHandlersCanAllBeRemoved()
     {
         GameHarness h;

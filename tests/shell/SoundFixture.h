@@ -41,6 +41,16 @@ inline QVariant accessible(const QQuickItem *item, const char *property)
     return {};
 }
 
+// The control a person presses on a switch: its check box.
+inline QQuickItem *switchControl(const managesound *s)
+{
+    if (s)
+        for (QQuickItem *child : s->childItems())
+            if (accessible(child, "checkable").toBool())
+                return child;
+    return nullptr;
+}
+
 inline QString term(GameHarness &h, const char *key)
 {
     return h.platform().localisation().term(QString::fromLatin1(key));

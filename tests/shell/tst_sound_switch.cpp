@@ -28,7 +28,7 @@ void verifyState(managesound *s, bool on)
     QCOMPARE(s->sound(), on);
     QVERIFY2(s->picture().toString().endsWith(on ? QLatin1String("SoundOn.svg") : QLatin1String("SoundOff.svg")),
              qPrintable(s->picture().toString()));
-    QCOMPARE(accessible(s->button, "checked").toBool(), on);
+    QCOMPARE(accessible(switchControl(s), "checked").toBool(), on);
     QVERIFY(!s->objsound.isEmpty());
     for (AudioSource *source : std::as_const(s->objsound))
         QCOMPARE(source->muted(), !on);
@@ -134,10 +134,41 @@ private slots:
         QCOMPARE(sound.played(), QStringList{});
 
         // On again, on the player canvas over the game: its buttons tap as well.
-        QVERIFY(h->pressItem(switchOfTheCanvas(*h)->button));
+        QVERIFY(h->pressItem(switchControl(switchOfTheCanvas(*h))));
         QVERIFY(h->press(term(*h, "Player/play")));
         h->step(0.3);
         QVERIFY2(sound.played().startsWith(QStringLiteral("tap")), qPrintable(sound.played().join(u',')));
+    }
+
+    // A press sounds where the button is drawn: every shared button of a
+    // screen with a tap plays that tap (like and dislike their own sounds),
+    // a button of a screen without sounds plays nothing, and the switch
+    // mutes the tap with the screen's other sources.
+    void sharedButtonsSoundTheirScreensTap_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("button");  // a term
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<QStringList>("played");
+        QTest::newRow("game, back") << kGameplay << "Gameplay/back" << true << QStringList{"tap"};
+        QTest::newRow("game, back, sound off") << kGameplay << "Gameplay/back" << false << QStringList{};
+        QTest::newRow("player list, add") << kPlayers << "Player/add" << true << QStringList{"tap"};
+        QTest::newRow("category screen, back") << QStringLiteral("Level") << "Level/back" << true << QStringList{};
+    }
+    void sharedButtonsSoundTheirScreensTap()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, button);
+        QFETCH(bool, soundOn);
+        QFETCH(QStringList, played);
+        auto h = harness();
+        h->platform().preferences().setInt(managesound::SoundKey, soundOn ? 1 : 0);
+        QVERIFY(h->open(screen));
+        h->step(0.3);
+        auto &sound = h->platform().sound();
+        sound.clearPlayed();
+        QVERIFY(h->press(term(*h, button.toLatin1().constData())));
+        QCOMPARE(sound.played(), played);
     }
 
     // The end of a timed dare's countdown sounds while the switch is on.
@@ -182,7 +213,7 @@ private slots:
         QCOMPARE(switches.size(), 2);
         managesound *onCanvas = switchOfTheCanvas(*h);
         QVERIFY(onCanvas);
-        QVERIFY(h->pressItem(onCanvas->button));
+        QVERIFY(h->pressItem(switchControl(onCanvas)));
         for (auto *s : switches)
             verifyState(s, false);
         QCOMPARE(h->platform().preferences().getInt(managesound::SoundKey), 0);

@@ -16,6 +16,12 @@ Screen {
         LoggingComponent { objectName: "two" }
     }
     property Component rowTemplate: Component { LoggingComponent { objectName: "row" } }
+    // A component QML makes while the screen runs.
+    Loader {
+        objectName: "later"
+        active: false
+        sourceComponent: Component { LoggingComponent { objectName: "loaded" } }
+    }
 
     // A screen's back control and a panel's close control, both answering the back key.
     Item {
