@@ -35,19 +35,48 @@ PlayerAvatarPanelManager *picker()
     return PlayerAvatarPanelManager::Instance.data();
 }
 
-// Index of every cell showing the check mark, and of every uncovered cell.
-QList<int> marked()
+// What the cells show: the index of every cell marked selected, of every
+// cell showing the check mark, and of every cell left uncovered. A picker
+// that marks exactly `i` has each list {i}: that cell shows its check
+// without a cover, and the cover lies over all others.
+struct Marks {
+    QList<int> selected, checked, uncovered;
+    bool operator==(const Marks &o) const
+    {
+        return selected == o.selected && checked == o.checked && uncovered == o.uncovered;
+    }
+};
+
+char *toString(const Marks &m)
 {
-    QList<int> out;
+    const auto list = [](const QList<int> &l) {
+        QStringList out;
+        for (int i : l)
+            out << QString::number(i);
+        return out.join(u',');
+    };
+    return qstrdup(qPrintable(QStringLiteral("selected {%1}, checked {%2}, uncovered {%3}")
+                                  .arg(list(m.selected), list(m.checked), list(m.uncovered))));
+}
+
+Marks marks()
+{
+    Marks out;
     for (const auto &c : picker()->selectAvatarEntries) {
-        const bool check = c->checkSymbol->opacity() == 1.0;
-        const bool covered = c->block->opacity() == 1.0;
-        if (check != !covered || c->isSelected != check)
-            qWarning() << "cell" << c->index << "shows check" << check << "and cover" << covered;
-        if (check && !covered)
-            out << c->index;
+        if (c->isSelected)
+            out.selected << c->index;
+        if (c->checkSymbol->opacity() > 0.0)
+            out.checked << c->index;
+        if (c->block->opacity() < 1.0)
+            out.uncovered << c->index;
     }
     return out;
+}
+
+// Exactly the cell of `index` is marked; none when the list is empty.
+Marks only(const QList<int> &index)
+{
+    return {index, index, index};
 }
 
 bool openFor(PlayersScreen &s, const QString &name)
@@ -89,7 +118,7 @@ void TestAvatarPicker::opensWithCurrentAvatarMarked()
     QVERIFY(group->interactive());
     QCOMPARE(s.screen()->selectAvatarCanvas->opacity(), 1.0);
     QCOMPARE(picker()->selectedIndex, iavatar);
-    QCOMPARE(marked(), QList<int>{iavatar});
+    QCOMPARE(marks(), only({iavatar}));
     QVERIFY(s.h.find(QStringLiteral("Avatar %1, selected").arg(iavatar + 1)));
 }
 
@@ -102,7 +131,7 @@ void TestAvatarPicker::closeChangesNothing()
 
     QVERIFY(openFor(s, "Ann"));
     QVERIFY(s.h.press("Avatar 6"));
-    QCOMPARE(marked(), QList<int>{5});
+    QCOMPARE(marks(), only({5}));
     QVERIFY(s.h.press("Close avatar picker"));
     s.h.step(0.25);
     QCOMPARE(picker()->thisGroup->opacity(), 0.0);
@@ -115,7 +144,7 @@ void TestAvatarPicker::closeChangesNothing()
     QCOMPARE(row->thisPlayer->gender, QString("M"));
 
     QVERIFY(openFor(s, "Ann"));
-    QCOMPARE(marked(), QList<int>{3});
+    QCOMPARE(marks(), only({3}));
 }
 
 void TestAvatarPicker::submitChangesRowAndFile()
@@ -147,7 +176,7 @@ void TestAvatarPicker::reopenedForAnotherRowChangesOnlyThatRow()
     QVERIFY(s.h.press("Close avatar picker"));
     s.h.step(0.25);
     QVERIFY(openFor(s, "Bob"));
-    QCOMPARE(marked(), QList<int>{0});
+    QCOMPARE(marks(), only({0}));
     QVERIFY(s.h.press("Avatar 7"));
     QVERIFY(s.h.press("Choose"));
     QCOMPARE(s.row("Ann")->thisPlayer->iavatar, 0);
@@ -185,7 +214,7 @@ void TestAvatarPicker::indexOutsideTable()
     }
     // No cell carries the index: all are covered, and submit keeps it.
     QVERIFY(openFor(s, "Ann"));
-    QCOMPARE(marked(), QList<int>{});
+    QCOMPARE(marks(), only({}));
     QVERIFY(s.h.press("Choose"));
     QCOMPARE(s.row("Ann")->thisPlayer->iavatar, 42);
     QCOMPARE(s.saved()->at(0)->iavatar, 42);
@@ -249,8 +278,9 @@ void TestAvatarPicker::screenshots()
         top = LanguageSelectionPanelManager::of(s.screen()->languageSelectionPanel)->confirmGroup;
     else if (panel == "warning")
         top = s.screen()->warningPanelGroup;
-    QVERIFY(!textcontrast::measure(s.h.window(), img, top).isEmpty());
-    const QStringList unreadable = textcontrast::problems(s.h.window(), img, top);
+    const auto readings = textcontrast::read(s.h.window(), top);
+    QVERIFY(!readings.isEmpty());
+    const QStringList unreadable = textcontrast::failures(readings);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
     const QStringList problems = layoutcheck::problems(s.h.window());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
