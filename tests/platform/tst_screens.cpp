@@ -160,6 +160,28 @@ private slots:
         QCOMPARE(centre(), QColor(Qt::blue));
     }
 
+    // A change in the middle of a fade covers the window with the first
+    // screen's picture again, at full strength, and fades it out once more.
+    void aSecondChangeMidFadeCoversWithTheFirstPicture()
+    {
+        GameHarness h;
+        registerTestScreens(h);
+        QVERIFY(h.open("A"));
+        auto centre = [&h] {
+            const QImage frame = h.window()->grabWindow();
+            return frame.pixelColor(frame.width() / 2, frame.height() / 2);
+        };
+        h.platform().screens().open("B");
+        h.stepFrames(6);
+        const QColor midFade = centre();
+        QVERIFY2(midFade.red() > 20 && midFade.blue() > 20, qPrintable(midFade.name()));
+        h.platform().screens().open("B");
+        QCOMPARE(centre(), QColor(Qt::red));
+        h.stepFrames(30);
+        QCOMPARE(h.screenName(), QStringLiteral("B"));
+        QCOMPARE(centre(), QColor(Qt::blue));
+    }
+
     // The back key presses the topmost control marked for it that can take a
     // tap: the open panel's close control, otherwise the screen's back control;
     // while the panel fades in over the screen, neither (the key is taken).
