@@ -10,7 +10,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <chrono>
-#include <functional>
+#include <ctime>
 
 namespace {
 qint64 nowUs()
@@ -29,6 +29,15 @@ qint64 peakRssKb()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return 0;
+}
+
+// The CPU time of the whole process so far (every thread: the UI, the render
+// thread and the workers), in µs.
+qint64 processCpuUs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 
 bool shown(const QQuickItem *item)
@@ -61,12 +70,15 @@ std::unique_ptr<BenchProbe> BenchProbe::fromEnvironment(QQuickWindow *window, Sc
         if (colon > 0)
             presses.push_back({step.left(colon), step.mid(colon + 1)});
     }
-    return std::unique_ptr<BenchProbe>(
-        new BenchProbe(window, screens, log, std::move(presses), QString::fromUtf8(qgetenv("VELMO_BENCH_FRAMES"))));
+    return std::unique_ptr<BenchProbe>(new BenchProbe(window, screens, log, std::move(presses),
+                                                      QString::fromUtf8(qgetenv("VELMO_BENCH_FRAMES")),
+                                                      qEnvironmentVariableIntValue("VELMO_BENCH_IDLE")));
 }
 
-BenchProbe::BenchProbe(QQuickWindow *window, ScreenLoader &screens, std::FILE *log, QList<Press> presses, QString framesOn)
-    : m_window(window), m_screens(screens), m_log(log), m_presses(std::move(presses)), m_framesOn(std::move(framesOn))
+BenchProbe::BenchProbe(QQuickWindow *window, ScreenLoader &screens, std::FILE *log, QList<Press> presses, QString framesOn,
+                       int idleSeconds)
+    : m_window(window), m_screens(screens), m_log(log), m_presses(std::move(presses)), m_idleSeconds(idleSeconds),
+      m_framesOn(std::move(framesOn))
 {
     connect(&screens, &ScreenLoader::screenOpened, this, [this](const QString &name) {
         if (m_timingFrames && name != m_framesOn)
@@ -140,7 +152,27 @@ void BenchProbe::frameShown()
 void BenchProbe::settled()
 {
     write("settled", nowUs(), m_screen);
-    pressNext();
+    restThen(m_screen, m_screen, [this] { pressNext(); });
+}
+
+void BenchProbe::restThen(const QString &screen, const QString &label, std::function<void()> next)
+{
+    if (m_idleSeconds <= 0) {
+        next();
+        return;
+    }
+    // One second more first, so that a panel still fading in or a bar still
+    // running on does not count as rest; a screen left meanwhile (the loader
+    // opens the next by itself) was no rest at all.
+    QTimer::singleShot(1000, this, [this, screen, label, next = std::move(next)] {
+        const qint64 before = processCpuUs();
+        QTimer::singleShot(m_idleSeconds * 1000, this, [this, screen, label, before, next] {
+            if (m_screens.currentName() != screen)
+                return;
+            write("idle", processCpuUs() - before, label);
+            next();
+        });
+    });
 }
 
 void BenchProbe::pressNext()
@@ -167,7 +199,7 @@ void BenchProbe::pressNext()
         write("after", nowUs(), label);
         // A press that opened another screen goes on once that one has settled.
         if (m_screens.currentName() == screen)
-            pressNext();
+            restThen(screen, label, [this] { pressNext(); });
     });
 }
 

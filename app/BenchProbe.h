@@ -7,18 +7,23 @@
 //   pressed S:N  the control whose accessible name is N pressed on screen S
 //   after S:N    two seconds after that press
 //   missing S:N  no such control was shown
+//   idle S       the CPU time of the whole process (every thread) in µs, in
+//                place of the time, over VELMO_BENCH_IDLE seconds of rest on S
+//                (or S:N after a press), from one second after "settled" or "after"
 //   gap S        the longest time between two frames while S was current, in
 //                µs in place of the time; written when S is left
 // VELMO_BENCH_PRESS lists the presses, "Screen:Name;Screen:Name", each made
 // once its screen has settled, as a person would tap through the screens.
 // VELMO_BENCH_FRAMES=S asks for a frame every 16 ms from the first frame of S
 // until it is left, so that "gap S" shows how long the UI thread could not draw.
+// VELMO_BENCH_IDLE=seconds rests on every screen that long before the next press.
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -35,12 +40,14 @@ public:
 
 private:
     struct Press { QString screen; QString name; };
-    BenchProbe(QQuickWindow *window, ScreenLoader &screens, std::FILE *log, QList<Press> presses, QString framesOn);
+    BenchProbe(QQuickWindow *window, ScreenLoader &screens, std::FILE *log, QList<Press> presses, QString framesOn,
+               int idleSeconds);
 
     void write(const char *event, qint64 stampUs, const QString &label);
     void frameShown();
     void settled();
     void pressNext();
+    void restThen(const QString &screen, const QString &label, std::function<void()> next);
     QQuickItem *findControl(const QString &accessibleName) const;
     void startFrames();
     void stopFrames();
@@ -52,6 +59,7 @@ private:
     QString m_screen;                    // the screen whose first frame is awaited or was shown
     std::atomic<bool> m_awaitingFrame{false};
     std::atomic<qint64> m_frameStampUs{0};
+    int m_idleSeconds = 0;               // the rest measured on every screen (VELMO_BENCH_IDLE)
     QString m_framesOn;                  // the screen drawn continuously (VELMO_BENCH_FRAMES)
     QTimer *m_frameTimer = nullptr;
     std::atomic<bool> m_timingFrames{false};

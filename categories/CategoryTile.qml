@@ -106,8 +106,9 @@ Item {
                 height: width
                 source: root.sprite
                 fillMode: Image.PreserveAspectFit
-                sourceSize.width: 256
-                sourceSize.height: 256
+                // Decoded at the size it is drawn, not at the icon's own 256 × 256.
+                sourceSize.width: Math.ceil(width * Theme.pixelRatio)
+                sourceSize.height: Math.ceil(height * Theme.pixelRatio)
                 smooth: true
                 asynchronous: false
             }

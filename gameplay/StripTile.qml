@@ -71,8 +71,9 @@ Item {
             height: Theme.px(124)
             source: root.sprite
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: 256
-            sourceSize.height: 256
+            // Decoded at the size it is drawn, not at the icon's own 256 × 256.
+            sourceSize.width: Math.ceil(width * Theme.pixelRatio)
+            sourceSize.height: Math.ceil(height * Theme.pixelRatio)
             smooth: true
         }
         // The veil dims the picture of the tiles that are not the turn's; the

@@ -454,15 +454,29 @@ void noReadableBackup()
 // Icons are read, decoded and written on the worker threads, so a large
 // content's icons do not hold the UI thread.
 
-// A cached icon, decoded; a null image when it does not decode.
-BackgroundWork::Call<QImage> readIconOffThread(QObject *owner, const QString &name)
+// Icon bytes checked by decoding them once; the store keeps the bytes and
+// decodes again only at the size a tile draws.
+struct CheckedIcon {
+    QByteArray bytes;
+    QSize size;  // not valid when the bytes do not decode
+};
+
+CheckedIcon checkIcon(QByteArray bytes)
+{
+    QImage image;
+    if (bytes.isEmpty() || !image.loadFromData(bytes))
+        return {};
+    return {std::move(bytes), image.size()};
+}
+
+// A cached icon, checked; no size when it does not decode.
+BackgroundWork::Call<CheckedIcon> readIconOffThread(QObject *owner, const QString &name)
 {
     auto &p = Platform::current();
     return p.background().run(owner, [folder = p.dataFolder(), name] {
-        QImage image;
-        if (const auto bytes = folder.readBytes(name))
-            image.loadFromData(*bytes);
-        return image;
+        if (auto bytes = folder.readBytes(name))
+            return checkIcon(std::move(*bytes));
+        return CheckedIcon();
     });
 }
 
@@ -476,19 +490,19 @@ void dropUndecodableIcon(const QString &name)
 
 // A downloaded icon: decoded first, so bytes that are no picture are neither
 // shown nor cached; then written to the cache.
-BackgroundWork::Call<QImage> storeIconOffThread(QObject *owner, const QString &name, int oldId, QByteArray bytes)
+BackgroundWork::Call<CheckedIcon> storeIconOffThread(QObject *owner, const QString &name, int oldId, QByteArray bytes)
 {
     auto &p = Platform::current();
     return p.background().run(owner, [folder = p.dataFolder(), name, url = iconUrl(oldId), bytes = std::move(bytes)] {
-        QImage image;
-        if (bytes.isEmpty() || !image.loadFromData(bytes)) {
+        CheckedIcon icon = checkIcon(bytes);
+        if (!icon.size.isValid()) {
             qCWarning(lcWeb) << "icon" << url.toString() << "is no picture";
-            return QImage();
+            return icon;
         }
         QString why;
-        if (!folder.writeCacheBytes(name, bytes, &why))
+        if (!folder.writeCacheBytes(name, icon.bytes, &why))
             qCWarning(lcStore) << "icon not cached:" << why;
-        return image;
+        return icon;
     });
 }
 }  // namespace
@@ -622,7 +636,8 @@ routine::Task LoaderManager::LoadIcon(CategoryPtr cat, bool frameAfterCached)
     const QString name = iconFile(cat->old_id);
     auto &platform = Platform::current();
     if (platform.dataFolder().exists(name)) {
-        cat->sprite = platform.pictures().fromImage(co_await readIconOffThread(this, name));
+        const CheckedIcon icon = co_await readIconOffThread(this, name);
+        cat->sprite = platform.pictures().fromEncoded(icon.bytes, icon.size);
         if (!cat->sprite.isNull()) {
             if (frameAfterCached)
                 co_await routine::nextFrame(this);
@@ -633,7 +648,8 @@ routine::Task LoaderManager::LoadIcon(CategoryPtr cat, bool frameAfterCached)
     const WebResult result = co_await iconRequest(this, cat->old_id);
     if (!result.ok())
         co_return;  // no icon in this run; the next start tries again
-    cat->sprite = platform.pictures().fromImage(co_await storeIconOffThread(this, name, cat->old_id, result.body));
+    const CheckedIcon icon = co_await storeIconOffThread(this, name, cat->old_id, result.body);
+    cat->sprite = platform.pictures().fromEncoded(icon.bytes, icon.size);
 }
 
 void LoaderManager::Errored()

@@ -1,22 +1,24 @@
 #include "Pictures.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 
 Picture PictureStore::fromBytes(const QByteArray &bytes)
 {
     QImage img;
-    if (bytes.isEmpty() || !img.loadFromData(bytes))
+    if (bytes.isEmpty() || !img.loadFromData(bytes) || img.isNull())
         return {};
-    return fromImage(img);
+    return fromEncoded(bytes, img.size());
 }
 
-Picture PictureStore::fromImage(const QImage &image)
+Picture PictureStore::fromEncoded(const QByteArray &bytes, QSize size)
 {
-    if (image.isNull())
+    if (bytes.isEmpty())
         return {};
     const QString id = QString::number(m_next++);
-    m_images.insert(id, image);
-    return Picture{QStringLiteral("image://velmo/") + id, image.size()};
+    m_encoded.insert(id, bytes);
+    return Picture{QStringLiteral("image://velmo/") + id, size};
 }
 
 Picture PictureStore::resource(const QString &path) const
@@ -31,12 +33,27 @@ Picture PictureStore::resource(const QString &path) const
     return {};
 }
 
+QImage PictureStore::image(const QString &id, QSize within, QSize *ownSize) const
+{
+    const auto found = m_encoded.constFind(id);
+    if (found == m_encoded.constEnd())
+        return {};
+    QByteArray bytes = *found;  // shared, not copied
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize own = reader.size();
+    if (ownSize)
+        *ownSize = own;
+    if (within.isValid() && !within.isEmpty() && own.isValid() && own != within)
+        reader.setScaledSize(own.scaled(within, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
 QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    QImage img = m_store.image(id);
+    QSize own;
+    QImage img = m_store.image(id, requestedSize, &own);
     if (size)
-        *size = img.size();
-    if (!img.isNull() && requestedSize.isValid() && requestedSize.width() > 0 && requestedSize.height() > 0)
-        img = img.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        *size = img.isNull() ? QSize() : own;
     return img;
 }

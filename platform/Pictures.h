@@ -1,6 +1,8 @@
 #pragma once
-// Pictures: app resources by path, and PNG bytes decoded into pictures that
-// QML shows through the image provider "image://velmo/<id>".
+// Pictures: app resources by path, and image bytes served to QML through the
+// image provider "image://velmo/<id>". The store keeps pictures as their
+// encoded bytes (a PNG icon is a few kB, decoded it is 256 kB) and decodes one
+// only when an Image shows it, at the size that Image asks for.
 #include "Picture.h"
 
 #include <QHash>
@@ -9,18 +11,21 @@
 
 class PictureStore {
 public:
-    // Decodes image bytes; a null picture when they are no picture.
+    // Image bytes, checked by decoding them once; a null picture when they are no picture.
     Picture fromBytes(const QByteArray &bytes);
-    // A picture of an image decoded elsewhere (on a worker thread); null for a null image.
-    Picture fromImage(const QImage &image);
+    // Image bytes already known to decode (checked on a worker thread), of that pixel size.
+    Picture fromEncoded(const QByteArray &bytes, QSize size);
     // An app resource by path without extension ("Flags/English" finds
     // :/resources/Flags/English.svg or .png); null when there is none.
     Picture resource(const QString &path) const;
 
-    QImage image(const QString &id) const { return m_images.value(id); }
+    // The picture decoded, as large as it fits into `within` (its own size
+    // when `within` is not valid); a null image for an unknown id. `ownSize`
+    // gets the picture's own pixel size.
+    QImage image(const QString &id, QSize within = {}, QSize *ownSize = nullptr) const;
 
 private:
-    QHash<QString, QImage> m_images;
+    QHash<QString, QByteArray> m_encoded;
     quint64 m_next = 1;
 };
 

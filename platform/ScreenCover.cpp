@@ -27,9 +27,9 @@ void ScreenCover::cover(QQuickItem *host)
         setVisible(false);
         m_image = window->grabWindow();
         m_imageChanged = true;
+        if (m_image.isNull())
+            return;
     }
-    if (m_image.isNull())
-        return;
     setParentItem(host->parentItem());
     stackAfter(host);
     setPosition(host->mapToItem(parentItem(), QPointF(0, 0)));
@@ -65,7 +65,8 @@ void ScreenCover::finish()
 QSGNode *ScreenCover::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     auto *node = static_cast<QSGImageNode *>(old);
-    if (m_image.isNull()) {
+    // A node whose picture was lost with the scene graph has nothing to show.
+    if (!m_covering || (!node && m_image.isNull())) {
         delete node;
         return nullptr;
     }
@@ -77,6 +78,9 @@ QSGNode *ScreenCover::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     if (m_imageChanged) {
         node->setTexture(window()->createTextureFromImage(m_image));
         m_imageChanged = false;
+        // The texture holds the picture now: a window-sized copy less while
+        // the next screen is built and faded in.
+        m_image = QImage();
     }
     node->setRect(boundingRect());
     return node;

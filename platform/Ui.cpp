@@ -8,57 +8,6 @@
 #include <QQmlEngine>
 
 namespace ui {
-namespace {
-
-class HandlerList : public QObject {
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    std::vector<std::function<void()>> handlers;
-public slots:
-    void fire()
-    {
-        // A copy: a handler may rebind handlers or remove the control itself.
-        const auto copy = handlers;
-        for (const auto &h : copy)
-            if (h)
-                h();
-    }
-};
-
-HandlerList *handlerList(QObject *control, const char *name, const char *signal, bool create)
-{
-    if (!control)
-        return nullptr;
-    auto *list = control->findChild<HandlerList *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    if (!list && create) {
-        list = new HandlerList(control);
-        list->setObjectName(QString::fromLatin1(name));
-        if (!QObject::connect(control, signal, list, SLOT(fire())))
-            qCWarning(lcScreens) << "control has no signal" << signal << control;
-    }
-    return list;
-}
-
-}  // namespace
-
-void onClick(QObject *control, std::function<void()> handler)
-{
-    if (auto *list = handlerList(control, "velmoClicks", SIGNAL(clicked()), true))
-        list->handlers.push_back(std::move(handler));
-}
-
-void removeAllClicks(QObject *control)
-{
-    if (auto *list = handlerList(control, "velmoClicks", SIGNAL(clicked()), false))
-        list->handlers.clear();
-}
-
-int clickHandlerCount(QObject *control)
-{
-    auto *list = handlerList(control, "velmoClicks", SIGNAL(clicked()), false);
-    return list ? int(list->handlers.size()) : 0;
-}
 
 QQuickItem *instantiate(QQmlComponent *tmpl, QQuickItem *holder, const QVariantMap &initial)
 {
@@ -159,4 +108,3 @@ bool setProperty(QObject *object, const char *name, const QVariant &value)
 
 }  // namespace ui
 
-#include "Ui.moc"

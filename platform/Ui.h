@@ -1,28 +1,17 @@
 #pragma once
-// Small helpers through which game code drives the controls of a screen
-// layout: click handlers that can all be removed before new ones are bound,
-// copying templates into holders, removing objects.
-//
-// onClick, removeAllClicks, clickHandlerCount, instantiate, findChildItem and
-// setProperty are kept for the screens not yet converted to
-// "QML calls C++, C++ exposes" (see the README's "How a screen is built"): a
-// converted screen's QML calls invokables from its own handlers, binds state,
-// and makes its rows and panels in QML.
+// Small helpers for screen items: copying a template into a holder, removing
+// objects and marking them removed, and what tests use to reach into a
+// layout (finding an item by objectName, writing a declared property).
+// Screens themselves bind and call: their QML calls invokables from its own
+// handlers, binds state and makes its rows and panels (see the README's "How
+// a screen is built").
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
-#include <functional>
 
 class QQmlComponent;
 
 namespace ui {
-
-// Adds a handler to the `clicked()` signal of a control (any QML item with
-// such a signal). Handlers run in the order they were bound.
-void onClick(QObject *control, std::function<void()> handler);
-// Removes every handler bound with onClick.
-void removeAllClicks(QObject *control);
-int clickHandlerCount(QObject *control);
 
 // Copies a template into `holder` (as its last child, scale 1): the copy's
 // screen components get their "created" call at once and "first runs" at the
@@ -48,7 +37,7 @@ bool takesTaps(const QQuickItem *item);
 // Writes a declared property of a layout object. A name the object does not
 // declare is logged and nothing is written (QObject::setProperty would
 // silently add a dynamic property that nothing reads). Returns whether the
-// value was written. Game code writes layout properties only through this.
+// value was written.
 bool setProperty(QObject *object, const char *name, const QVariant &value);
 
 }  // namespace ui

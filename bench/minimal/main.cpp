@@ -1,7 +1,9 @@
 // The minimal Qt Quick window bench/run compares the game's start with. With
 // VELMO_BENCH_LOG set it writes the same lines as the game's probe:
 // "frame Minimal <µs since the epoch> <peak RSS kB>" at its first frame and
-// "settled Minimal ..." one second later.
+// "settled Minimal ..." one second later; with VELMO_BENCH_IDLE=seconds also
+// "idle <CPU µs of the process> <peak RSS kB> Minimal" over that many seconds
+// of rest from one second after "settled", as the game's probe measures.
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -10,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 qint64 nowUs()
@@ -27,6 +30,13 @@ qint64 peakRssKb()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return 0;
+}
+
+qint64 processCpuUs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
 }
 }  // namespace
 
@@ -46,6 +56,8 @@ int main(int argc, char **argv)
 
     std::atomic<bool> first{true};
     std::atomic<qint64> stamp{0};
+    const int idleSeconds = qEnvironmentVariableIntValue("VELMO_BENCH_IDLE");
+    qint64 cpuBefore = 0;
     auto write = [log](const char *event, qint64 us) {
         std::fprintf(log, "%s %lld %lld Minimal\n", event, static_cast<long long>(us), static_cast<long long>(peakRssKb()));
         std::fflush(log);
@@ -56,7 +68,15 @@ int main(int argc, char **argv)
         stamp = nowUs();
         QMetaObject::invokeMethod(window, [&] {
             write("frame", stamp);
-            QTimer::singleShot(1000, window, [&] { write("settled", nowUs()); });
+            QTimer::singleShot(1000, window, [&] {
+                write("settled", nowUs());
+                if (idleSeconds <= 0)
+                    return;
+                QTimer::singleShot(1000, window, [&] {
+                    cpuBefore = processCpuUs();
+                    QTimer::singleShot(idleSeconds * 1000, window, [&] { write("idle", processCpuUs() - cpuBefore); });
+                });
+            });
         }, Qt::QueuedConnection);
     }, Qt::DirectConnection);
     const int code = app.exec();

@@ -1,14 +1,17 @@
-// Localisation, the push client record, browsers and the device settings.
+// Localisation, the push client record, browsers, the device settings and pictures.
 #include "Browsers.h"
 #include "Device.h"
 #include "Localisation.h"
+#include "Pictures.h"
 #include "PushClient.h"
 #include "Settings.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +29,17 @@ ino_t inode(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 #endif
+
+QByteArray png(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 QStringList callNames(const QJsonArray &calls)
 {
@@ -238,6 +252,47 @@ private slots:
         QCOMPARE(d.widthPx, 1600);
         QCOMPARE(d.model, QStringLiteral("Test Pad"));
         QCOMPARE(deviceFromSettings(Settings()).widthPx, 1080);
+    }
+
+    // A picture is decoded when it is shown, at the size its Image asks for,
+    // and reports its own size.
+    void picturesAreDecodedAtTheAskedSize_data()
+    {
+        QTest::addColumn<QSize>("own");
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("drawn smaller") << QSize(256, 256) << QSize(40, 40) << QSize(40, 40);
+        QTest::newRow("aspect kept") << QSize(200, 100) << QSize(50, 50) << QSize(50, 25);
+        QTest::newRow("no size asked") << QSize(256, 256) << QSize() << QSize(256, 256);
+        QTest::newRow("asked larger") << QSize(16, 16) << QSize(32, 32) << QSize(32, 32);
+    }
+    void picturesAreDecodedAtTheAskedSize()
+    {
+        QFETCH(QSize, own);
+        QFETCH(QSize, asked);
+        QFETCH(QSize, decoded);
+        PictureStore store;
+        PictureProvider provider(store);
+        const Picture picture = store.fromBytes(png(own));
+        QVERIFY(picture.source.startsWith(QStringLiteral("image://velmo/")));
+        QCOMPARE(picture.size, own);
+        QSize reported;
+        const QImage image = provider.requestImage(picture.source.mid(14), &reported, asked);
+        QCOMPARE(image.size(), decoded);
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::red));
+        QCOMPARE(reported, own);
+    }
+
+    void bytesThatAreNoPictureGiveNone()
+    {
+        PictureStore store;
+        PictureProvider provider(store);
+        QVERIFY(store.fromBytes("not a picture").isNull());
+        QVERIFY(store.fromBytes(png(QSize(8, 8)).left(20)).isNull());  // cut short
+        QVERIFY(store.fromEncoded(QByteArray(), QSize(8, 8)).isNull());
+        QSize reported(1, 1);
+        QVERIFY(provider.requestImage(QStringLiteral("99"), &reported, QSize(8, 8)).isNull());
+        QVERIFY(!reported.isValid());
     }
 };
 

@@ -132,27 +132,6 @@ private slots:
         QCOMPARE(g_log.size(), 2);
     }
 
-    void clickHandlersCanAllBeRemoved()
-    {
-        GameHarness h;
-        QQmlComponent c(h.window() ? qmlEngine(h.window()) : nullptr);
-        c.setData("import QtQuick.Controls\nButton { }", QUrl());
-        std::unique_ptr<QObject> button(c.create());
-        QVERIFY(button);
-        int a = 0, b = 0;
-        ui::onClick(button.get(), [&] { ++a; });
-        ui::onClick(button.get(), [&] { ++b; });
-        QMetaObject::invokeMethod(button.get(), "clicked");
-        QCOMPARE(a, 1);
-        QCOMPARE(b, 1);
-        ui::removeAllClicks(button.get());
-        ui::onClick(button.get(), [&] { ++a; });
-        QCOMPARE(ui::clickHandlerCount(button.get()), 1);
-        QMetaObject::invokeMethod(button.get(), "clicked");
-        QCOMPARE(a, 2);
-        QCOMPARE(b, 1);
-    }
-
     // The old screen's picture covers the change and fades out over the new
     // screen: every frame shows one of the two screens or a mix of them, never
     // the bare window.
@@ -178,6 +157,28 @@ private slots:
         }
         QCOMPARE(h.screenName(), QStringLiteral("B"));
         QVERIFY2(mixed, "no frame showed the cross-fade");
+        QCOMPARE(centre(), QColor(Qt::blue));
+    }
+
+    // A change in the middle of a fade covers the window with the first
+    // screen's picture again, at full strength, and fades it out once more.
+    void aSecondChangeMidFadeCoversWithTheFirstPicture()
+    {
+        GameHarness h;
+        registerTestScreens(h);
+        QVERIFY(h.open("A"));
+        auto centre = [&h] {
+            const QImage frame = h.window()->grabWindow();
+            return frame.pixelColor(frame.width() / 2, frame.height() / 2);
+        };
+        h.platform().screens().open("B");
+        h.stepFrames(6);
+        const QColor midFade = centre();
+        QVERIFY2(midFade.red() > 20 && midFade.blue() > 20, qPrintable(midFade.name()));
+        h.platform().screens().open("B");
+        QCOMPARE(centre(), QColor(Qt::red));
+        h.stepFrames(30);
+        QCOMPARE(h.screenName(), QStringLiteral("B"));
         QCOMPARE(centre(), QColor(Qt::blue));
     }
 
