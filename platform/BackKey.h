@@ -4,6 +4,10 @@
 // the close button of each panel. The key presses the topmost marked control
 // that can take a tap at that moment, so it closes the top panel first and
 // otherwise goes to the previous screen, as the screen's own button would.
+// Nothing beneath a cover (a shown item that takes every tap over the whole
+// window: a panel, a prompt, the player canvas over the game) counts: the key
+// closes the topmost cover first, through the control that cover marks, and
+// does nothing while a cover fades in or marks none.
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -31,7 +35,8 @@ public:
     // The topmost control under `root` (in paint order) marked for the back
     // key that can take a tap now; nullptr when there is none.
     static QQuickItem *topmostControl(QQuickItem *root);
-    // Presses it as a tap would (its clicked() signal); false when none.
+    // Presses it as a tap would (its clicked() signal). False when there is
+    // none, unless a panel is fading in: the key is taken then, for nothing.
     static bool press(QQuickItem *root);
 
 signals:

@@ -11,20 +11,9 @@ import Velmo.Players
 PlayerAvatarPanelManager {
     id: root
 
-    thisGroup: group
-    closeButton: close
-    submitButton: submit
-    selectAvatarEntry: cellTemplate
-    avatarHolder: grid
-
-    Component {
-        id: cellTemplate
-        AvatarCell {}
-    }
-
     PanelGroup {
-        id: group
         anchors.fill: parent
+        panelState: root.thisGroup
 
         Rectangle {
             anchors.fill: parent
@@ -75,6 +64,7 @@ PlayerAvatarPanelManager {
                 glyph: "✕"
                 accessibleName: Velmo.term("Avatar/close")
                 BackKey.enabled: true
+                onClicked: root.ClosePanel()
             }
 
             Flickable {
@@ -100,6 +90,11 @@ PlayerAvatarPanelManager {
                     // As many columns as fit, up to seven (two rows of the
                     // fourteen avatars on a wide window).
                     columns: Math.max(1, Math.min(7, Math.floor((cells.width + grid.spacing) / (card.cell + grid.spacing))))
+
+                    Repeater {
+                        model: root.selectAvatarEntries
+                        delegate: AvatarCell {}
+                    }
                 }
             }
 
@@ -112,6 +107,7 @@ PlayerAvatarPanelManager {
                 width: Math.min(parent.width - 2 * card.margin, Theme.px(900))
                 text: Velmo.term("Avatar/submit")
                 accentColor: Theme.accentStrong
+                onClicked: root.Submit()
             }
         }
     }

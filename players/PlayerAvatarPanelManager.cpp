@@ -1,14 +1,8 @@
 #include "PlayerAvatarPanelManager.h"
 #include "GameData.h"
 #include "Logging.h"
-#include "PlayerEntry.h"
-#include "PlayerScreenManager.h"
-#include "SelectAvatarEntry.h"
-#include "Ui.h"
 
 PlayerAvatarPanelManager::PlayerAvatarPanelManager(QQuickItem *parent) : ScreenComponent(parent) {}
-
-PlayerAvatarPanelManager::~PlayerAvatarPanelManager() = default;
 
 void PlayerAvatarPanelManager::created()
 {
@@ -19,44 +13,31 @@ void PlayerAvatarPanelManager::created()
     Instance = this;
     // The picker is created hidden; it becomes interactive only when the
     // fade-in of its first opening completes.
-    if (thisGroup)
-        thisGroup->hideAtOnce();
+    thisGroup->hideAtOnce();
     BuildAvatarCells();
 }
 
 void PlayerAvatarPanelManager::BuildAvatarCells()
 {
-    // One cell per avatar, in table order: a cell's index is its avatar's
-    // position in the table, so every index is a valid one.
     const auto avatars = GameData::AvatarList();
-    if (!avatars || !selectAvatarEntry || !avatarHolder) {
-        if (!avatars)
-            qCWarning(lcGame) << "no avatar table: the avatar picker has no cells";
+    if (!avatars) {
+        qCWarning(lcGame) << "no avatar table: the avatar picker has no cells";
         return;
     }
+    QList<AvatarCell> cells;
     for (int i = 0; i < avatars->size(); ++i) {
         const auto &avatar = avatars->at(i);
-        auto *cell = qobject_cast<SelectAvatarEntry *>(
-            ui::instantiate(selectAvatarEntry, avatarHolder, {{QStringLiteral("index"), i}}));
-        if (!cell) {
-            qCWarning(lcGame) << "the avatar cell template does not make a SelectAvatarEntry";
-            return;
-        }
-        cell->picture = avatar ? avatar->avatarSprite.source : QString();
-        cell->discColor = avatar ? avatar->avatarBgColor.toQColor() : QColor();
-        emit cell->referencesChanged();
-        selectAvatarEntries.append(cell);
+        auto *cell = new SelectAvatarEntry(i, QUrl(avatar ? avatar->avatarSprite.source : QString()),
+                                           avatar ? avatar->avatarBgColor.toQColor() : QColor(), this);
+        connect(cell, &SelectAvatarEntry::isSelectedChanged, this, [this, i] { m_cells.update(i, [](AvatarCell &) {}); });
+        cells.append({cell});
     }
+    m_cells.setRows(cells);
 }
 
 void PlayerAvatarPanelManager::ShowPanel(::PlayerEntry *selectedPlayer)
 {
-    ui::removeAllClicks(closeButton);
-    ui::removeAllClicks(submitButton);
-    ui::onClick(closeButton, [this] { ClosePanel(); });
-    ui::onClick(submitButton, [this] { Submit(); });
-    if (thisGroup)
-        thisGroup->fadeIn(0.2);
+    thisGroup->fadeIn(0.2);
     PlayerEntry = selectedPlayer;
     selectedIndex = (selectedPlayer && selectedPlayer->thisPlayer) ? selectedPlayer->thisPlayer->iavatar : 0;
     emit selectedIndexChanged();
@@ -65,9 +46,8 @@ void PlayerAvatarPanelManager::ShowPanel(::PlayerEntry *selectedPlayer)
 
 void PlayerAvatarPanelManager::CheckSelectedAvatar(int index)
 {
-    for (const auto &cell : std::as_const(selectAvatarEntries))
-        if (cell)
-            cell->Check(index);
+    for (const auto &cell : m_cells.rows())
+        cell.entry->Check(index);
 }
 
 void PlayerAvatarPanelManager::SelectThisAvatar(int index)
@@ -81,16 +61,14 @@ void PlayerAvatarPanelManager::Submit()
 {
     if (PlayerEntry && PlayerEntry->thisPlayer) {
         PlayerEntry->thisPlayer->iavatar = selectedIndex;
-        if (auto *screen = PlayerScreenManager::instance.data())
-            screen->UpdateAvatar(PlayerEntry);
+        emit submitted(PlayerEntry);
     }
     ClosePanel();
 }
 
 void PlayerAvatarPanelManager::ClosePanel()
 {
-    if (thisGroup)
-        thisGroup->fadeOut(0.2);
+    thisGroup->fadeOut(0.2);
 }
 
 QString PlayerAvatarPanelManager::playerName() const

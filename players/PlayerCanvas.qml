@@ -6,40 +6,23 @@ import Velmo.Players
 import Velmo.OwnQuestions
 
 // The player canvas: the list of players with its rows, the add and play
-// buttons, the warning panel, the avatar picker, the language panel and the
-// contact, rate and own-question buttons. The "Player_New" screen shows it;
-// the game screen holds it as its in-game player canvas.
+// buttons, the warning panel, the avatar and partner pickers, the language
+// panel and the contact, rate and own-question buttons. The "Player_New"
+// screen shows it; the game screen holds it as its in-game player canvas.
 //
 // Tall windows stack the header, the list and the buttons; windows wider than
 // tall put the header and the buttons in a column on the left and the list on
-// the right, so the list keeps the whole height. The top bar's button row and
-// the title column take more items (a sound switch, a logo) and the rest of
-// the screen makes room for them.
+// the right, so the list keeps the whole height. Neither grows wider than a
+// readable width: the rest of a wide window is an even margin around them.
 PlayerScreenManager {
     id: root
 
     // A line under the play button (the list screen's offline note); none when empty.
     property string note: ""
 
-    thisCanvas: canvas
-    addNewPlayerBtn: addButton
-    customChallengeBtn: ownQuestionButton
-    playBtn: playButton
-    rectPlayerContainer: listContainer
-    scrollArea: listView
-    playerParent: listHolder
-    playerEntry: rowTemplate
-    selectAvatarCanvas: avatarCanvas
     selectAvatarManager: avatarPicker
-    languageSelectionBtn: languageButton
-    languageSelectionPanel: languagePanel.panel
-    closeWarningButton: warningPanel.closeButton
-    warningPanelGroup: warningPanel
-    warningTitle: warningPanel.title
-    warningDesc: warningPanel.messageText
-    mailBtn: contactButton
-    rateBtn: rateButton
-    canvasOwnQuestion: ownQuestionTemplate
+    partnerPanelManager: partnerPicker
+    languagePanel: languagePanel
 
     // The tap of the buttons of the player list screen (its Screen plays it);
     // the sound switch mutes it. Over the game the game screen's tap sounds.
@@ -49,10 +32,13 @@ PlayerScreenManager {
         sound: "tap"
     }
 
-    Component {
-        id: rowTemplate
-        PlayerRow {}
+    onSnapToBottom: {
+        listHolder.forceLayout()
+        listView.contentY = Math.max(0, listView.contentHeight - listView.height)
     }
+    onScrollToTop: listView.contentY = 0
+    onOwnQuestionEditorWanted: ownQuestionTemplate.createObject(root)
+
     Component {
         id: ownQuestionTemplate
         OwnQuestionPanel {}
@@ -61,15 +47,26 @@ PlayerScreenManager {
     PanelGroup {
         id: canvas
         anchors.fill: parent
+        panelState: root.thisCanvas
 
         readonly property bool wide: canvas.width > canvas.height
         readonly property real margin: Math.max(8, Theme.px(48))
         readonly property real gap: Math.max(6, Theme.px(32))
+        // About the width a phone gives the layout in reference units, and
+        // never less than a large phone's width: rows and buttons wider than
+        // this only spread their few words apart.
+        readonly property real readableWidth: Math.max(Theme.px(1000), 560)
         // The header and button column: the full width on tall windows, the
-        // left part on wide ones; never wider than a comfortable reading width.
-        readonly property real sideWidth: canvas.wide ? Math.min(canvas.width * 0.42, Theme.px(1300))
-                                                      : Math.min(canvas.width - 2 * canvas.margin, Theme.px(1500))
-        readonly property real sideX: canvas.wide ? canvas.margin : (canvas.width - canvas.sideWidth) / 2
+        // left part on wide ones.
+        readonly property real sideWidth: Math.min(canvas.readableWidth,
+                                                   canvas.wide ? Math.min(canvas.width * 0.42, Theme.px(1300))
+                                                               : canvas.width - 2 * canvas.margin)
+        readonly property real listWidth: canvas.wide ? Math.min(canvas.readableWidth,
+                                                                 canvas.width - canvas.sideWidth - 2 * canvas.gap - 2 * canvas.margin)
+                                                      : canvas.sideWidth
+        // The column (and on wide windows the list beside it) centred.
+        readonly property real sideX: (canvas.width - (canvas.wide ? canvas.sideWidth + 2 * canvas.gap + canvas.listWidth
+                                                                   : canvas.sideWidth)) / 2
 
         Rectangle {
             anchors.fill: parent
@@ -109,10 +106,11 @@ PlayerScreenManager {
                 id: languageButton
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.offersEditorAndLanguage
+                visible: !root.inGame
                 iconSource: root.flagSource
                 discColor: Theme.surfaceHigh
                 accessibleName: Velmo.term("Player/language")
+                onClicked: root.OpenLanguageSelectionPanel()
             }
             Row {
                 id: topButtons
@@ -128,12 +126,14 @@ PlayerScreenManager {
                     id: contactButton
                     glyph: "✉"
                     accessibleName: Velmo.term("Player/contact")
+                    onClicked: root.Contact()
                 }
                 IconButton {
                     id: rateButton
                     glyph: "★"
                     glyphColor: Theme.accent2
                     accessibleName: Velmo.term("Player/rate")
+                    onClicked: root.Rate()
                 }
             }
         }
@@ -177,33 +177,63 @@ PlayerScreenManager {
             }
         }
 
-        // The area the visible list may fill; the viewport inside it is only
-        // as tall as the rows until they outgrow it, then it scrolls.
+        // The area the visible list may fill. The viewport inside it is only
+        // as tall as the rows until they outgrow it; from then on it ends
+        // halfway down a row, so the cut row says that the list scrolls. On
+        // wide windows it stands in the middle of the height, level with the
+        // title beside it.
         Item {
             id: listContainer
+
+            readonly property real rowPitch: Math.max(Theme.px(196), Theme.touch + Theme.px(40)) + listHolder.spacing
+            readonly property real scrollingHeight: Math.max(listContainer.rowPitch,
+                Math.floor((listContainer.height - listContainer.rowPitch / 2) / listContainer.rowPitch) * listContainer.rowPitch
+                + listContainer.rowPitch / 2)
+
             x: canvas.wide ? canvas.sideX + canvas.sideWidth + 2 * canvas.gap : canvas.sideX
             y: canvas.wide ? canvas.margin : titleBlock.y + titleBlock.height + 1.5 * canvas.gap
-            width: canvas.wide ? canvas.width - listContainer.x - canvas.margin : canvas.sideWidth
+            width: canvas.listWidth
             height: Math.max(0, (canvas.wide ? canvas.height - canvas.margin : footer.y - canvas.gap) - listContainer.y)
 
             Flickable {
                 id: listView
-                anchors.top: parent.top
-                anchors.left: parent.left
-                anchors.right: parent.right
+                objectName: "playerList"
+                y: canvas.wide ? (listContainer.height - listView.height) / 2 : 0
+                width: parent.width
+                height: listHolder.height > listContainer.height
+                        ? Math.min(listContainer.height, listContainer.scrollingHeight) : listHolder.height
                 contentWidth: width
                 contentHeight: listHolder.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollIndicator.vertical: ScrollIndicator {}
+                // A list that got shorter (a row deleted) never stays scrolled past its end.
+                onContentHeightChanged: listView.contentY = Math.min(listView.contentY,
+                                                                     Math.max(0, listView.contentHeight - listView.height))
 
                 Column {
                     id: listHolder
                     width: listView.width
                     spacing: Theme.px(28)
+
+                    Repeater {
+                        model: root.rows
+                        delegate: PlayerRow {}
+                    }
                 }
             }
-            // A soft edge where more rows wait below.
+            // Soft edges where more rows wait above or below.
+            Rectangle {
+                anchors.left: listView.left
+                anchors.right: listView.right
+                anchors.top: listView.top
+                height: Theme.px(60)
+                visible: listView.contentY > 1
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Theme.background }
+                    GradientStop { position: 1.0; color: "transparent" }
+                }
+            }
             Rectangle {
                 anchors.left: listView.left
                 anchors.right: listView.right
@@ -245,14 +275,16 @@ PlayerScreenManager {
                     text: "+  " + Velmo.term("Player/add")
                     accessibleName: Velmo.term("Player/add")
                     accentColor: Theme.surfaceHigh
+                    onClicked: root.InitNewPlayerElement()
                 }
                 IconButton {
                     id: ownQuestionButton
-                    visible: root.offersEditorAndLanguage
+                    visible: !root.inGame
                     size: Math.max(Theme.touch, Theme.px(150))
                     glyph: "✎"
                     glyphColor: Theme.accent2
                     accessibleName: Velmo.term("Player/own questions")
+                    onClicked: root.OpenCustomChallenge()
                 }
             }
 
@@ -263,6 +295,9 @@ PlayerScreenManager {
                 text: Velmo.term("Player/play")
                 fontSize: Math.max(Theme.fontBody + 4, Theme.fontTitle - Theme.fontPx(8))
                 accentColor: Theme.accentStrong
+                // Over the game, play is what closes the canvas.
+                BackKey.enabled: root.inGame
+                onClicked: root.GoToLevel()
             }
 
             GameText {
@@ -278,22 +313,24 @@ PlayerScreenManager {
         }
 
         PlayerWarningPanel {
-            id: warningPanel
             anchors.fill: parent
-            message: root.warningText
+            screen: root
         }
 
-        // The avatar picker's canvas; the picker's own panel decides whether
-        // it shows and takes touches.
         PanelGroup {
-            id: avatarCanvas
             anchors.fill: parent
+            panelState: root.selectAvatarCanvas
             swallowsTouches: false
 
             AvatarPicker {
                 id: avatarPicker
                 anchors.fill: parent
             }
+        }
+
+        PartnerPicker {
+            id: partnerPicker
+            anchors.fill: parent
         }
 
         LanguagePanel {

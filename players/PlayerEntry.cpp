@@ -3,116 +3,114 @@
 #include "Logging.h"
 #include "Platform.h"
 #include "PlayerScreenManager.h"
-#include "Ui.h"
+#include "SpecialText.h"
 
-#include <QPointer>
-
-PlayerEntry::PlayerEntry(QQuickItem *parent) : ScreenComponent(parent) {}
-
-void PlayerEntry::created()
+PlayerEntry::PlayerEntry(PlayerScreenManager *screen) : QObject(screen), m_screen(screen)
 {
-    ui::onClick(deleteBtn, [this] { DeleteThisElement(); });
-}
-
-void PlayerEntry::bindRowButtons()
-{
-    // A name typed but not yet confirmed counts as confirmed when another
-    // control of its row is pressed, rather than being saved as "".
-    ui::onClick(selectAvatarBtn, [this] {
-        CommitTypedName();
-        if (auto *screen = PlayerScreenManager::instance.data())
-            screen->OpenSelectAvatarPanel(this);
+    // The end of the fade-out of a delete (the row's group stops taking taps).
+    connect(&m_group, &PanelState::flagsChanged, this, [this] {
+        if (hasBeenDelete && !m_group.interactive())
+            emit faded();
     });
-    ui::onClick(selectGenderBtn, [this] {
-        CommitTypedName();
-        SelectGender();
-    });
-}
-
-void PlayerEntry::CommitTypedName()
-{
-    if (hasBeenDelete || !nameInputField || !nameEditable())
-        return;
-    if (!nameInputField->property("text").toString().trimmed().isEmpty())
-        CheckNameLength(nameInputField);
 }
 
 void PlayerEntry::InitNewPlayerEntry()
 {
-    if (auto *screen = PlayerScreenManager::instance.data())
-        screen->startSnap();
-    bindRowButtons();
+    if (m_screen)
+        m_screen->startSnap();
     auto player = std::make_shared<ZibClass::Player>();
     // A new player gets an avatar nobody wears yet, so new rows tell apart.
-    player->iavatar = PlayerScreenManager::instance ? PlayerScreenManager::instance->FirstFreeAvatar() : 0;
+    player->iavatar = m_screen ? m_screen->FirstFreeAvatar() : 0;
     player->gender = QString();
     player->strname = QStringLiteral("");
     thisPlayer = player;
+    // The row layout gives the name field the text focus while the name is
+    // editable, which it is from here until the name is accepted.
     UpdateAvatar(player);
-    SetupGenderSign(player);
-    if (nameInputField)
-        nameInputField->forceActiveFocus();
-    ui::onEditingFinished(nameInputField, [this] { CheckNameLength(nameInputField); });
     emit playerChanged();
 }
 
 void PlayerEntry::InitPlayerEntry(const PlayerPtr &player)
 {
-    bindRowButtons();
     thisPlayer = player;
-    if (nameInputField)
-        ui::setProperty(nameInputField, "text", player->strname);
+    m_typedName = player ? player->strname : QString();
     SetInputInteractableFalse();
     UpdateAvatar(player);
-    SetupGenderSign(player);
     emit playerChanged();
 }
 
-void PlayerEntry::CheckNameLength(QQuickItem *field)
+void PlayerEntry::setTypedName(const QString &text)
+{
+    if (text == m_typedName)
+        return;
+    const bool hinted = !nameHint().isEmpty();
+    m_typedName = text;
+    emit typedNameChanged();
+    // The word on the name's length makes the row taller or shorter again:
+    // the list shows its bottom, where a new row is typed in, once more.
+    if (hinted != !nameHint().isEmpty() && m_screen)
+        m_screen->startSnap();
+}
+
+int PlayerEntry::charactersLeft() const
+{
+    return std::max(0, NameLimit - int(m_typedName.size()));
+}
+
+QString PlayerEntry::nameHint() const
+{
+    if (!m_nameEditable)
+        return {};
+    const int left = charactersLeft();
+    if (left == 0)
+        return Special::GetLocText(QStringLiteral("Player/name limit")).arg(NameLimit);
+    if (left <= NameHintFrom)
+        return Special::GetLocText(QStringLiteral("Player/name left"), left);
+    return {};
+}
+
+void PlayerEntry::CommitTypedName()
+{
+    if (hasBeenDelete || !m_nameEditable)
+        return;
+    if (!m_typedName.trimmed().isEmpty())
+        CheckNameLength();
+}
+
+void PlayerEntry::CheckNameLength()
 {
     // The field also ends editing when it loses the focus after its name was
     // accepted or its row was deleted; those ends change nothing.
-    if (hasBeenDelete || !field || !nameEditable())
+    if (hasBeenDelete || !m_nameEditable || !thisPlayer)
         return;
     // Blanks around a name are not part of it; a name of blanks is no name.
-    const QString text = field->property("text").toString().trimmed();
+    // A longer text than the field takes (pasted, say) keeps its first characters.
+    const QString text = m_typedName.trimmed().left(NameLimit);
     if (text.isEmpty()) {
         DeleteThisElement();
         return;
     }
-    if (text != field->property("text").toString())
-        ui::setProperty(field, "text", text);
+    setTypedName(text);
     thisPlayer->strname = text;
-    if (auto *screen = PlayerScreenManager::instance.data())
-        screen->SavePlayerList();
+    if (m_screen)
+        m_screen->SavePlayerList();
     emit playerChanged();
-    QPointer<PlayerEntry> self(this);
-    Platform::current().clock().callAfter(0.1, [self] {
-        if (self && self->isLive())
-            self->SetInputInteractableFalse();
-    }, this);
+    Platform::current().clock().callAfter(0.1, [this] { SetInputInteractableFalse(); }, this);
 }
 
 void PlayerEntry::SetInputInteractableFalse()
 {
-    // The layout makes the field read-only and not interactive from this.
-    if (m_nameEditable) {
-        m_nameEditable = false;
-        emit nameEditableChanged();
-    }
-    if (nameInputField)
-        nameInputField->setFocus(false);
-    // The background and the shown text stay readable but take no touches.
-    for (auto *item : {nameInputImg.data(), nameText.data()}) {
-        if (!item)
-            continue;
-        item->setAcceptedMouseButtons(Qt::NoButton);
-        item->setAcceptTouchEvents(false);
-    }
+    // The layout shows the name as text from here and drops the field's focus.
+    if (!m_nameEditable)
+        return;
+    m_nameEditable = false;
+    emit nameEditableChanged();
+    emit typedNameChanged();  // no more hint
 }
 
 void PlayerEntry::SelectGender()
 {
+    CommitTypedName();
     if (!thisPlayer)
         return;
     if (thisPlayer->gender.isEmpty())
@@ -121,27 +119,9 @@ void PlayerEntry::SelectGender()
         thisPlayer->gender = QStringLiteral("W");
     else
         thisPlayer->gender = QStringLiteral("M");
-    SetupGenderSign(thisPlayer);
-    if (auto *screen = PlayerScreenManager::instance.data())
-        screen->SavePlayerList();
-}
-
-void PlayerEntry::SetupGenderSign(const PlayerPtr &player)
-{
-    if (!player)
-        return;
-    QUrl sign;
-    if (player->gender.isEmpty())
-        sign = nullSprite;
-    else if (player->gender == QLatin1String("M"))
-        sign = maleSprite;
-    else
-        sign = femaleSprite;
-    if (sign != m_genderSource) {
-        m_genderSource = sign;
-        emit genderSourceChanged();
-    }
     emit playerChanged();
+    if (m_screen)
+        m_screen->SavePlayerList();
 }
 
 void PlayerEntry::UpdateAvatar(const PlayerPtr &player)
@@ -168,7 +148,7 @@ void PlayerEntry::UpdateAvatar(const PlayerPtr &player)
     if (source != m_avatarSource || colour != m_avatarColor) {
         m_avatarSource = source;
         m_avatarColor = colour;
-        emit avatarChanged();
+        emit playerChanged();
     }
 }
 
@@ -178,19 +158,25 @@ void PlayerEntry::DeleteThisElement()
         return;
     hasBeenDelete = true;
     emit playerChanged();
-    if (auto *screen = PlayerScreenManager::instance.data()) {
-        screen->DeletePlayerEntry(this);
-        screen->SavePlayerList();
+    if (m_screen) {
+        m_screen->DeletePlayerEntry(this);
+        m_screen->SavePlayerList();
     }
-    QPointer<PlayerEntry> self(this);
-    auto hide = [self] {
-        if (self)
-            self->setVisible(false);
-    };
-    if (thisGroup)
-        Platform::current().tweens().opacity(thisGroup, 0.0, 0.1, hide);
-    else
-        hide();
+    m_group.fadeOut(0.1);
+}
+
+void PlayerEntry::OpenAvatarPicker()
+{
+    CommitTypedName();
+    if (m_screen)
+        m_screen->OpenSelectAvatarPanel(this);
+}
+
+void PlayerEntry::OpenPartnerPicker()
+{
+    CommitTypedName();
+    if (m_screen)
+        m_screen->OpenPartnerPanel(this);
 }
 
 QString PlayerEntry::playerName() const
@@ -203,4 +189,10 @@ QString PlayerEntry::genderSign() const
     if (!thisPlayer || thisPlayer->gender.isEmpty())
         return QString();
     return thisPlayer->gender == QLatin1String("M") ? QStringLiteral("M") : QStringLiteral("W");
+}
+
+QString PlayerEntry::partnerName() const
+{
+    const PlayerPtr partner = GameData::PartnerOf(thisPlayer);
+    return partner ? partner->strname : QString();
 }

@@ -1,101 +1,100 @@
 #pragma once
-// One row of the player list: name field, gender button, avatar button and
-// delete button. The row edits its Player record in place and asks the
-// screen to save the whole list after each change.
-#include "PanelGroup.h"
+// One row of the player list: the player's name (typed on a new row, fixed
+// once accepted), gender, avatar and partner, and the row's fade when it is
+// deleted. The row edits its Player record in place and has its screen save
+// the whole list after each change. The screen owns its rows and lists them
+// as a model (PlayerRows); the row layout binds the row's state and calls its
+// operations.
+#include "PanelState.h"
 #include "Player.h"
-#include "ScreenComponent.h"
 
 #include <QColor>
+#include <QObject>
 #include <QPointer>
-#include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-class PlayerEntry : public ScreenComponent {
+class PlayerScreenManager;
+
+class PlayerEntry : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(PanelGroup *thisGroup MEMBER thisGroup NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *nameInputField MEMBER nameInputField NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *nameText MEMBER nameText NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *nameInputImg MEMBER nameInputImg NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *selectAvatarBtn MEMBER selectAvatarBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *selectGenderBtn MEMBER selectGenderBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *deleteBtn MEMBER deleteBtn NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *avatarImg MEMBER avatarImg NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *avatarBg MEMBER avatarBg NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *genderImg MEMBER genderImg NOTIFY referencesChanged)
-    Q_PROPERTY(QUrl maleSprite MEMBER maleSprite NOTIFY referencesChanged)
-    Q_PROPERTY(QUrl femaleSprite MEMBER femaleSprite NOTIFY referencesChanged)
-    Q_PROPERTY(QUrl nullSprite MEMBER nullSprite NOTIFY referencesChanged)
-    // What the row shows, for the layout's accessible names: the accepted
-    // name ("" while a new row is unnamed) and "M", "W" or "" for the sign.
+    QML_UNCREATABLE("The player list makes its rows")
+    // The whole row, faded out when it is deleted.
+    Q_PROPERTY(PanelState *thisGroup READ group CONSTANT)
+    // The accepted name ("" while a new row is unnamed) and "M", "W" or ""
+    // for the sign shown (any gender but "M" shows as "W").
     Q_PROPERTY(QString playerName READ playerName NOTIFY playerChanged)
     Q_PROPERTY(QString genderSign READ genderSign NOTIFY playerChanged)
     Q_PROPERTY(bool hasBeenDelete READ deleted NOTIFY playerChanged)
-    // What the row's pictures show and whether its name can still be typed,
-    // bound by the layout: the avatar's picture and disc colour, the gender
-    // sign's picture (one of the three sprites).
-    Q_PROPERTY(QUrl avatarSource READ avatarSource NOTIFY avatarChanged)
-    Q_PROPERTY(QColor avatarColor READ avatarColor NOTIFY avatarChanged)
-    Q_PROPERTY(QUrl genderSource READ genderSource NOTIFY genderSourceChanged)
+    // The avatar's picture and disc colour.
+    Q_PROPERTY(QUrl avatarSource READ avatarSource NOTIFY playerChanged)
+    Q_PROPERTY(QColor avatarColor READ avatarColor NOTIFY playerChanged)
+    // The name of the player marked as this one's partner, "" for none.
+    Q_PROPERTY(QString partnerName READ partnerName NOTIFY playerChanged)
+    // Whether the name can still be typed (a new row before its name was accepted).
     Q_PROPERTY(bool nameEditable READ nameEditable NOTIFY nameEditableChanged)
+    // The name being typed; the field writes it as it changes.
+    Q_PROPERTY(QString typedName READ typedName WRITE setTypedName NOTIFY typedNameChanged)
+    // How long a name may be, how many characters are left while typing, and
+    // what the row says about it: nothing while more than NameHintFrom are
+    // left, the number left below that, and that the name is as long as it
+    // can be once it is.
+    Q_PROPERTY(int nameLimit READ nameLimit CONSTANT)
+    Q_PROPERTY(int charactersLeft READ charactersLeft NOTIFY typedNameChanged)
+    Q_PROPERTY(QString nameHint READ nameHint NOTIFY typedNameChanged)
 public:
-    explicit PlayerEntry(QQuickItem *parent = nullptr);
+    static constexpr int NameLimit = 30;
+    static constexpr int NameHintFrom = 5;
 
-    QPointer<PanelGroup> thisGroup;
-    QPointer<QQuickItem> nameInputField;
-    QPointer<QQuickItem> nameText;
-    QPointer<QQuickItem> nameInputImg;
-    QPointer<QQuickItem> selectAvatarBtn;
-    QPointer<QQuickItem> selectGenderBtn;
-    QPointer<QQuickItem> deleteBtn;
-    QPointer<QQuickItem> avatarImg;
-    QPointer<QQuickItem> avatarBg;
-    QPointer<QQuickItem> genderImg;
-    QUrl maleSprite;
-    QUrl femaleSprite;
-    QUrl nullSprite;
+    explicit PlayerEntry(PlayerScreenManager *screen);
 
     PlayerPtr thisPlayer;
     bool hasBeenDelete = false;
 
     void InitNewPlayerEntry();
     void InitPlayerEntry(const PlayerPtr &player);
-    // Ends the name editing of a new row: the name is trimmed; empty, the row is deleted.
-    void CheckNameLength(QQuickItem *field);
-    // Confirms a typed, not yet confirmed name (another control of the row was pressed).
+    // Ends the name editing of a new row with the typed name: blanks around
+    // it are not part of it; a name that is empty then deletes the row.
+    Q_INVOKABLE void CheckNameLength();
+    // Accepts a typed name that is not yet accepted (another control of the
+    // row was pressed); an empty one stays to be typed.
     void CommitTypedName();
     void SetInputInteractableFalse();
-    void SelectGender();
-    void SetupGenderSign(const PlayerPtr &player);
+    Q_INVOKABLE void SelectGender();
     void UpdateAvatar(const PlayerPtr &player);
-    void DeleteThisElement();
+    Q_INVOKABLE void DeleteThisElement();
+    // The row's avatar and partner buttons: the screen opens its picker for this row.
+    Q_INVOKABLE void OpenAvatarPicker();
+    Q_INVOKABLE void OpenPartnerPicker();
 
+    PanelState *group() { return &m_group; }
     QString playerName() const;
     QString genderSign() const;
     bool deleted() const { return hasBeenDelete; }
-    // Whether the name can still be typed (a new row before its name was accepted).
-    bool nameEditable() const { return m_nameEditable; }
     QUrl avatarSource() const { return m_avatarSource; }
     QColor avatarColor() const { return m_avatarColor; }
-    QUrl genderSource() const { return m_genderSource; }
+    QString partnerName() const;
+    bool nameEditable() const { return m_nameEditable; }
+    QString typedName() const { return m_typedName; }
+    void setTypedName(const QString &text);
+    int nameLimit() const { return NameLimit; }
+    int charactersLeft() const;
+    QString nameHint() const;
 
 signals:
-    void referencesChanged();
+    // Anything the row shows changed (its record, its avatar, its partner).
     void playerChanged();
-    void avatarChanged();
-    void genderSourceChanged();
     void nameEditableChanged();
-
-protected:
-    void created() override;
+    void typedNameChanged();
+    // The fade after a delete has ended: the row can leave the list.
+    void faded();
 
 private:
-    void bindRowButtons();
-
+    QPointer<PlayerScreenManager> m_screen;
+    PanelState m_group{PanelState::Start::Shown, this};
     bool m_nameEditable = true;
+    QString m_typedName;
     QUrl m_avatarSource;
     QColor m_avatarColor;
-    QUrl m_genderSource;
 };

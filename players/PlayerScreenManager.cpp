@@ -1,26 +1,14 @@
 #include "PlayerScreenManager.h"
 #include "GameData.h"
-#include "LanguageSelectionPanelManager.h"
 #include "Logging.h"
 #include "Platform.h"
-#include "PlayerAvatarPanelManager.h"
-#include "PlayerEntry.h"
 #include "PlayersKeys.h"
 #include "SpecialText.h"
-#include "Ui.h"
 #include "UsageCounters.h"
 
-#include <QMetaObject>
-#include <QUrl>
 #include <algorithm>
 
 PlayerScreenManager::PlayerScreenManager(QQuickItem *parent) : ScreenComponent(parent) {}
-
-PlayerScreenManager::~PlayerScreenManager()
-{
-    for (const auto &c : std::as_const(m_heightWatch))
-        disconnect(c);
-}
 
 bool PlayerScreenManager::contentOffline() const
 {
@@ -34,26 +22,64 @@ void PlayerScreenManager::created()
         return;
     }
     instance = this;
-
-    ui::onClick(addNewPlayerBtn, [this] { InitNewPlayerElement(); });
-    ui::onClick(playBtn, [this] { GoToLevel(); });
-    ui::onClick(languageSelectionBtn, [this] { OpenLanguageSelectionPanel(); });
-    ui::onClick(closeWarningButton, [this] { CloseWarningPanel(); });
-    ui::onClick(customChallengeBtn, [this] { OpenCustomChallenge(); });
-    ui::onClick(mailBtn, [this] { Contact(); });
-    ui::onClick(rateBtn, [this] { Rate(); });
-    watchHeights();
+    if (selectAvatarManager)
+        connect(selectAvatarManager, &PlayerAvatarPanelManager::submitted, this, &PlayerScreenManager::UpdateAvatar);
+    if (partnerPanelManager)
+        connect(partnerPanelManager, &PlayerPartnerPanelManager::chosen, this, &PlayerScreenManager::SetPartner);
 }
 
 void PlayerScreenManager::firstRun()
 {
     // Inside the game the canvas waits hidden until the game opens it.
-    if (thisCanvas && Platform::current().screens().currentName() != QLatin1String("Player_New"))
+    if (Platform::current().screens().currentName() != QLatin1String("Player_New"))
         thisCanvas->hideAtOnce();
     SetupAllPanelAtStart();
     SetupFlagImage();
     Special::IncreaseAmountForPushTrigger(PlayersKeys::SceneOpened);
     LoadPlayerList();
+}
+
+QList<PlayerEntry *> PlayerScreenManager::playerEntryList() const
+{
+    QList<PlayerEntry *> out;
+    for (const auto &row : m_rows.rows())
+        if (!row.entry->hasBeenDelete)
+            out << row.entry;
+    return out;
+}
+
+PlayerEntry *PlayerScreenManager::addRow(const PlayerPtr &player)
+{
+    auto *entry = new PlayerEntry(this);
+    if (player)
+        entry->InitPlayerEntry(player);
+    else
+        entry->InitNewPlayerEntry();
+    connect(entry, &PlayerEntry::playerChanged, this, [this, entry] {
+        m_rows.update(m_rows.indexOf(entry), [](PlayerRow &) {});
+    });
+    connect(entry, &PlayerEntry::faded, this, [this, entry] { removeRow(entry); });
+    m_rows.append({entry});
+    return entry;
+}
+
+void PlayerScreenManager::removeRow(PlayerEntry *entry)
+{
+    m_rows.removeAt(m_rows.indexOf(entry));
+    entry->deleteLater();
+}
+
+void PlayerScreenManager::clearRows()
+{
+    for (const auto &row : m_rows.rows())
+        row.entry->deleteLater();
+    m_rows.setRows({});
+}
+
+void PlayerScreenManager::refreshRows()
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        m_rows.update(i, [](PlayerRow &) {});
 }
 
 void PlayerScreenManager::LoadPlayerList()
@@ -65,72 +91,80 @@ void PlayerScreenManager::LoadPlayerList()
     for (const auto &p : players)
         InitPlayerElement(p);
     m_loadingList = false;
-    ScrollToTop();
+    emit scrollToTop();
 }
 
 void PlayerScreenManager::InitPlayerElement(const PlayerPtr &player)
 {
-    auto *row = ui::instantiateAs<PlayerEntry>(playerEntry, playerParent);
-    if (!row) {
-        qCWarning(lcGame) << "the player row template does not make a PlayerEntry";
-        return;
-    }
     // A list that is being loaded opens at its first player: only a row
     // added later scrolls the list to its bottom.
     if (!m_loadingList)
         startSnap();
-    row->InitPlayerEntry(player);
-    playerEntryList.append(row);
+    addRow(player);
 }
 
 void PlayerScreenManager::InitNewPlayerElement()
 {
-    auto *row = ui::instantiateAs<PlayerEntry>(playerEntry, playerParent);
-    if (!row) {
-        qCWarning(lcGame) << "the player row template does not make a PlayerEntry";
-        return;
-    }
-    row->InitNewPlayerEntry();
+    // The row starts a snap of its own too.
+    addRow(nullptr);
     startSnap();
-    playerEntryList.append(row);
 }
 
 void PlayerScreenManager::SavePlayerList()
 {
     auto list = std::make_shared<QList<PlayerPtr>>();
-    for (const auto &row : std::as_const(playerEntryList))
-        if (row && !row->hasBeenDelete && row->thisPlayer)
-            list->append(row->thisPlayer);
+    for (auto *entry : playerEntryList())
+        if (entry->thisPlayer)
+            list->append(entry->thisPlayer);
     GameData::setPlayerList(list);
     GameData::SavePlayers();
 }
 
 void PlayerScreenManager::DeletePlayerEntry(PlayerEntry *entry)
 {
-    playerEntryList.removeAll(QPointer<PlayerEntry>(entry));
+    // The row itself is marked deleted: it no longer counts, and it leaves
+    // the model once its fade ends.
+    if (entry && GameData::PartnerOf(entry->thisPlayer)) {
+        GameData::SetPartner(entry->thisPlayer, nullptr);
+        refreshRows();
+    }
 }
 
 void PlayerScreenManager::UpdateAvatar(PlayerEntry *entry)
 {
-    for (const auto &row : std::as_const(playerEntryList))
-        if (row && row == entry)
-            row->UpdateAvatar(entry->thisPlayer);
+    if (entry && m_rows.indexOf(entry) >= 0)
+        entry->UpdateAvatar(entry->thisPlayer);
     SavePlayerList();
 }
 
 void PlayerScreenManager::OpenSelectAvatarPanel(PlayerEntry *entry)
 {
-    if (selectAvatarCanvas) {
-        Platform::current().tweens().opacity(selectAvatarCanvas, 1.0, 0.1);
-        // The canvas only carries the picker: its controls take taps once the
-        // picker's own panel does, at the end of its fade-in. The canvas itself
-        // never holds touches (the layout says so), so the list beneath works
-        // again when the picker closes.
-        selectAvatarCanvas->setInteractive(true);
-        selectAvatarCanvas->setCatchesTouches(true);
-    }
+    // The canvas only carries the picker: its controls take taps once the
+    // picker's own panel does, at the end of its fade-in. The canvas itself
+    // never holds touches (the layout says so), so the list beneath works
+    // again when the picker closes.
+    selectAvatarCanvas->setFlags(true, true);
+    selectAvatarCanvas->fadeIn(0.1);
     if (selectAvatarManager)
         selectAvatarManager->ShowPanel(entry);
+}
+
+void PlayerScreenManager::OpenPartnerPanel(PlayerEntry *entry)
+{
+    if (!partnerPanelManager || !entry || entry->hasBeenDelete)
+        return;
+    QList<PlayerEntry *> others = playerEntryList();
+    others.removeAll(entry);
+    partnerPanelManager->ShowPanel(entry, others);
+}
+
+void PlayerScreenManager::SetPartner(PlayerEntry *entry, PlayerEntry *partner)
+{
+    if (!entry || entry->hasBeenDelete || (partner && partner->hasBeenDelete))
+        return;
+    GameData::SetPartner(entry->thisPlayer, partner ? partner->thisPlayer : nullptr);
+    SavePlayerList();
+    refreshRows();
 }
 
 void PlayerScreenManager::GoToLevel()
@@ -156,8 +190,6 @@ void PlayerScreenManager::GoToLevel()
 
 void PlayerScreenManager::ShowWarningPanel(const QString &type)
 {
-    if (!warningPanelGroup)
-        return;
     QString text;
     if (type == QLatin1String("gender")) {
         text = Special::GetLocText(QStringLiteral("Player/gender warning"));
@@ -175,20 +207,16 @@ void PlayerScreenManager::ShowWarningPanel(const QString &type)
 
 void PlayerScreenManager::CloseWarningPanel()
 {
-    if (warningPanelGroup)
-        warningPanelGroup->hideAtOnce();
+    warningPanelGroup->hideAtOnce();
 }
 
 void PlayerScreenManager::OpenLanguageSelectionPanel()
 {
-    if (!languageSelectionPanel)
-        return;
-    auto *panel = LanguageSelectionPanelManager::of(languageSelectionPanel);
-    if (!panel) {
-        qCWarning(lcGame) << "the language panel has no LanguageSelectionPanelManager";
+    if (!languagePanel) {
+        qCWarning(lcGame) << "the player list has no language panel";
         return;
     }
-    panel->ShowPanel();
+    languagePanel->ShowPanel();
 }
 
 void PlayerScreenManager::SetupFlagImage()
@@ -209,14 +237,6 @@ void PlayerScreenManager::setWarningText(const QString &text)
     emit warningTextChanged();
 }
 
-void PlayerScreenManager::setOffersEditorAndLanguage(bool on)
-{
-    if (on == m_offersEditorAndLanguage)
-        return;
-    m_offersEditorAndLanguage = on;
-    emit offersEditorAndLanguageChanged();
-}
-
 int PlayerScreenManager::PlayersStillNeeded() const
 {
     const auto players = GameData::PlayerList();
@@ -230,20 +250,15 @@ int PlayerScreenManager::FirstFreeAvatar() const
     if (count == 0)
         return 0;
     QList<int> worn(count, 0);
-    for (const auto &row : playerEntryList)
-        if (row && !row->hasBeenDelete && row->thisPlayer && row->thisPlayer->iavatar >= 0
-            && row->thisPlayer->iavatar < count)
-            ++worn[row->thisPlayer->iavatar];
+    for (auto *entry : playerEntryList())
+        if (entry->thisPlayer && entry->thisPlayer->iavatar >= 0 && entry->thisPlayer->iavatar < count)
+            ++worn[entry->thisPlayer->iavatar];
     return int(std::min_element(worn.cbegin(), worn.cend()) - worn.cbegin());
 }
 
 void PlayerScreenManager::OpenCustomChallenge()
 {
-    if (!canvasOwnQuestion) {
-        qCInfo(lcGame) << "the layout gives no own-question editor template";
-        return;
-    }
-    ui::instantiate(canvasOwnQuestion, this);
+    emit ownQuestionEditorWanted();
 }
 
 void PlayerScreenManager::Rate()
@@ -258,15 +273,12 @@ void PlayerScreenManager::Contact()
 
 void PlayerScreenManager::OpenInGame()
 {
-    // The layout hides the own-question and language buttons on this.
-    setOffersEditorAndLanguage(false);
-    playerEntryList = {};
-    if (playerParent) {
-        // Rows that were deleted and only hidden go too.
-        const auto children = playerParent->childItems();
-        for (auto *child : children)
-            ui::removeObject(child);
+    if (!m_inGame) {
+        m_inGame = true;
+        emit inGameChanged();
     }
+    // Rows of deleted players still fading go too.
+    clearRows();
     const auto players = GameData::PlayerList();
     if (!players)
         return;
@@ -275,21 +287,19 @@ void PlayerScreenManager::OpenInGame()
     for (const auto &p : copy)
         InitPlayerElement(p);
     m_loadingList = false;
-    ScrollToTop();
+    emit scrollToTop();
 }
 
 void PlayerScreenManager::ShowCanvas()
 {
-    if (thisCanvas)
-        thisCanvas->fadeIn(0.1);
+    thisCanvas->fadeIn(0.1);
 }
 
 void PlayerScreenManager::HideCanvas()
 {
     if (Platform::current().screens().currentName() == QLatin1String("Gameplay"))
         SavePlayerList();
-    if (thisCanvas)
-        thisCanvas->fadeOut(0.1);
+    thisCanvas->fadeOut(0.1);
 }
 
 void PlayerScreenManager::Snaping()
@@ -299,12 +309,10 @@ void PlayerScreenManager::Snaping()
 
 void PlayerScreenManager::SetupAllPanelAtStart()
 {
-    if (languageSelectionPanel)
-        languageSelectionPanel->hideAtOnce();
-    if (selectAvatarCanvas)
-        selectAvatarCanvas->hideAtOnce();
-    if (warningPanelGroup)
-        warningPanelGroup->hideAtOnce();
+    if (languagePanel && languagePanel->thisGroup)
+        languagePanel->thisGroup->hideAtOnce();
+    selectAvatarCanvas->hideAtOnce();
+    warningPanelGroup->hideAtOnce();
 }
 
 void PlayerScreenManager::startSnap()
@@ -316,59 +324,5 @@ routine::Task PlayerScreenManager::ieSnaping()
 {
     // One frame, so the layout has placed the new row.
     co_await routine::nextFrame(this);
-    SnapToBottom();
-}
-
-namespace {
-// Lays out a positioner holder (Column) now rather than at the next polish.
-void layOut(QQuickItem *holder)
-{
-    if (holder && holder->metaObject()->indexOfMethod("forceLayout()") >= 0)
-        QMetaObject::invokeMethod(holder, "forceLayout");
-}
-}  // namespace
-
-void PlayerScreenManager::SnapToBottom()
-{
-    if (!rectPlayerContainer || !playerParent || !scrollArea)
-        return;
-    layOut(playerParent);
-    UpdateScrollAreaHeight();
-    const double C = rectPlayerContainer->height();
-    const double L = playerParent->height();
-    // The viewport scrolls its content; moving the content up by L - C shows
-    // the bottom of the list.
-    if (L > C)
-        ui::setProperty(scrollArea, "contentY", L - C);
-}
-
-void PlayerScreenManager::ScrollToTop()
-{
-    if (scrollArea)
-        ui::setProperty(scrollArea, "contentY", 0.0);
-}
-
-void PlayerScreenManager::UpdateScrollAreaHeight()
-{
-    if (!rectPlayerContainer || !playerParent || !scrollArea)
-        return;
-    const double height = std::min(rectPlayerContainer->height(), playerParent->height());
-    scrollArea->setHeight(height);
-    // A list that got shorter (a row deleted) never leaves the viewport
-    // scrolled past its end.
-    const double maxY = std::max(0.0, playerParent->height() - height);
-    if (scrollArea->property("contentY").toDouble() > maxY)
-        ui::setProperty(scrollArea, "contentY", maxY);
-}
-
-void PlayerScreenManager::watchHeights()
-{
-    // The viewport's height follows the two heights whenever either changes,
-    // which is every frame in which it could change, without ticking the
-    // clock while nothing moves.
-    for (auto *item : {rectPlayerContainer.data(), playerParent.data()})
-        if (item)
-            m_heightWatch << connect(item, &QQuickItem::heightChanged, this,
-                                     &PlayerScreenManager::UpdateScrollAreaHeight);
-    UpdateScrollAreaHeight();
+    emit snapToBottom();
 }

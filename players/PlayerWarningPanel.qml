@@ -1,16 +1,16 @@
 import QtQuick
 import Velmo.Platform
 import Velmo.Shell
+import Velmo.Players
 
 // The player list's warning: too few players, or players without a gender.
 // The screen component decides the message and when the panel shows.
 PanelGroup {
     id: root
 
-    property string message: ""
-    readonly property alias title: titleText
-    readonly property alias messageText: messageLabel
-    readonly property alias closeButton: close
+    required property PlayerScreenManager screen
+
+    panelState: root.screen.warningPanelGroup
 
     Rectangle {
         anchors.fill: parent
@@ -45,7 +45,6 @@ PanelGroup {
                 spacing: Theme.px(40)
 
                 GameText {
-                    id: titleText
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: Velmo.term("Player/warning title")
@@ -56,12 +55,11 @@ PanelGroup {
                     Accessible.role: Accessible.Heading
                 }
                 GameText {
-                    id: messageLabel
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     lineHeight: 1.15
-                    text: root.message
+                    text: root.screen.warningText
                 }
                 ActionButton {
                     id: close
@@ -70,6 +68,7 @@ PanelGroup {
                     text: Velmo.term("Player/warning ok")
                     accentColor: Theme.accentStrong
                     BackKey.enabled: true
+                    onClicked: root.screen.CloseWarningPanel()
                 }
             }
         }

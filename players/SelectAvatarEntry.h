@@ -1,46 +1,41 @@
 #pragma once
 // One avatar cell of the avatar picker: the avatar table position it stands
-// for, a check mark shown while it is the marked cell, and a cover shown
-// over it otherwise.
-#include "PanelGroup.h"
-#include "ScreenComponent.h"
-
+// for and whether it is the marked cell (the layout shows a check mark on
+// it then, and a cover over it otherwise). The picker owns its cells and
+// lists them as a model (AvatarCells).
 #include <QColor>
+#include <QObject>
 #include <QPointer>
-#include <QQuickItem>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-class SelectAvatarEntry : public ScreenComponent {
+class PlayerAvatarPanelManager;
+
+class SelectAvatarEntry : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int index MEMBER index NOTIFY referencesChanged)
-    Q_PROPERTY(PanelGroup *checkSymbol MEMBER checkSymbol NOTIFY referencesChanged)
-    Q_PROPERTY(PanelGroup *block MEMBER block NOTIFY referencesChanged)
-    // The cell's tap control.
-    Q_PROPERTY(QQuickItem *button MEMBER button NOTIFY referencesChanged)
+    QML_UNCREATABLE("The avatar picker makes its cells")
+    Q_PROPERTY(int index READ cellIndex CONSTANT)
     Q_PROPERTY(bool isSelected READ selected NOTIFY isSelectedChanged)
-    // The avatar's picture and disc colour, set from the avatar table.
-    Q_PROPERTY(QString picture MEMBER picture NOTIFY referencesChanged)
-    Q_PROPERTY(QColor discColor MEMBER discColor NOTIFY referencesChanged)
 public:
-    explicit SelectAvatarEntry(QQuickItem *parent = nullptr) : ScreenComponent(parent) {}
+    SelectAvatarEntry(int index, const QUrl &picture, const QColor &disc, PlayerAvatarPanelManager *panel);
 
-    int index = 0;
-    QPointer<PanelGroup> checkSymbol;
-    QPointer<PanelGroup> block;
-    QPointer<QQuickItem> button;
+    const int index;
+    // The avatar's picture and disc colour, from the avatar table.
+    const QUrl picture;
+    const QColor discColor;
     bool isSelected = false;
-    QString picture;
-    QColor discColor;
 
     void Check(int selectedIndex);
-    void SelectThisAvatar();
+    // The cell's tap: the picker marks this cell's avatar.
+    Q_INVOKABLE void SelectThisAvatar();
+
+    int cellIndex() const { return index; }
     bool selected() const { return isSelected; }
 
 signals:
-    void referencesChanged();
     void isSelectedChanged();
 
-protected:
-    void created() override;
+private:
+    QPointer<PlayerAvatarPanelManager> m_panel;
 };

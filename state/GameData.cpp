@@ -28,13 +28,45 @@ void GameData::NewSessionStarting()
     prefs.setString(SessionListKey, JsonHelper::ToJson(sessions));
 }
 
+PlayerPtr GameData::PartnerOf(const PlayerPtr &player)
+{
+    if (!s.PlayerList || !s.PlayerList->contains(player))
+        return nullptr;
+    return s.partners.of(player);
+}
+
+void GameData::SetPartner(const PlayerPtr &player, const PlayerPtr &partner)
+{
+    s.partners.mark(player, partner);
+}
+
+namespace {
+void savePartners(Partners &partners, const QList<PlayerPtr> &players)
+{
+    auto &prefs = Platform::current().preferences();
+    partners.keepOnly(players);
+    if (partners.isEmpty()) {
+        if (prefs.hasKey(GameData::PartnersKey))
+            prefs.deleteKey(GameData::PartnersKey);
+        return;
+    }
+    const QString text = partners.toText(players);
+    if (prefs.getString(GameData::PartnersKey) != text)
+        prefs.setString(GameData::PartnersKey, text);
+}
+}  // namespace
+
 bool GameData::SavePlayers()
 {
     if (!s.PlayerList) {
         qCWarning(lcStore) << "no player list to save";
         return false;
     }
-    return Platform::current().dataFolder().writeText(PlayerListFile, JsonHelper::ToJson(*s.PlayerList));
+    const bool written = Platform::current().dataFolder().writeText(PlayerListFile, JsonHelper::ToJson(*s.PlayerList));
+    // The partners name players by their place in the file: they follow it.
+    if (written)
+        savePartners(s.partners, *s.PlayerList);
+    return written;
 }
 
 namespace {
@@ -73,6 +105,7 @@ std::optional<QList<PlayerPtr>> readPlayers(const QString &text, QString *why, i
 void GameData::LoadPlayerList()
 {
     s.PlayerList = std::make_shared<QList<PlayerPtr>>();
+    s.partners = Partners();
     const auto &folder = Platform::current().dataFolder();
     if (!folder.exists(PlayerListFile))
         return;
@@ -96,6 +129,7 @@ void GameData::LoadPlayerList()
     if (dropped > 0)
         folder.markUnreadable(PlayerListFile, QStringLiteral("%1 elements are no players").arg(dropped));
     *s.PlayerList = std::move(*players);
+    s.partners = Partners::fromText(Platform::current().preferences().getString(PartnersKey), *s.PlayerList);
 }
 
 void GameData::resetForTests()

@@ -6,6 +6,7 @@
 // "Absent" is a null pointer (or a null QString).
 #include "Avatar.h"
 #include "Category.h"
+#include "Partners.h"
 #include "Player.h"
 #include "UserInfo.h"
 
@@ -33,6 +34,7 @@ struct GameDataState {
     AvatarListPtr AvatarList;
     bool IsTablet = false;
     bool ContentFromBackup = false;
+    Partners partners;
 };
 
 class GameData {
@@ -41,6 +43,8 @@ public:
 
     static inline const QString PlayerListFile = QStringLiteral("/PlayersDrisk.json");
     static inline const QString SessionListKey = QStringLiteral("SessionListDate");
+    // Who is with whom, beside the player-list file (whose form stays as it is).
+    static inline const QString PartnersKey = QStringLiteral("PlayerPartners");
 
     static PlayerListPtr PlayerList() { return s.PlayerList; }
     static void setPlayerList(PlayerListPtr v) { s.PlayerList = std::move(v); }
@@ -94,17 +98,29 @@ public:
     static bool ContentFromBackup() { return s.ContentFromBackup; }
     static void setContentFromBackup(bool v) { s.ContentFromBackup = v; }
 
+    // The player marked as `player`'s partner on the player list, or null
+    // (nobody marked, or a player that is not listed). Both ways: when Sam is
+    // Alex's partner, Alex is Sam's.
+    static PlayerPtr PartnerOf(const PlayerPtr &player);
+    // Marks the two players as partners (a null `partner`: `player` has
+    // none); whoever either was with before has no partner any more. Kept in
+    // memory; SavePlayers stores it.
+    static void SetPartner(const PlayerPtr &player, const PlayerPtr &partner);
+
     // Appends this start ("yyyy-MM-dd HH:mm:ss", local time) to the stored
     // list of start times; a stored list that does not read starts afresh.
     static void NewSessionStarting();
-    // Writes PlayerList to the player-list file, replacing it. False when the
-    // file could not be written (the old file stays) or PlayerList is absent
+    // Writes PlayerList to the player-list file, replacing it, and the
+    // partners among its players under PartnersKey (a couple whose player is
+    // no longer listed is gone; no couples, no key). False when the file
+    // could not be written (the old file and partners stay) or PlayerList is absent
     // (nothing is written, so an unloaded list never wipes the saved players).
     static bool SavePlayers();
     // PlayerList becomes the list in the player-list file, or an empty list
     // when the file is missing, unreadable, empty or does not parse; elements
     // that are no player objects are left out. The file is never touched here:
     // one that did not read whole is logged and kept aside by the next save.
+    // The partners are read again for the players read.
     static void LoadPlayerList();
 
     // Every property back to its initial value.

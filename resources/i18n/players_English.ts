@@ -142,5 +142,40 @@
         <source>Player/offline</source>
         <translation>Offline: playing saved challenges</translation>
     </message>
+    <message id="Player/name left" numerus="yes">
+        <source>Player/name left</source>
+        <translation>
+            <numerusform>%n character left</numerusform>
+            <numerusform>%n characters left</numerusform>
+        </translation>
+    </message>
+    <message id="Player/name limit">
+        <source>Player/name limit</source>
+        <translation>That’s the limit: a name can have up to %1 characters.</translation>
+    </message>
+    <message id="Player/partner of">
+        <source>Player/partner of</source>
+        <translation>Partner of %1: %2</translation>
+    </message>
+    <message id="Player/partner none">
+        <source>Player/partner none</source>
+        <translation>none</translation>
+    </message>
+    <message id="Partner/title">
+        <source>Partner/title</source>
+        <translation>Who is %1 with?</translation>
+    </message>
+    <message id="Partner/none">
+        <source>Partner/none</source>
+        <translation>No partner</translation>
+    </message>
+    <message id="Partner/close">
+        <source>Partner/close</source>
+        <translation>Close partner picker</translation>
+    </message>
+    <message id="Partner/current">
+        <source>Partner/current</source>
+        <translation>current partner</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,40 @@
         <source>Player/offline</source>
         <translation>Hors ligne : défis enregistrés</translation>
     </message>
+    <message id="Player/name left" numerus="yes">
+        <source>Player/name left</source>
+        <translation>
+            <numerusform>Plus que %n caractère</numerusform>
+            <numerusform>Plus que %n caractères</numerusform>
+        </translation>
+    </message>
+    <message id="Player/name limit">
+        <source>Player/name limit</source>
+        <translation>C’est la limite : un nom compte au plus %1 caractères.</translation>
+    </message>
+    <message id="Player/partner of">
+        <source>Player/partner of</source>
+        <translation>Partenaire de %1 : %2</translation>
+    </message>
+    <message id="Player/partner none">
+        <source>Player/partner none</source>
+        <translation>aucun</translation>
+    </message>
+    <message id="Partner/title">
+        <source>Partner/title</source>
+        <translation>Avec qui est %1 ?</translation>
+    </message>
+    <message id="Partner/none">
+        <source>Partner/none</source>
+        <translation>Pas de partenaire</translation>
+    </message>
+    <message id="Partner/close">
+        <source>Partner/close</source>
+        <translation>Fermer le choix du partenaire</translation>
+    </message>
+    <message id="Partner/current">
+        <source>Partner/current</source>
+        <translation>partenaire actuel</translation>
+    </message>
 </context>
 </TS>

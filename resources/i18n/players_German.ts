@@ -142,5 +142,40 @@
         <source>Player/offline</source>
         <translation>Offline: gespeicherte Aufgaben</translation>
     </message>
+    <message id="Player/name left" numerus="yes">
+        <source>Player/name left</source>
+        <translation>
+            <numerusform>Noch %n Zeichen</numerusform>
+            <numerusform>Noch %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message id="Player/name limit">
+        <source>Player/name limit</source>
+        <translation>Das ist die Grenze: Ein Name darf höchstens %1 Zeichen haben.</translation>
+    </message>
+    <message id="Player/partner of">
+        <source>Player/partner of</source>
+        <translation>Partner von %1: %2</translation>
+    </message>
+    <message id="Player/partner none">
+        <source>Player/partner none</source>
+        <translation>niemand</translation>
+    </message>
+    <message id="Partner/title">
+        <source>Partner/title</source>
+        <translation>Mit wem ist %1 zusammen?</translation>
+    </message>
+    <message id="Partner/none">
+        <source>Partner/none</source>
+        <translation>Kein Partner</translation>
+    </message>
+    <message id="Partner/close">
+        <source>Partner/close</source>
+        <translation>Partnerwahl schließen</translation>
+    </message>
+    <message id="Partner/current">
+        <source>Partner/current</source>
+        <translation>aktueller Partner</translation>
+    </message>
 </context>
 </TS>

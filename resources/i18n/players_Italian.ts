@@ -142,5 +142,40 @@
         <source>Player/offline</source>
         <translation>Offline: sfide salvate</translation>
     </message>
+    <message id="Player/name left" numerus="yes">
+        <source>Player/name left</source>
+        <translation>
+            <numerusform>Ancora %n carattere</numerusform>
+            <numerusform>Ancora %n caratteri</numerusform>
+        </translation>
+    </message>
+    <message id="Player/name limit">
+        <source>Player/name limit</source>
+        <translation>Questo è il limite: un nome può avere al massimo %1 caratteri.</translation>
+    </message>
+    <message id="Player/partner of">
+        <source>Player/partner of</source>
+        <translation>Partner di %1: %2</translation>
+    </message>
+    <message id="Player/partner none">
+        <source>Player/partner none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message id="Partner/title">
+        <source>Partner/title</source>
+        <translation>Con chi sta %1?</translation>
+    </message>
+    <message id="Partner/none">
+        <source>Partner/none</source>
+        <translation>Nessun partner</translation>
+    </message>
+    <message id="Partner/close">
+        <source>Partner/close</source>
+        <translation>Chiudi la scelta del partner</translation>
+    </message>
+    <message id="Partner/current">
+        <source>Partner/current</source>
+        <translation>partner attuale</translation>
+    </message>
 </context>
 </TS>

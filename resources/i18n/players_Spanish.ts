@@ -142,5 +142,40 @@
         <source>Player/offline</source>
         <translation>Sin conexión: retos guardados</translation>
     </message>
+    <message id="Player/name left" numerus="yes">
+        <source>Player/name left</source>
+        <translation>
+            <numerusform>Queda %n carácter</numerusform>
+            <numerusform>Quedan %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message id="Player/name limit">
+        <source>Player/name limit</source>
+        <translation>Ese es el límite: un nombre puede tener como máximo %1 caracteres.</translation>
+    </message>
+    <message id="Player/partner of">
+        <source>Player/partner of</source>
+        <translation>Pareja de %1: %2</translation>
+    </message>
+    <message id="Player/partner none">
+        <source>Player/partner none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message id="Partner/title">
+        <source>Partner/title</source>
+        <translation>¿Con quién está %1?</translation>
+    </message>
+    <message id="Partner/none">
+        <source>Partner/none</source>
+        <translation>Sin pareja</translation>
+    </message>
+    <message id="Partner/close">
+        <source>Partner/close</source>
+        <translation>Cerrar la elección de pareja</translation>
+    </message>
+    <message id="Partner/current">
+        <source>Partner/current</source>
+        <translation>pareja actual</translation>
+    </message>
 </context>
 </TS>

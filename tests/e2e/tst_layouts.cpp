@@ -16,8 +16,6 @@
 #include "LoaderAnimator.h"
 #include "LoaderManager.h"
 #include "PanelGroup.h"
-#include "PlayerEntry.h"
-#include "PlayerScreenManager.h"
 #include "ServicesProcess.h"
 #include "Ui.h"
 #include "ZibPanelManager.h"
@@ -177,31 +175,32 @@ class TestLayouts : public QObject {
     QStringList playerListProblems(GameHarness &h)
     {
         h.step(0.5);
-        auto *screen = PlayerScreenManager::instance.data();
-        if (!screen || !screen->scrollArea)
+        QQuickItem *viewport = ui::findChildItem(h.window()->contentItem(), QStringLiteral("playerList"));
+        auto *content = viewport ? qvariant_cast<QQuickItem *>(viewport->property("contentItem")) : nullptr;
+        if (!content || content->childItems().isEmpty())
             return {QStringLiteral("no player list")};
-        QList<PlayerEntry *> rows;
-        for (const auto &row : std::as_const(screen->playerEntryList))
-            if (row && row->isVisible())
+        QList<QQuickItem *> rows;
+        for (QQuickItem *row : content->childItems().first()->childItems())
+            if (row->isVisible() && !row->inherits("QQuickRepeater"))
                 rows << row;
         if (rows.isEmpty())
             return {QStringLiteral("the player list shows no rows")};
         QStringList out;
-        QQuickItem *viewport = screen->scrollArea;
         const QRectF window(QPointF(0, 0), QSizeF(h.window()->size()));
-        auto seen = [&](PlayerEntry *row) {
+        auto seen = [&](QQuickItem *row) {
             return within(sceneRect(row), sceneRect(viewport)) && within(sceneRect(row), window);
         };
+        auto name = [](QQuickItem *row) { return row->property("strname").toString(); };
         if (!seen(rows.first()))
             out << QStringLiteral("the first row \"%1\" is not shown whole: at %2,%3 in a list viewport of %4,%5 %6x%7")
-                       .arg(rows.first()->playerName()).arg(sceneRect(rows.first()).x()).arg(sceneRect(rows.first()).y())
+                       .arg(name(rows.first())).arg(sceneRect(rows.first()).x()).arg(sceneRect(rows.first()).y())
                        .arg(sceneRect(viewport).x()).arg(sceneRect(viewport).y())
                        .arg(sceneRect(viewport).width()).arg(sceneRect(viewport).height());
         const double end = std::max(0.0, viewport->property("contentHeight").toDouble() - viewport->height());
         ui::setProperty(viewport, "contentY", end);
         h.stepFrames(1);
         if (!seen(rows.last()))
-            out << QStringLiteral("the last row \"%1\" cannot be scrolled into view").arg(rows.last()->playerName());
+            out << QStringLiteral("the last row \"%1\" cannot be scrolled into view").arg(name(rows.last()));
         ui::setProperty(viewport, "contentY", 0.0);
         h.stepFrames(1);
         return out;
@@ -434,6 +433,25 @@ private slots:
         QVERIFY(writePlayers(data.path(), many));
         h.open(QStringLiteral("Player_New"));
         check(h, QStringLiteral("Player_New-long-list"), [&] { return playerListProblems(h); });
+        // A couple, a name of the longest kind, the partner picker, and a
+        // new row whose name has reached the limit.
+        const QString longest = QStringLiteral("Annegret-Sophie Müllerschön-Ku");
+        QVERIFY(writePlayers(data.path(), {QStringLiteral("Ann"), QStringLiteral("Bob"), longest}));
+        h.platform().preferences().setString(GameData::PartnersKey,
+            QStringLiteral(R"({"array":[{"name":"Ann","nth":0,"partner":"%1","partnerNth":0}]})").arg(longest));
+        h.open(QStringLiteral("Player_New"));
+        check(h, QStringLiteral("Player_New-partners"), [&] { return playerListProblems(h); });
+        if (pressOrNote(h, QStringLiteral("Player_New-partner-picker"), term(h, "Player/partner of").arg(QStringLiteral("Ann"), longest))) {
+            check(h, QStringLiteral("Player_New-partner-picker"));
+            pressOrNote(h, QStringLiteral("Player_New-partner-picker"), term(h, "Partner/close"));
+        }
+        if (pressOrNote(h, QStringLiteral("Player_New-name-limit"), term(h, "Player/add"))) {
+            h.type(term(h, "Player/name field"), longest, false);
+            check(h, QStringLiteral("Player_New-name-limit"), [&] {
+                return h.find(term(h, "Player/name limit").arg(30)) ? QStringList() : QStringList{QStringLiteral("no word on the limit")};
+            });
+        }
+        h.platform().preferences().deleteKey(GameData::PartnersKey);
         QVERIFY(writePlayers(data.path(), three));
         h.open(QStringLiteral("Player_New"));
 
@@ -498,9 +516,13 @@ private slots:
             checkGame(h, QStringLiteral("Gameplay-rate-dare"));
             pressOrNote(h, QStringLiteral("Gameplay-player-canvas"), term(h, "Gameplay/rate now"));
         }
-        // The player canvas opened over the game.
-        if (pressOrNote(h, QStringLiteral("Gameplay-player-canvas"), term(h, "Gameplay/add players")))
+        // The player canvas opened over the game, and the avatar picker over it.
+        if (pressOrNote(h, QStringLiteral("Gameplay-player-canvas"), term(h, "Gameplay/add players"))) {
             check(h, QStringLiteral("Gameplay-player-canvas"));
+            if (pressOrNote(h, QStringLiteral("Gameplay-player-canvas-avatar-picker"),
+                            term(h, "Player/avatar of").arg(QStringLiteral("Ann"))))
+                check(h, QStringLiteral("Gameplay-player-canvas-avatar-picker"));
+        }
 
         for (const QString &f : std::as_const(m_failures))
             qWarning().noquote() << f;

@@ -182,7 +182,8 @@ private slots:
     }
 
     // The back key presses the topmost control marked for it that can take a
-    // tap: the open panel's close control, otherwise the screen's back control.
+    // tap: the open panel's close control, otherwise the screen's back control;
+    // while the panel fades in over the screen, neither (the key is taken).
     void backKeyPressesTheTopmostControl_data()
     {
         QTest::addColumn<QString>("panel");
@@ -190,7 +191,7 @@ private slots:
         QTest::addColumn<int>("closePresses");
         QTest::newRow("panel hidden") << "hidden" << 1 << 0;
         QTest::newRow("panel open") << "open" << 0 << 1;
-        QTest::newRow("panel fading in") << "fading" << 1 << 0;
+        QTest::newRow("panel fading in") << "fading" << 0 << 0;
     }
     void backKeyPressesTheTopmostControl()
     {
@@ -209,7 +210,7 @@ private slots:
             group->fadeIn(0.5);
         if (panel == u"fading")
             h.step(0.1);
-        QTest::keyClick(h.window(), Qt::Key_Escape);
+        QVERIFY(h.platform().screens().goBack());
         QCOMPARE(screen->property("backPresses").toInt(), backPresses);
         QCOMPARE(screen->property("closePresses").toInt(), closePresses);
     }

@@ -4,10 +4,13 @@
 // ("Level") or lives in ("Gameplay" holding the player canvas).
 #include "GameData.h"
 #include "GameHarness.h"
+#include "PanelGroup.h"
 #include "JsonHelper.h"
 #include "PlayerEntry.h"
 #include "PlayerScreenManager.h"
+#include "Ui.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -88,11 +91,58 @@ inline AvatarListPtr makeAvatars(Platform &platform, int count)
     return list;
 }
 
+// The picture a button draws (the first image inside it).
+inline QUrl drawnPicture(QQuickItem *button)
+{
+    if (!button)
+        return {};
+    for (auto *child : button->findChildren<QQuickItem *>())
+        if (child->inherits("QQuickImage"))
+            return child->property("source").toUrl();
+    return {};
+}
+
+// The fill of the disc a button draws behind its picture.
+inline QColor drawnDisc(QQuickItem *button)
+{
+    auto *disc = button ? qvariant_cast<QQuickItem *>(button->property("background")) : nullptr;
+    return disc ? disc->property("color").value<QColor>() : QColor();
+}
+
+// The panel group drawn for a panel state.
+inline PanelGroup *panelOf(QQuickItem *item, const PanelState *state)
+{
+    if (auto *group = qobject_cast<PanelGroup *>(item); group && group->panelState() == state)
+        return group;
+    for (auto *child : item->childItems())
+        if (auto *found = panelOf(child, state))
+            return found;
+    return nullptr;
+}
+inline PanelGroup *panelOf(QQuickWindow *window, const PanelState *state)
+{
+    return panelOf(window->contentItem(), state);
+}
+
+// Presses a control through its accessible press action, as a screen reader
+// does (the text focus stays where it is).
+inline bool accessiblePress(QQuickItem *control)
+{
+    QAccessibleInterface *iface = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    auto *action = iface ? iface->actionInterface() : nullptr;
+    if (!action)
+        return false;
+    action->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
 struct PlayersScreen {
     struct Setup {
         // `{players}` sets the saved list and leaves the rest as below.
         Setup(std::optional<QList<PlayerPtr>> saved = std::nullopt) : savedPlayers(std::move(saved)) {}
         std::optional<QList<PlayerPtr>> savedPlayers;  // nullopt: no player-list file
+        // Couples stored before the screen opens, by the first players of these names.
+        QList<std::pair<QString, QString>> partners;
         int avatars = 8;
         GameHarness::Options options;
         bool open = true;
@@ -104,6 +154,12 @@ struct PlayersScreen {
         GameData::setAvatarList(makeAvatars(h.platform(), setup.avatars));
         if (setup.savedPlayers)
             h.platform().dataFolder().writeText(GameData::PlayerListFile, JsonHelper::ToJson(*setup.savedPlayers));
+        QStringList couples;
+        for (const auto &[a, b] : setup.partners)
+            couples << QStringLiteral(R"({"name":"%1","nth":0,"partner":"%2","partnerNth":0})").arg(a, b);
+        if (!couples.isEmpty())
+            h.platform().preferences().setString(GameData::PartnersKey,
+                                                 QStringLiteral(R"({"array":[%1]})").arg(couples.join(u',')));
         registerStub(QStringLiteral("Level"), QStringLiteral("Scenes/NewScene/Level"),
                      QStringLiteral("import QtQuick\nimport Velmo.Platform\nScreen { name: \"Level\"; anchors.fill: parent }\n"));
         // The game screen's part that matters here: the player canvas it holds.
@@ -126,15 +182,8 @@ struct PlayersScreen {
 
     PlayerScreenManager *screen() const { return PlayerScreenManager::instance.data(); }
 
-    QList<PlayerEntry *> rows() const
-    {
-        QList<PlayerEntry *> out;
-        if (screen())
-            for (const auto &r : screen()->playerEntryList)
-                if (r)
-                    out << r;
-        return out;
-    }
+    // The rows that are not deleted, in screen order.
+    QList<PlayerEntry *> rows() const { return screen() ? screen()->playerEntryList() : QList<PlayerEntry *>(); }
 
     PlayerEntry *row(const QString &name) const
     {
@@ -143,6 +192,43 @@ struct PlayersScreen {
                 return r;
         return nullptr;
     }
+
+    // Presses the control named `name` inside the panel drawn for `panel`
+    // (where the list beneath may show the same name).
+    bool pressIn(const PanelState *panel, const QString &name)
+    {
+        const QQuickItem *group = panelOf(h.window(), panel);
+        for (QQuickItem *item : h.findAll(name))
+            for (const QQuickItem *i = item; i && group; i = i->parentItem())
+                if (i == group)
+                    return h.pressItem(item);
+        qWarning().noquote() << "no control named" << name << "on the panel";
+        return false;
+    }
+    // Opens the partner picker of `player` and lets the fade end.
+    bool openPartners(const QString &player, const QString &shownPartner)
+    {
+        if (!h.press(QStringLiteral("Partner of %1: %2").arg(player, shownPartner)))
+            return false;
+        h.step(0.25);
+        return true;
+    }
+    PanelState *partnerPanel() const { return screen()->partnerPanelManager->thisGroup; }
+
+    // The drawn row of the player named `name` ("new player" for an unnamed
+    // one): the delegate of the list that holds its delete button.
+    QQuickItem *rowItem(const QString &name) const
+    {
+        auto *view = listView();
+        auto *content = view ? qvariant_cast<QQuickItem *>(view->property("contentItem")) : nullptr;
+        for (QQuickItem *i = h.find(QStringLiteral("Delete ") + name); i && content; i = i->parentItem())
+            if (i->parentItem() && i->parentItem()->parentItem() == content)
+                return i;
+        return nullptr;
+    }
+
+    // The list's scrolling viewport as drawn.
+    QQuickItem *listView() const { return ui::findChildItem(h.window()->contentItem(), QStringLiteral("playerList")); }
 
     // The player-list file as read back; nullopt when there is none.
     std::optional<QList<PlayerPtr>> saved()

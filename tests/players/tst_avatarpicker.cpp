@@ -4,12 +4,11 @@
 // phone on its side too): screenshots, layout rules and text contrast.
 #include "PlayerAvatarPanelManager.h"
 #include "PlayersFixture.h"
-#include "SelectAvatarEntry.h"
 #include "LanguageSelectionPanelManager.h"
 #include "LayoutCheck.h"
 #include "TextContrast.h"
-#include "Ui.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace players_test;
@@ -23,7 +22,7 @@ private slots:
     void closeChangesNothing();
     void submitChangesRowAndFile();
     void reopenedForAnotherRowChangesOnlyThatRow();
-    void handlersNeverStack();
+    void onePressSubmitsOnce();
     void indexOutsideTable();
     void screenshots_data();
     void screenshots();
@@ -35,17 +34,17 @@ PlayerAvatarPanelManager *picker()
     return PlayerAvatarPanelManager::Instance.data();
 }
 
-// Index of every cell showing the check mark, and of every uncovered cell.
-QList<int> marked()
+// The number of every cell that says it is the selected one, as a screen
+// reader hears it; the cells' own state must agree.
+QList<int> marked(PlayersScreen &s)
 {
     QList<int> out;
-    for (const auto &c : picker()->selectAvatarEntries) {
-        const bool check = c->checkSymbol->opacity() == 1.0;
-        const bool covered = c->block->opacity() == 1.0;
-        if (check != !covered || c->isSelected != check)
-            qWarning() << "cell" << c->index << "shows check" << check << "and cover" << covered;
-        if (check && !covered)
-            out << c->index;
+    for (const auto &c : picker()->cells()->rows()) {
+        const bool said = s.h.find(QStringLiteral("Avatar %1, selected").arg(c.entry->index + 1)) != nullptr;
+        if (said != c.entry->isSelected)
+            qWarning() << "cell" << c.entry->index << "says selected" << said << "but is" << c.entry->isSelected;
+        if (said)
+            out << c.entry->index;
     }
     return out;
 }
@@ -72,12 +71,12 @@ void TestAvatarPicker::opensWithCurrentAvatarMarked()
     QFETCH(int, iavatar);
     PlayersScreen s({QList<PlayerPtr>{player("Ann", "W", iavatar)}});
     // One cell per avatar of the table, in table order.
-    QCOMPARE(picker()->selectAvatarEntries.size(), 8);
+    QCOMPARE(picker()->cells()->size(), 8);
     for (int i = 0; i < 8; ++i) {
-        QCOMPARE(picker()->selectAvatarEntries[i]->index, i);
-        QCOMPARE(picker()->selectAvatarEntries[i]->discColor, avatarColours()[i]);
+        QCOMPARE(picker()->cells()->at(i).entry->index, i);
+        QCOMPARE(picker()->cells()->at(i).entry->discColor, avatarColours()[i]);
     }
-    auto *group = picker()->thisGroup.data();
+    auto *group = picker()->thisGroup;
     QCOMPARE(group->opacity(), 0.0);
 
     QVERIFY(s.h.press("Avatar of Ann"));
@@ -89,7 +88,7 @@ void TestAvatarPicker::opensWithCurrentAvatarMarked()
     QVERIFY(group->interactive());
     QCOMPARE(s.screen()->selectAvatarCanvas->opacity(), 1.0);
     QCOMPARE(picker()->selectedIndex, iavatar);
-    QCOMPARE(marked(), QList<int>{iavatar});
+    QCOMPARE(marked(s), QList<int>{iavatar});
     QVERIFY(s.h.find(QStringLiteral("Avatar %1, selected").arg(iavatar + 1)));
 }
 
@@ -97,25 +96,26 @@ void TestAvatarPicker::closeChangesNothing()
 {
     PlayersScreen s({QList<PlayerPtr>{player("Ann", "W", 3)}});
     auto *row = s.row("Ann");
-    const QUrl picture = row->avatarImg->property("source").toUrl();
+    const QUrl picture = drawnPicture(s.h.find("Avatar of Ann"));
+    QVERIFY(!picture.isEmpty());
     const QString fileBefore = *s.h.platform().dataFolder().readText(GameData::PlayerListFile);
 
     QVERIFY(openFor(s, "Ann"));
     QVERIFY(s.h.press("Avatar 6"));
-    QCOMPARE(marked(), QList<int>{5});
+    QCOMPARE(marked(s), QList<int>{5});
     QVERIFY(s.h.press("Close avatar picker"));
     s.h.step(0.25);
     QCOMPARE(picker()->thisGroup->opacity(), 0.0);
     QVERIFY(!picker()->thisGroup->interactive());
     QCOMPARE(row->thisPlayer->iavatar, 3);
-    QCOMPARE(row->avatarImg->property("source").toUrl(), picture);
+    QCOMPARE(drawnPicture(s.h.find("Avatar of Ann")), picture);
     QCOMPARE(*s.h.platform().dataFolder().readText(GameData::PlayerListFile), fileBefore);
     // The list below takes touches again.
     QVERIFY(s.h.press("Gender of Ann: woman"));
     QCOMPARE(row->thisPlayer->gender, QString("M"));
 
     QVERIFY(openFor(s, "Ann"));
-    QCOMPARE(marked(), QList<int>{3});
+    QCOMPARE(marked(s), QList<int>{3});
 }
 
 void TestAvatarPicker::submitChangesRowAndFile()
@@ -130,8 +130,8 @@ void TestAvatarPicker::submitChangesRowAndFile()
     const auto avatar = GameData::AvatarList()->at(4);
     QCOMPARE(row->thisPlayer->iavatar, 4);
     QCOMPARE(row->thisPlayer->avatar, avatar);
-    QCOMPARE(row->avatarImg->property("source").toUrl(), QUrl(avatar->avatarSprite.source));
-    QCOMPARE(row->avatarBg->property("color").value<QColor>(), avatarColours()[4]);
+    QCOMPARE(drawnPicture(s.h.find("Avatar of Ann")), QUrl(avatar->avatarSprite.source));
+    QCOMPARE(drawnDisc(s.h.find("Avatar of Ann")), avatarColours()[4]);
     const auto saved = *s.saved();
     QCOMPARE(saved[0]->iavatar, 4);
     QCOMPARE(saved[1]->iavatar, 2);
@@ -147,7 +147,7 @@ void TestAvatarPicker::reopenedForAnotherRowChangesOnlyThatRow()
     QVERIFY(s.h.press("Close avatar picker"));
     s.h.step(0.25);
     QVERIFY(openFor(s, "Bob"));
-    QCOMPARE(marked(), QList<int>{0});
+    QCOMPARE(marked(s), QList<int>{0});
     QVERIFY(s.h.press("Avatar 7"));
     QVERIFY(s.h.press("Choose"));
     QCOMPARE(s.row("Ann")->thisPlayer->iavatar, 0);
@@ -156,7 +156,9 @@ void TestAvatarPicker::reopenedForAnotherRowChangesOnlyThatRow()
     QCOMPARE(s.saved()->at(1)->iavatar, 6);
 }
 
-void TestAvatarPicker::handlersNeverStack()
+// However often the picker was opened and closed, one press of its submit
+// button submits once.
+void TestAvatarPicker::onePressSubmitsOnce()
 {
     PlayersScreen s({QList<PlayerPtr>{player("Ann", "W", 0)}});
     for (int i = 0; i < 3; ++i) {
@@ -164,11 +166,11 @@ void TestAvatarPicker::handlersNeverStack()
         QVERIFY(s.h.press("Close avatar picker"));
         s.h.step(0.25);
     }
-    QCOMPARE(ui::clickHandlerCount(picker()->closeButton), 1);
-    QCOMPARE(ui::clickHandlerCount(picker()->submitButton), 1);
     QVERIFY(openFor(s, "Ann"));
     QVERIFY(s.h.press("Avatar 2"));
+    QSignalSpy submitted(picker(), &PlayerAvatarPanelManager::submitted);
     QVERIFY(s.h.press("Choose"));
+    QCOMPARE(submitted.size(), 1);
     QCOMPARE(s.row("Ann")->thisPlayer->iavatar, 1);
 }
 
@@ -180,12 +182,13 @@ void TestAvatarPicker::indexOutsideTable()
     for (const QString name : {"Ann", "Bob"}) {
         auto *row = s.row(name);
         QCOMPARE(row->thisPlayer->avatar, first);
-        QCOMPARE(row->avatarImg->property("source").toUrl(), QUrl(first->avatarSprite.source));
-        QCOMPARE(row->avatarBg->property("color").value<QColor>(), avatarColours()[0]);
+        auto *button = s.h.find(QStringLiteral("Avatar of ") + name);
+        QCOMPARE(drawnPicture(button), QUrl(first->avatarSprite.source));
+        QCOMPARE(drawnDisc(button), avatarColours()[0]);
     }
     // No cell carries the index: all are covered, and submit keeps it.
     QVERIFY(openFor(s, "Ann"));
-    QCOMPARE(marked(), QList<int>{});
+    QCOMPARE(marked(s), QList<int>{});
     QVERIFY(s.h.press("Choose"));
     QCOMPARE(s.row("Ann")->thisPlayer->iavatar, 42);
     QCOMPARE(s.saved()->at(0)->iavatar, 42);
@@ -196,19 +199,23 @@ void TestAvatarPicker::screenshots_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QString>("panel");
-    QTest::newRow("phone") << "Player_New-four-players.png" << QSize(432, 936) << "";
-    QTest::newRow("tablet") << "Player_New-four-players-tablet.png" << QSize(768, 1230) << "";
+    QTest::newRow("phone") << "Player_New-five-players.png" << QSize(432, 936) << "";
+    QTest::newRow("tablet") << "Player_New-five-players-tablet.png" << QSize(768, 1230) << "";
     QTest::newRow("avatar picker") << "Player_New-avatar-picker.png" << QSize(432, 936) << "avatars";
     QTest::newRow("language panel") << "Player_New-language-panel.png" << QSize(432, 936) << "language";
     QTest::newRow("language panel, tablet") << "Player_New-language-panel-tablet.png" << QSize(768, 1000) << "language";
     QTest::newRow("language panel, landscape") << "Player_New-language-panel-landscape.png" << QSize(1024, 768) << "language";
     QTest::newRow("language confirmation") << "Player_New-language-confirm.png" << QSize(432, 936) << "confirm";
     QTest::newRow("warning") << "Player_New-gender-warning.png" << QSize(432, 936) << "warning";
+    QTest::newRow("partner picker") << "Player_New-partner-picker.png" << QSize(432, 936) << "partners";
+    QTest::newRow("partner picker, tablet") << "Player_New-partner-picker-tablet.png" << QSize(768, 1000) << "partners";
+    QTest::newRow("small phone") << "Player_New-five-players-360x640.png" << QSize(360, 640) << "";
     // The smallest window on its side: 48 px controls fill most of its height.
     QTest::newRow("small landscape") << "Player_New-640x360.png" << QSize(640, 360) << "";
     QTest::newRow("avatar picker, small landscape") << "Player_New-avatar-picker-640x360.png" << QSize(640, 360) << "avatars";
     QTest::newRow("language panel, small landscape") << "Player_New-language-panel-640x360.png" << QSize(640, 360) << "language";
     QTest::newRow("warning, small landscape") << "Player_New-gender-warning-640x360.png" << QSize(640, 360) << "warning";
+    QTest::newRow("partner picker, small landscape") << "Player_New-partner-picker-640x360.png" << QSize(640, 360) << "partners";
 }
 
 void TestAvatarPicker::screenshots()
@@ -218,7 +225,8 @@ void TestAvatarPicker::screenshots()
     QFETCH(QString, panel);
     PlayersScreen::Setup setup;
     setup.savedPlayers = QList<PlayerPtr>{player("Ann", "W", 0), player("Bob", "M", 3), player("Charlotte", "", 5),
-                                          player("<b>Dev</b>", "W", 6)};
+                                          player("<b>Dev</b>", "W", 6), player("Annegret-Sophie Müllerschön", "W", 7)};
+    setup.partners = {{"Ann", "Bob"}};
     setup.options.windowSize = window;
     setup.options.device = window.width() > 600 ? DeviceInfo::tablet() : DeviceInfo::phone();
     PlayersScreen s(setup);
@@ -235,6 +243,8 @@ void TestAvatarPicker::screenshots()
     } else if (panel == "warning") {
         QVERIFY(s.h.press("Play"));
         s.h.step(0.2);
+    } else if (panel == "partners") {
+        QVERIFY(s.openPartners("Ann", "Bob"));
     }
     const QImage img = s.h.screenshot(file);
     QCOMPARE(img.size(), window * s.h.window()->devicePixelRatio());
@@ -242,13 +252,15 @@ void TestAvatarPicker::screenshots()
     // reads on what is drawn behind it.
     QQuickItem *top = nullptr;
     if (panel == "avatars")
-        top = picker()->thisGroup;
+        top = panelOf(s.h.window(), picker()->thisGroup);
     else if (panel == "language")
-        top = s.screen()->languageSelectionPanel;
+        top = s.screen()->languagePanel->thisGroup;
     else if (panel == "confirm")
-        top = LanguageSelectionPanelManager::of(s.screen()->languageSelectionPanel)->confirmGroup;
+        top = s.screen()->languagePanel->confirmGroup;
     else if (panel == "warning")
-        top = s.screen()->warningPanelGroup;
+        top = panelOf(s.h.window(), s.screen()->warningPanelGroup);
+    else if (panel == "partners")
+        top = panelOf(s.h.window(), s.partnerPanel());
     QVERIFY(!textcontrast::measure(s.h.window(), img, top).isEmpty());
     const QStringList unreadable = textcontrast::problems(s.h.window(), img, top);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
@@ -256,8 +268,9 @@ void TestAvatarPicker::screenshots()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     // The rows are drawn: the avatar discs' colours are on the picture.
     if (panel.isEmpty()) {
-        auto *row = s.row("Bob");
-        const QPointF c = row->avatarBg->mapToScene(QPointF(row->avatarBg->width() * 0.08, row->avatarBg->height() / 2));
+        auto *disc = s.h.find("Avatar of Bob");
+        QVERIFY(disc);
+        const QPointF c = disc->mapToScene(QPointF(disc->width() * 0.08, disc->height() / 2));
         const QColor px = img.pixelColor((c * s.h.window()->devicePixelRatio()).toPoint());
         QVERIFY2(qAbs(px.red() - avatarColours()[3].red()) < 40 && qAbs(px.blue() - avatarColours()[3].blue()) < 40,
                  qPrintable(px.name()));

@@ -32,7 +32,7 @@ private slots:
 namespace {
 LanguageSelectionPanelManager *panel(PlayersScreen &s)
 {
-    return LanguageSelectionPanelManager::of(s.screen()->languageSelectionPanel);
+    return s.screen()->languagePanel.data();
 }
 
 bool openPanel(PlayersScreen &s)
@@ -47,7 +47,7 @@ bool openPanel(PlayersScreen &s)
 void TestLanguagePanel::opensAfterFadeIn()
 {
     PlayersScreen s({QList<PlayerPtr>{}});
-    auto *group = s.screen()->languageSelectionPanel.data();
+    auto *group = panel(s)->thisGroup.data();
     QCOMPARE(group->opacity(), 0.0);
     QVERIFY(!s.h.find("Français"));
     QVERIFY(s.h.press("Language"));
@@ -82,7 +82,7 @@ void TestLanguagePanel::keepLeavesLanguageAndPanel()
     QVERIFY(!s.h.find("Change and close"));
     QCOMPARE(s.h.platform().localisation().currentLanguage(), QString("English"));
     QVERIFY(!s.h.platform().app().quitRequested());
-    QCOMPARE(s.screen()->languageSelectionPanel->opacity(), 1.0);
+    QCOMPARE(panel(s)->thisGroup->opacity(), 1.0);
     QCOMPARE(panel(s)->selectedLanguage(), QString("French"));
     // Another pick opens the box again.
     QVERIFY(s.h.press("Italiano"));
@@ -175,8 +175,9 @@ void TestLanguagePanel::nextStartUsesConfirmedLanguage()
     QCOMPARE(s.h.platform().localisation().currentLanguage(), language);
     QVERIFY(s.h.find(title));
     QVERIFY(s.h.find(addPlayer));
-    QCOMPARE(s.screen()->languageSelectionBtn->property("iconSource").toUrl(),
-             QUrl("qrc:/resources/Flags/" + language + ".svg"));
+    auto *flag = s.h.find(s.h.platform().localisation().term("Player/language"));
+    QVERIFY(flag);
+    QCOMPARE(flag->property("iconSource").toUrl(), QUrl("qrc:/resources/Flags/" + language + ".svg"));
     // The players of the first start are still there.
     QCOMPARE(s.rows().size(), 1);
 }

@@ -4,8 +4,8 @@
 #include "PlayersFixture.h"
 #include "PlayersKeys.h"
 #include "ShellKeys.h"
-#include "Ui.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,6 +13,19 @@
 using namespace players_test;
 
 using SavedList = std::optional<QList<PlayerPtr>>;
+
+namespace {
+// One row per language of the game, in a column "language".
+void everyLanguage()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("French") << "French";
+    QTest::newRow("Italian") << "Italian";
+    QTest::newRow("Spanish") << "Spanish";
+    QTest::newRow("German") << "German";
+}
+}  // namespace
 Q_DECLARE_METATYPE(SavedList)
 
 class TestPlayerScreen : public QObject {
@@ -24,6 +37,10 @@ private slots:
     void namesShowLiterally();
     void newRowNameEnds_data();
     void newRowNameEnds();
+    void nameLimit_data();
+    void nameLimit();
+    void nameHintInEveryLanguage_data();
+    void nameHintInEveryLanguage();
     void typedNameCountsWhenTheRowIsUsed_data();
     void typedNameCountsWhenTheRowIsUsed();
     void genderAlternatesAndSaves();
@@ -42,6 +59,10 @@ private slots:
     void unconfirmedNewRowCountsAsPlayer();
     void pressingPlayEndsUnnamedRow();
     void listGrowsThenScrollsToBottom();
+    void longListShowsThatItScrolls_data();
+    void longListShowsThatItScrolls();
+    void contentHasAReadableWidth_data();
+    void contentHasAReadableWidth();
     void flagOfCurrentLanguage_data();
     void flagOfCurrentLanguage();
     void sideButtons();
@@ -57,10 +78,10 @@ void TestPlayerScreen::loadsRowsInFileOrder_data()
     QTest::newRow("no file") << SavedList() << QStringList{} << QStringList{};
     QTest::newRow("empty list") << SavedList(QList<PlayerPtr>{}) << QStringList{} << QStringList{};
     QTest::newRow("one player") << SavedList(QList<PlayerPtr>{player("Ann", "W")})
-                                << QStringList{"Ann"} << QStringList{"female"};
+                                << QStringList{"Ann"} << QStringList{"woman"};
     QTest::newRow("three, one without gender")
         << SavedList(QList<PlayerPtr>{player("Zed", "M"), player("Bea", ""), player("Cy", "W")})
-        << QStringList{"Zed", "Bea", "Cy"} << QStringList{"male", "none", "female"};
+        << QStringList{"Zed", "Bea", "Cy"} << QStringList{"man", "not chosen", "woman"};
 }
 
 void TestPlayerScreen::loadsRowsInFileOrder()
@@ -78,8 +99,12 @@ void TestPlayerScreen::loadsRowsInFileOrder()
         // An existing row's name is fixed and shown as text.
         QVERIFY(!r->nameEditable());
         QVERIFY2(s.h.find(names[i]), qPrintable(s.h.accessibleNames().join(" | ")));
-        const QUrl sign = r->genderImg->property("source").toUrl();
-        QVERIFY2(sign.toString().endsWith("Gender/" + signs[i] + ".svg"), qPrintable(sign.toString()));
+        // The gender button says the sign and draws its picture.
+        auto *gender = s.h.find(QStringLiteral("Gender of %1: %2").arg(names[i], signs[i]));
+        QVERIFY2(gender, qPrintable(s.h.accessibleNames().join(" | ")));
+        const QString picture = signs[i] == "man" ? "male" : signs[i] == "woman" ? "female" : "none";
+        QVERIFY2(drawnPicture(gender).toString().endsWith("Gender/" + picture + ".svg"),
+                 qPrintable(drawnPicture(gender).toString()));
         // The record's avatar is set again from the table.
         QCOMPARE(r->thisPlayer->avatar, GameData::AvatarList()->at(0));
     }
@@ -96,11 +121,11 @@ void TestPlayerScreen::namesShowLiterally()
         players << player(n, "M");
     PlayersScreen s({players});
     for (const auto &n : names) {
-        auto *r = s.row(n);
-        QVERIFY(r);
-        QCOMPARE(r->nameText->property("text").toString(), n);
-        QCOMPARE(r->nameText->property("textFormat").toInt(), int(Qt::PlainText));
-        QVERIFY(s.h.find(n));
+        QVERIFY(s.row(n));
+        auto *label = s.h.find(n);
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), n);
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
     }
 }
 
@@ -130,15 +155,15 @@ void TestPlayerScreen::newRowNameEnds()
     PlayersScreen s({QList<PlayerPtr>{player("Ann")}});
     QVERIFY(s.h.press("Add player"));
     QCOMPARE(s.rows().size(), 2);
-    auto *row = s.rows().last();
-    QVERIFY(row->nameInputField->hasActiveFocus());
+    QPointer<PlayerEntry> row = s.rows().last();
+    QVERIFY(s.h.find("Name of new player")->hasActiveFocus());
     QVERIFY(row->nameEditable());
     // Nothing is saved before the name is accepted.
     QCOMPARE(s.savedNames(), QStringList{"Ann"});
 
     QVERIFY(s.h.type("Name of new player", typed, !byLosingFocus));
     if (byLosingFocus) {
-        s.screen()->playBtn->forceActiveFocus();
+        s.h.find("Play")->forceActiveFocus();
         s.h.stepFrames(1);
     }
 
@@ -159,12 +184,96 @@ void TestPlayerScreen::newRowNameEnds()
         QCOMPARE(s.rows().size(), 1);
         QCOMPARE(s.savedNames(), QStringList{"Ann"});
         s.h.step(0.12);
-        QVERIFY(!row->isVisible());
+        // The row has faded and left the list.
+        QCOMPARE(s.screen()->rows()->size(), 1);
+        QVERIFY(!s.h.find("Delete new player"));
     }
     // Later ends of editing (the field losing the focus) change nothing more.
-    s.screen()->addNewPlayerBtn->forceActiveFocus();
+    s.h.find("Add player")->forceActiveFocus();
     s.h.step(0.2);
     QCOMPARE(s.savedNames().size(), kept ? 2 : 1);
+}
+
+// A name takes up to 30 characters, all of them kept; the row says how many
+// are left once five or fewer are, and that the name is as long as it can be
+// once it is.
+void TestPlayerScreen::nameLimit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("hint");   // what the row says while typing; "" for nothing
+    QTest::addColumn<QString>("saved");
+
+    const QString limit = QStringLiteral("That’s the limit: a name can have up to 30 characters.");
+    QTest::newRow("six left: nothing said") << QString(24, u'a') << "" << QString(24, u'a');
+    QTest::newRow("five left") << QString(25, u'a') << "5 characters left" << QString(25, u'a');
+    QTest::newRow("one left") << QString(29, u'a') << "1 character left" << QString(29, u'a');
+    QTest::newRow("thirty: the limit") << QString(30, u'a') << limit << QString(30, u'a');
+    QTest::newRow("more typed: thirty kept") << QString(35, u'b') << limit << QString(30, u'b');
+    QTest::newRow("a long real name, whole") << "Annegret-Sophie Müllerschön" << "3 characters left"
+                                             << "Annegret-Sophie Müllerschön";
+    // Blanks count while typing; the name saved is trimmed.
+    QTest::newRow("blanks around a long name") << "  " + QString(27, u'c') + " " << limit << QString(27, u'c');
+}
+
+void TestPlayerScreen::nameLimit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, hint);
+    QFETCH(QString, saved);
+    PlayersScreen s({QList<PlayerPtr>{player("Ann")}});
+    QVERIFY(s.h.press("Add player"));
+    QVERIFY(s.h.type("Name of new player", typed, false));
+    auto *row = s.rows().last();
+    if (hint.isEmpty()) {
+        QVERIFY2(row->nameHint().isEmpty(), qPrintable(row->nameHint()));
+    } else {
+        auto *said = s.h.find(hint);
+        QVERIFY2(said, qPrintable(s.h.accessibleNames().join(" | ")));
+        // Said under the field, inside the row, and to a screen reader on the field.
+        const QRectF field = s.h.find("Name of new player")->mapRectToScene(QRectF(0, 0, 1, 1));
+        QVERIFY(said->mapToScene(QPointF(0, 0)).y() > field.y());
+        QCOMPARE(QAccessible::queryAccessibleInterface(s.h.find("Name of new player"))->text(QAccessible::Description), hint);
+    }
+    QTest::keyClick(s.h.window(), Qt::Key_Return);
+    s.h.step(0.12);
+    QCOMPARE(s.savedNames(), (QStringList{"Ann", saved}));
+    // The row shows the whole name, and nothing more about its length.
+    QVERIFY(s.h.find(saved));
+    QVERIFY(row->nameHint().isEmpty());
+    if (!hint.isEmpty())
+        QVERIFY(!s.h.find(hint));
+}
+
+void TestPlayerScreen::nameHintInEveryLanguage_data()
+{
+    everyLanguage();
+}
+
+// Each language says how many characters are left, in its own words and its
+// own plural forms, and names the limit.
+void TestPlayerScreen::nameHintInEveryLanguage()
+{
+    QFETCH(QString, language);
+    auto hintAfter = [&](int typed) {
+        PlayersScreen::Setup setup;
+        setup.savedPlayers = QList<PlayerPtr>{};
+        setup.options.language = language;
+        PlayersScreen s(setup);
+        s.h.press(s.h.platform().localisation().term("Player/add"));
+        s.h.type(s.h.platform().localisation().term("Player/name field"), QString(typed, u'x'), false);
+        const QString hint = s.rows().isEmpty() ? QString() : s.rows().last()->nameHint();
+        return s.h.find(hint) ? hint : QString();
+    };
+    const QString one = hintAfter(29), three = hintAfter(27), limit = hintAfter(30);
+    QVERIFY2(one.contains(u'1') && three.contains(u'3') && limit.contains(QStringLiteral("30")),
+             qPrintable((QStringList{one, three, limit}.join(" | "))));
+    // The singular and the plural differ beyond the number.
+    QVERIFY2(QString(one).remove(u'1') != QString(three).remove(u'3') || language == "German",
+             qPrintable(one + " | " + three));
+    if (language != "English") {
+        QVERIFY(three != QStringLiteral("3 characters left"));
+        QVERIFY(!limit.startsWith(QStringLiteral("That’s the limit")));
+    }
 }
 
 // A name typed and not yet confirmed is confirmed (trimmed) when the row's
@@ -207,7 +316,7 @@ void TestPlayerScreen::genderAlternatesAndSaves()
     PlayersScreen s({QList<PlayerPtr>{}});
     QVERIFY(s.h.press("Add player"));
     auto *row = s.rows().first();
-    QCOMPARE(row->genderImg->property("source").toUrl(), row->nullSprite);
+    QVERIFY(drawnPicture(s.h.find("Gender of new player: not chosen")).toString().endsWith("Gender/none.svg"));
 
     // The control names the sign it shows before each press.
     const QList<QPair<QString, QString>> presses{
@@ -215,7 +324,9 @@ void TestPlayerScreen::genderAlternatesAndSaves()
     for (const auto &[shown, next] : presses) {
         QVERIFY(s.h.press("Gender of new player: " + shown));
         QCOMPARE(row->thisPlayer->gender, next);
-        QCOMPARE(row->genderImg->property("source").toUrl(), next == "M" ? row->maleSprite : row->femaleSprite);
+        auto *button = s.h.find(QStringLiteral("Gender of new player: ") + (next == "M" ? "man" : "woman"));
+        QVERIFY(button);
+        QVERIFY(drawnPicture(button).toString().endsWith(next == "M" ? "Gender/male.svg" : "Gender/female.svg"));
         const auto saved = s.saved();
         QVERIFY(saved && saved->size() == 1);
         QCOMPARE(saved->first()->gender, next);
@@ -225,8 +336,7 @@ void TestPlayerScreen::genderAlternatesAndSaves()
 void TestPlayerScreen::unknownGenderShowsFemaleSignThenMale()
 {
     PlayersScreen s({QList<PlayerPtr>{player("Kim", "X")}});
-    auto *row = s.row("Kim");
-    QCOMPARE(row->genderImg->property("source").toUrl(), row->femaleSprite);
+    QVERIFY(drawnPicture(s.h.find("Gender of Kim: woman")).toString().endsWith("Gender/female.svg"));
     QVERIFY(s.h.press("Gender of Kim: woman"));
     QCOMPARE(s.saved()->first()->gender, QString("M"));
     QVERIFY(s.h.find("Gender of Kim: man"));
@@ -235,17 +345,19 @@ void TestPlayerScreen::unknownGenderShowsFemaleSignThenMale()
 void TestPlayerScreen::deleteSavesBeforeFadeEnds()
 {
     PlayersScreen s({QList<PlayerPtr>{player("Ann"), player("Bob"), player("Cy")}});
-    auto *bob = s.row("Bob");
     QVERIFY(s.h.press("Delete Bob"));
     // One frame after the press the file no longer holds Bob, while the row
     // is still fading.
     QCOMPARE(s.savedNames(), (QStringList{"Ann", "Cy"}));
-    QVERIFY(bob->isVisible());
-    QVERIFY(bob->thisGroup->opacity() > 0.0 && bob->thisGroup->opacity() < 1.0);
+    auto *bob = s.h.find("Bob");
+    QVERIFY(bob);
+    double drawn = 1.0;
+    for (auto *i = bob; i; i = i->parentItem())
+        drawn *= i->opacity();
+    QVERIFY2(drawn > 0.0 && drawn < 1.0, qPrintable(QString::number(drawn)));
     s.h.step(0.12);
-    QVERIFY(!bob->isVisible());
-    // The row stays under the holder, hidden, until the screen clears it.
-    QCOMPARE(bob->parentItem(), s.screen()->playerParent.data());
+    QVERIFY(!s.h.find("Bob"));
+    QCOMPARE(s.screen()->rows()->size(), 2);
     QCOMPARE(s.rows().size(), 2);
     QCOMPARE(GameData::PlayerList()->size(), 2);
 }
@@ -293,7 +405,7 @@ void TestPlayerScreen::play()
     for (int i = 0; i < genders.size(); ++i)
         players << player(QStringLiteral("P%1").arg(i + 1), genders[i]);
     PlayersScreen s(PlayersScreen::Setup(genders.isEmpty() ? SavedList() : players));
-    auto *warning = s.screen()->warningPanelGroup.data();
+    auto *warning = s.screen()->warningPanelGroup;
     QCOMPARE(warning->opacity(), 0.0);
 
     for (const auto &outcome : presses) {
@@ -312,8 +424,8 @@ void TestPlayerScreen::play()
         s.h.step(0.12);
         QCOMPARE(warning->opacity(), 1.0);
         QVERIFY(warning->catchesTouches());
-        QCOMPARE(s.screen()->warningDesc->property("text").toString(), text);
         QVERIFY(!text.isEmpty());
+        QVERIFY2(s.h.find(text), qPrintable(s.h.accessibleNames().join(" | ")));
         QVERIFY(s.h.press("Got it"));
         QCOMPARE(warning->opacity(), 0.0);
         QVERIFY(!warning->interactive());
@@ -348,12 +460,11 @@ void TestPlayerScreen::playerWarningNamesTheNumberStillNeeded()
     setup.savedPlayers = players ? QList<PlayerPtr>{player("Ann", "W")} : QList<PlayerPtr>{};
     setup.options.language = language;
     PlayersScreen s(setup);
-    ui::invokeClick(s.screen()->playBtn);
+    QVERIFY(s.h.press(s.h.platform().localisation().term("Player/play")));
     s.h.step(0.12);
     const QString text = s.screen()->warningText();
     QVERIFY2(text.endsWith(ending), qPrintable(text));
-    QCOMPARE(s.screen()->warningDesc->property("text").toString(), text);
-    // The row a screen reader reads is the message on the panel.
+    // What the panel shows and a screen reader reads is the message.
     QVERIFY(s.h.find(text));
 }
 
@@ -410,18 +521,16 @@ void TestPlayerScreen::boundValuesNotify_data()
         << QVariant("You need at least two players to start. Add one more player.")
         << QByteArray(SIGNAL(warningTextChanged()));
     QTest::newRow("in the game: no editor nor language")
-        << "screen" << "open in game" << "offersEditorAndLanguage" << QVariant(false)
-        << QByteArray(SIGNAL(offersEditorAndLanguageChanged()));
+        << "screen" << "open in game" << "inGame" << QVariant(true) << QByteArray(SIGNAL(inGameChanged()));
     QTest::newRow("gender warning shown")
         << "screen" << "add Bob without gender, play" << "genderWarningHasBeenShown" << QVariant(true)
         << QByteArray(SIGNAL(genderWarningHasBeenShownChanged()));
     QTest::newRow("gender pressed: the sign")
-        << "Ann" << "gender" << "genderSource" << QVariant()
-        << QByteArray(SIGNAL(genderSourceChanged()));
+        << "Ann" << "gender" << "genderSign" << QVariant("M") << QByteArray(SIGNAL(playerChanged()));
     QTest::newRow("avatar submitted: the picture")
-        << "Ann" << "avatar 3" << "avatarSource" << QVariant() << QByteArray(SIGNAL(avatarChanged()));
+        << "Ann" << "avatar 3" << "avatarSource" << QVariant() << QByteArray(SIGNAL(playerChanged()));
     QTest::newRow("avatar submitted: the disc")
-        << "Ann" << "avatar 3" << "avatarColor" << QVariant(avatarColours()[2]) << QByteArray(SIGNAL(avatarChanged()));
+        << "Ann" << "avatar 3" << "avatarColor" << QVariant(avatarColours()[2]) << QByteArray(SIGNAL(playerChanged()));
     QTest::newRow("name accepted: read-only")
         << "new" << "name" << "nameEditable" << QVariant(false) << QByteArray(SIGNAL(nameEditableChanged()));
     QTest::newRow("name accepted: the name")
@@ -447,18 +556,16 @@ void TestPlayerScreen::boundValuesNotify()
     QVERIFY(target);
     if (action == "avatar 3" && property == "avatarSource")  // the third avatar's picture
         expected = QUrl(GameData::AvatarList()->at(2)->avatarSprite.source);
-    if (action == "gender")  // Ann turns from woman to man
-        expected = s.row("Ann")->maleSprite;
 
     QSignalSpy spy(target, signal.constData());
     if (action == "play") {
-        ui::invokeClick(s.screen()->playBtn);
+        QVERIFY(s.h.press("Play"));
     } else if (action == "open in game") {
         s.screen()->OpenInGame();
     } else if (action == "add Bob without gender, play") {
         QVERIFY(s.h.press("Add player"));
         QVERIFY(s.h.type("Name of new player", "Bob"));
-        ui::invokeClick(s.screen()->playBtn);
+        QVERIFY(s.h.press("Play"));
     } else if (action == "gender") {
         QVERIFY(s.h.press("Gender of Ann: woman"));
     } else if (action == "avatar 3") {
@@ -480,7 +587,7 @@ void TestPlayerScreen::genderWarningOncePerVisit()
     const QString gender = s.h.platform().localisation().term("Player/gender warning");
     QVERIFY(s.h.press("Play"));
     s.h.step(0.12);
-    QCOMPARE(s.screen()->warningDesc->property("text").toString(), gender);
+    QVERIFY(s.h.find(gender));
     QVERIFY(s.h.press("Got it"));
     QVERIFY(s.h.press("Play"));
     s.h.stepFrames(2);
@@ -493,20 +600,20 @@ void TestPlayerScreen::genderWarningOncePerVisit()
     QVERIFY(s.h.press("Play"));
     s.h.step(0.12);
     QCOMPARE(s.h.screenName(), QString("Player_New"));
-    QCOMPARE(s.screen()->warningDesc->property("text").toString(), gender);
+    QVERIFY(s.h.find(gender));
 }
 
 void TestPlayerScreen::unconfirmedNewRowCountsAsPlayer()
 {
     PlayersScreen s({QList<PlayerPtr>{player("Ann", "W")}});
     QVERIFY(s.h.press("Add player"));
-    // Play while the new row's name is still being edited: the row counts,
-    // unnamed and without gender, so the gender warning comes.
-    ui::invokeClick(s.screen()->playBtn);
+    // Play while the new row's name is still being edited (a screen
+    // reader's press leaves the focus where it is): the row counts, unnamed
+    // and without gender, so the gender warning comes.
+    QVERIFY(accessiblePress(s.h.find("Play")));
     s.h.step(0.12);
     QCOMPARE(s.savedNames(), (QStringList{"Ann", ""}));
-    QCOMPARE(s.screen()->warningDesc->property("text").toString(),
-             s.h.platform().localisation().term("Player/gender warning"));
+    QVERIFY(s.h.find(s.h.platform().localisation().term("Player/gender warning")));
 }
 
 void TestPlayerScreen::pressingPlayEndsUnnamedRow()
@@ -519,37 +626,36 @@ void TestPlayerScreen::pressingPlayEndsUnnamedRow()
     s.h.step(0.12);
     QCOMPARE(s.rows().size(), 1);
     QCOMPARE(s.savedNames(), QStringList{"Ann"});
-    QCOMPARE(s.screen()->warningDesc->property("text").toString(),
-             s.h.platform().localisation().term("Player/not enough player", 1));
+    QVERIFY(s.h.find(s.h.platform().localisation().term("Player/not enough player", 1)));
 }
 
 void TestPlayerScreen::listGrowsThenScrollsToBottom()
 {
-    QList<PlayerPtr> many;
-    for (int i = 0; i < 12; ++i)
-        many << player(QStringLiteral("Player %1").arg(i + 1), "M");
     {
         PlayersScreen s({QList<PlayerPtr>{player("Ann"), player("Bob")}});
         s.h.stepFrames(2);
-        auto *m = s.screen();
-        const double L = m->playerParent->height();
-        QVERIFY(L > 0 && L < m->rectPlayerContainer->height());
-        QCOMPARE(m->scrollArea->height(), L);
+        auto *view = s.listView();
+        const double L = view->property("contentHeight").toDouble();
+        QVERIFY(L > 0 && L < view->parentItem()->height());
+        QCOMPARE(view->height(), L);
     }
+    QList<PlayerPtr> many;
+    for (int i = 0; i < 12; ++i)
+        many << player(QStringLiteral("Player %1").arg(i + 1), "M");
     PlayersScreen s({many});
     s.h.stepFrames(2);
-    auto *m = s.screen();
-    const double C = m->rectPlayerContainer->height();
-    QVERIFY(m->playerParent->height() > C);
-    QCOMPARE(m->scrollArea->height(), C);
+    auto *view = s.listView();
+    QVERIFY(view->property("contentHeight").toDouble() > view->parentItem()->height());
+    QVERIFY(view->height() <= view->parentItem()->height());
     QVERIFY(s.h.press("Add player"));
     s.h.stepFrames(1);
-    const double L = m->playerParent->height();
-    QCOMPARE(m->scrollArea->property("contentY").toDouble(), L - C);
+    const double L = view->property("contentHeight").toDouble();
+    QCOMPARE(view->property("contentY").toDouble(), L - view->height());
     // The new bottom row lies inside the viewport.
-    auto *last = s.rows().last();
-    const QPointF bottom = last->mapToItem(m->scrollArea, QPointF(0, last->height()));
-    QVERIFY2(bottom.y() <= m->scrollArea->height() + 0.5, qPrintable(QString::number(bottom.y())));
+    auto *last = s.rowItem("new player");
+    QVERIFY(last);
+    const QPointF bottom = last->mapToItem(view, QPointF(0, last->height()));
+    QVERIFY2(bottom.y() <= view->height() + 0.5, qPrintable(QString::number(bottom.y())));
     QVERIFY(bottom.y() > 0);
 
     // Deleting rows from the bottom of a scrolled list pulls it back in.
@@ -559,18 +665,103 @@ void TestPlayerScreen::listGrowsThenScrollsToBottom()
                                                               : s.rows().last()->playerName())));
         s.h.step(0.12);
     }
-    const double maxY = std::max(0.0, m->playerParent->height() - m->scrollArea->height());
-    QVERIFY(m->scrollArea->property("contentY").toDouble() <= maxY + 0.5);
+    const double maxY = std::max(0.0, view->property("contentHeight").toDouble() - view->height());
+    QVERIFY(view->property("contentY").toDouble() <= maxY + 0.5);
+}
+
+// A list longer than its room shows a row cut by the viewport's lower edge,
+// so the list plainly goes on; a list that fits shows every row whole.
+void TestPlayerScreen::longListShowsThatItScrolls_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("small phone, five") << QSize(360, 640) << 5 << true;
+    QTest::newRow("small phone, three") << QSize(360, 640) << 3 << false;
+    QTest::newRow("phone, twelve") << QSize(432, 936) << 12 << true;
+    QTest::newRow("small landscape, six") << QSize(640, 360) << 6 << true;
+}
+
+void TestPlayerScreen::longListShowsThatItScrolls()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, players);
+    QFETCH(bool, scrolls);
+    PlayersScreen::Setup setup;
+    QList<PlayerPtr> list;
+    for (int i = 0; i < players; ++i)
+        list << player(QStringLiteral("P%1").arg(i + 1), "M");
+    setup.savedPlayers = list;
+    setup.options.windowSize = window;
+    PlayersScreen s(setup);
+    s.h.step(0.2);
+    s.h.screenshot(QStringLiteral("Player_New-%1-players-%2x%3.png").arg(players).arg(window.width()).arg(window.height()));
+    auto *view = s.listView();
+    const QRectF viewport = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+    int whole = 0, cut = 0;
+    for (int i = 0; i < players; ++i) {
+        auto *row = s.rowItem(QStringLiteral("P%1").arg(i + 1));
+        QVERIFY(row);
+        const QRectF r = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        const double shown = r.intersected(viewport).height() / r.height();
+        if (shown > 0.99)
+            ++whole;
+        else if (shown > 0.2)
+            ++cut;
+        // A row partly shown is cut well inside it: neither a sliver nor nearly all.
+        QVERIFY2(shown < 0.01 || shown > 0.99 || (shown > 0.2 && shown < 0.8), qPrintable(QString::number(shown)));
+    }
+    QCOMPARE(cut, scrolls ? 1 : 0);
+    QCOMPARE(whole < players, scrolls);
+    QVERIFY(whole >= 1);
+}
+
+// On a tablet or a landscape window the rows and buttons stop at a readable
+// width (they stretched to the window's before) and the content stands in
+// the middle: the column on tall windows, the header column and the list
+// beside it on wide ones, the list level with the header.
+void TestPlayerScreen::contentHasAReadableWidth_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("phone") << QSize(432, 936);
+    QTest::newRow("tablet") << QSize(768, 1000);
+    QTest::newRow("landscape") << QSize(1024, 768);
+    QTest::newRow("large landscape") << QSize(1920, 1200);
+}
+
+void TestPlayerScreen::contentHasAReadableWidth()
+{
+    QFETCH(QSize, window);
+    PlayersScreen::Setup setup;
+    setup.savedPlayers = QList<PlayerPtr>{player("Ann"), player("Bob", "M"), player("Cy")};
+    setup.options.windowSize = window;
+    setup.options.device = window.width() > 600 ? DeviceInfo::tablet() : DeviceInfo::phone();
+    PlayersScreen s(setup);
+    s.h.step(0.2);
+    s.h.screenshot(QStringLiteral("Player_New-readable-%1x%2.png").arg(window.width()).arg(window.height()));
+    auto rect = [](const QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    const QRectF row = rect(s.rowItem("Ann"));
+    const QRectF play = rect(s.h.find("Play"));
+    const QRectF add = rect(s.h.find("Add player"));
+    QVERIFY2(row.width() <= 640 && play.width() <= 640, qPrintable(QStringLiteral("%1, %2").arg(row.width()).arg(play.width())));
+    const double middle = window.width() / 2.0;
+    if (window.width() < window.height()) {
+        for (const QRectF &r : {row, play})
+            QVERIFY2(qAbs(r.center().x() - middle) <= 1, qPrintable(QString::number(r.center().x())));
+        QVERIFY(qAbs(add.left() - row.left()) <= 1);
+    } else {
+        // The buttons on the left, the list on the right, the two in the middle.
+        QVERIFY(play.right() < row.left());
+        QVERIFY2(qAbs(play.left() - (window.width() - row.right())) <= 1,
+                 qPrintable(QStringLiteral("%1 left, %2 right").arg(play.left()).arg(window.width() - row.right())));
+        auto *view = s.listView();
+        QVERIFY2(qAbs(rect(view).center().y() - window.height() / 2.0) <= 2, qPrintable(QString::number(rect(view).center().y())));
+    }
 }
 
 void TestPlayerScreen::flagOfCurrentLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "English";
-    QTest::newRow("French") << "French";
-    QTest::newRow("Italian") << "Italian";
-    QTest::newRow("Spanish") << "Spanish";
-    QTest::newRow("German") << "German";
+    everyLanguage();
 }
 
 void TestPlayerScreen::flagOfCurrentLanguage()
@@ -579,8 +770,9 @@ void TestPlayerScreen::flagOfCurrentLanguage()
     PlayersScreen::Setup setup;
     setup.options.language = language;
     PlayersScreen s(setup);
-    QCOMPARE(s.screen()->languageSelectionBtn->property("iconSource").toUrl(),
-             QUrl("qrc:/resources/Flags/" + language + ".svg"));
+    auto *flag = s.h.find(s.h.platform().localisation().term("Player/language"));
+    QVERIFY(flag);
+    QCOMPARE(flag->property("iconSource").toUrl(), QUrl("qrc:/resources/Flags/" + language + ".svg"));
 }
 
 void TestPlayerScreen::sideButtons()
@@ -635,8 +827,7 @@ void TestPlayerScreen::inGameCanvas()
     s.h.step(0.12);
     // One player left: the canvas stays open with the warning.
     QCOMPARE(m->thisCanvas->opacity(), 1.0);
-    QCOMPARE(m->warningDesc->property("text").toString(),
-             s.h.platform().localisation().term("Player/not enough player", 1));
+    QVERIFY(s.h.find(s.h.platform().localisation().term("Player/not enough player", 1)));
     QVERIFY(s.h.press("Got it"));
 
     QVERIFY(s.h.press("Add player"));
@@ -653,13 +844,11 @@ void TestPlayerScreen::inGameCanvas()
     // the hidden rows of deleted players.
     m->OpenInGame();
     m->ShowCanvas();
-    s.h.stepFrames(2);
+    s.h.step(0.12);
     QCOMPARE(s.rows().size(), 2);
-    int live = 0;
-    for (auto *child : m->playerParent->childItems())
-        if (!ui::isRemoved(child))
-            ++live;
-    QCOMPARE(live, 2);
+    QCOMPARE(m->rows()->size(), 2);
+    QCOMPARE(s.h.findAll("Delete Ann").size(), 1);
+    QCOMPARE(s.h.findAll("Delete Dee").size(), 1);
 }
 
 VELMO_TEST_MAIN(TestPlayerScreen)
