@@ -8,7 +8,8 @@ import Velmo.Gameplay
 // the rate control of the rate-the-app dare) above done. Tall windows stack
 // them; wide ones put the player and the reviews beside the card. A dare
 // with a time shows its countdown at the foot of the card: the time and a
-// start/pause/resume control, then the time's-up sign, which pulses. The panel
+// start/pause/resume control, then the time's-up sign, which pulses, and
+// "Again". The panel
 // follows the game it is handed: ContentPanelManager says what it shows and when.
 ContentPanelManager {
     id: root
@@ -171,9 +172,12 @@ ContentPanelManager {
 
                 GameText {
                     id: countdownTime
-                    // Beside the control while it counts, alone in the middle once over.
+                    // Beside its control, the two centred together on the card.
                     x: (parent.width - countdownRow.buttonWidth - width) / 2
-                    anchors.verticalCenter: parent.verticalCenter
+                    // The whole row's height: a sign that had to shrink still
+                    // stands level with the control.
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
                     // Room for the pulse at the end: at its peak it still stays on the card.
                     width: Math.min(implicitWidth, (parent.width - countdownRow.buttonWidth) / root.countdown.pulsePeak)
                     horizontalAlignment: Text.AlignHCenter
@@ -185,17 +189,20 @@ ContentPanelManager {
                     scale: root.countdown.pulse
                     Accessible.name: root.countdown.spokenText
                 }
+                // A light pill on the card, with the sign of what it does:
+                // nothing else there looks like it, so it reads as a button.
                 ActionButton {
                     id: countdownBtn
                     x: countdownTime.x + countdownTime.width + countdownRow.spacing
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, Theme.px(420), countdownRow.width * 0.55)
-                    height: Theme.touch
+                    width: Math.min(implicitWidth, Theme.px(440), countdownRow.width * 0.55)
+                    height: Math.max(Theme.touch, Theme.px(120))
                     visible: root.countdown.actionShown
-                    text: root.countdown.actionLabel
+                    text: (root.countdown.state === Countdown.Running ? "\u275A\u275A  "
+                           : root.countdown.state === Countdown.Over ? "\u21BB  " : "\u25B6  ")
+                          + root.countdown.actionLabel
                     accessibleName: root.countdown.actionName
-                    // The card's own darker tone, as behind the truth-or-dare badge.
-                    accentColor: Qt.darker(root.backdropColor, 1.45)
+                    accentColor: Theme.text
                     onClicked: root.countdown.toggle()
                 }
             }

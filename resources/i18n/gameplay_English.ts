@@ -115,6 +115,14 @@
         <source>Gameplay/countdown resume name</source>
         <translation>Resume the countdown</translation>
     </message>
+    <message id="Gameplay/countdown again">
+        <source>Gameplay/countdown again</source>
+        <translation>Again</translation>
+    </message>
+    <message id="Gameplay/countdown again name">
+        <source>Gameplay/countdown again name</source>
+        <translation>Start the countdown again</translation>
+    </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>
         <translation>Time's up!</translation>

@@ -115,6 +115,14 @@
         <source>Gameplay/countdown resume name</source>
         <translation>Reprendre le compte à rebours</translation>
     </message>
+    <message id="Gameplay/countdown again">
+        <source>Gameplay/countdown again</source>
+        <translation>Encore</translation>
+    </message>
+    <message id="Gameplay/countdown again name">
+        <source>Gameplay/countdown again name</source>
+        <translation>Relancer le compte à rebours</translation>
+    </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>
         <translation>Temps écoulé !</translation>

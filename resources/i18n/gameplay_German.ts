@@ -115,6 +115,14 @@
         <source>Gameplay/countdown resume name</source>
         <translation>Countdown fortsetzen</translation>
     </message>
+    <message id="Gameplay/countdown again">
+        <source>Gameplay/countdown again</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message id="Gameplay/countdown again name">
+        <source>Gameplay/countdown again name</source>
+        <translation>Countdown neu starten</translation>
+    </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>
         <translation>Die Zeit ist um!</translation>

@@ -115,6 +115,14 @@
         <source>Gameplay/countdown resume name</source>
         <translation>Riprendi il conto alla rovescia</translation>
     </message>
+    <message id="Gameplay/countdown again">
+        <source>Gameplay/countdown again</source>
+        <translation>Ancora</translation>
+    </message>
+    <message id="Gameplay/countdown again name">
+        <source>Gameplay/countdown again name</source>
+        <translation>Riavvia il conto alla rovescia</translation>
+    </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>
         <translation>Tempo scaduto!</translation>

@@ -115,6 +115,14 @@
         <source>Gameplay/countdown resume name</source>
         <translation>Reanudar la cuenta atrás</translation>
     </message>
+    <message id="Gameplay/countdown again">
+        <source>Gameplay/countdown again</source>
+        <translation>Otra vez</translation>
+    </message>
+    <message id="Gameplay/countdown again name">
+        <source>Gameplay/countdown again name</source>
+        <translation>Reiniciar la cuenta atrás</translation>
+    </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>
         <translation>¡Se acabó el tiempo!</translation>

@@ -503,6 +503,9 @@ private slots:
             if (!h.find(term(h, "Gameplay/countdown over")))
                 note(QStringLiteral("Gameplay-time-up"), QStringLiteral("no time's-up sign"));
             checkGame(h, QStringLiteral("Gameplay-time-up"));
+            // "Again" runs the same time once more.
+            if (pressOrNote(h, QStringLiteral("Gameplay-time-again"), term(h, "Gameplay/countdown again name")))
+                checkGame(h, QStringLiteral("Gameplay-time-again"));
             pressOrNote(h, QStringLiteral("Gameplay-rate-dare"), term(h, "Gameplay/done"));
         }
         for (const auto &[cat, challenges] : std::as_const(kept))

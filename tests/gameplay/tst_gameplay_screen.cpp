@@ -471,7 +471,9 @@ private slots:
             QStringList shown;
             for (const auto &t : texts)
                 shown << t.text;
-            QVERIFY2(shown.contains(QStringLiteral("0:43")) && shown.contains(QStringLiteral("Pause")), qPrintable(shown.join(" | ")));
+            const QString pauseLabel = h->find(QStringLiteral("Pause the countdown"))->property("text").toString();
+            QVERIFY(pauseLabel.endsWith(QLatin1String("Pause")));
+            QVERIFY2(shown.contains(QStringLiteral("0:43")) && shown.contains(pauseLabel), qPrintable(shown.join(" | ")));
         }
         qInfo().noquote() << colour << panel << "texts:" << texts.size()
                           << "least ratio over its need:" << QString::number(least, 'f', 2);
@@ -479,8 +481,9 @@ private slots:
     }
 
     // A dare with a time counts it down on the virtual clock once started,
-    // holds while paused, ends once with the time's-up sign, and stops with
-    // the turn (Done, the next turn, leaving the screen). Each row is a
+    // holds while paused, ends once with the time's-up sign, runs the same
+    // time again from "Again", and stops with the turn (Done, the next turn,
+    // leaving the screen). Each row is a
     // script of presses ("press NAME") and waits ("wait SECONDS") on a 45 s
     // dare; the expected state is what the panel shows at its end.
     void countdown_data()
@@ -489,17 +492,20 @@ private slots:
         QTest::addColumn<QString>("state");  // Countdown::State key
         QTest::addColumn<int>("remaining");
         QTest::addColumn<QString>("shownTime");
-        QTest::addColumn<QString>("control");  // the start/pause/resume control's name, "" when none
+        QTest::addColumn<QString>("control");  // the countdown control's name, "" when none
         QTest::addColumn<int>("finishes");
         const QString start = "press Start the countdown", pause = "press Pause the countdown",
-                      resume = "press Resume the countdown";
+                      resume = "press Resume the countdown", again = "press Start the countdown again";
         QTest::newRow("waits for the tap") << QStringList{"wait 5"} << "Ready" << 45 << "0:45" << "Start the countdown" << 0;
         QTest::newRow("counts once started") << QStringList{start, "wait 10.5"} << "Running" << 35 << "0:35" << "Pause the countdown" << 0;
         QTest::newRow("rounds the last second up") << QStringList{start, "wait 44.9"} << "Running" << 1 << "0:01" << "Pause the countdown" << 0;
         QTest::newRow("holds while paused") << QStringList{start, "wait 10", pause, "wait 60"} << "Paused" << 35 << "0:35" << "Resume the countdown" << 0;
         QTest::newRow("goes on when resumed") << QStringList{start, "wait 10", pause, "wait 60", resume, "wait 5.5"} << "Running" << 30 << "0:30" << "Pause the countdown" << 0;
-        QTest::newRow("ends at zero") << QStringList{start, "wait 45.1"} << "Over" << 0 << "Time's up!" << "" << 1;
-        QTest::newRow("ends once, after a pause") << QStringList{start, "wait 20", pause, "wait 5", resume, "wait 25.1", "wait 60"} << "Over" << 0 << "Time's up!" << "" << 1;
+        QTest::newRow("ends at zero") << QStringList{start, "wait 45.1"} << "Over" << 0 << "Time's up!" << "Start the countdown again" << 1;
+        QTest::newRow("ends once, after a pause") << QStringList{start, "wait 20", pause, "wait 5", resume, "wait 25.1", "wait 60"} << "Over" << 0 << "Time's up!" << "Start the countdown again" << 1;
+        QTest::newRow("again runs the whole time") << QStringList{start, "wait 45.1", again, "wait 10.5"} << "Running" << 35 << "0:35" << "Pause the countdown" << 1;
+        QTest::newRow("again, while the sign pulses") << QStringList{start, "wait 45.2", again, "wait 0.5"} << "Running" << 45 << "0:45" << "Pause the countdown" << 1;
+        QTest::newRow("again ends again") << QStringList{start, "wait 45.1", again, "wait 20", pause, resume, "wait 25.1"} << "Over" << 0 << "Time's up!" << "Start the countdown again" << 2;
         QTest::newRow("Done stops it") << QStringList{start, "wait 5", "press Done", "wait 60"} << "Off" << 45 << "" << "" << 0;
         QTest::newRow("the next timed dare starts afresh") << QStringList{start, "wait 30", "press Done", "wait 0.3", "press Dare", "wait 60"} << "Ready" << 45 << "0:45" << "Start the countdown" << 0;
         QTest::newRow("leaving the screen ends it") << QStringList{start, "wait 5", "press Back to categories", "wait 60"} << "Gone" << 0 << "" << "" << 0;
@@ -552,7 +558,7 @@ private slots:
         QCOMPARE(time->property("text").toString(), shownTime);
         if (state != QLatin1String("Over"))
             QCOMPARE(countdown->spokenText(), QStringLiteral("%1 second%2 left").arg(remaining).arg(remaining == 1 ? "" : "s"));
-        for (const QString name : {"Start the countdown", "Pause the countdown", "Resume the countdown"}) {
+        for (const QString name : {"Start the countdown", "Pause the countdown", "Resume the countdown", "Start the countdown again"}) {
             QQuickItem *button = h->find(name);
             QCOMPARE(button && GameHarness::shown(button), name == control);
         }
@@ -1603,6 +1609,54 @@ private slots:
         QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Ann"));
         QCOMPARE(GameData::SecondPlayer()->strname, QStringLiteral("Zoe"));
         QVERIFY(h->find(QStringLiteral("Truth")));
+    }
+
+    // ---- games of real groups ----------------------------------------------
+    // The countdown's control is a button for a screen reader and to the
+    // eye: in every state it is offered, on every shipped category colour,
+    // its fill stands out from the card around it (at least 3:1, as a
+    // control must against what surrounds it).
+    void countdownControlIsAButton_data()
+    {
+        QTest::addColumn<QString>("colour");
+        for (const QString &code : shippedColours())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void countdownControlIsAButton()
+    {
+        QFETCH(QString, colour);
+        startHarness();
+        auto dare = challenge(22, false, "Sing for 10 seconds");
+        dare->timer = 10;
+        auto cat = only({dare});
+        cat->color_code = colour;
+        cat->color = Special::GetColorFromString(colour);
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.5);
+        // Each state's control, and what brings the next state.
+        const QList<std::pair<QString, std::function<void()>>> states{
+            {"Start the countdown", [&] { QVERIFY(h->press(QStringLiteral("Start the countdown"))); h->step(0.2); }},
+            {"Pause the countdown", [&] { QVERIFY(h->press(QStringLiteral("Pause the countdown"))); h->step(0.2); }},
+            {"Resume the countdown", [&] { QVERIFY(h->press(QStringLiteral("Resume the countdown"))); h->step(10.5); }},
+            {"Start the countdown again", [&] { QVERIFY(h->press(QStringLiteral("Start the countdown again"))); h->step(0.2); }},
+        };
+        for (const auto &[name, next] : states) {
+            QQuickItem *control = h->find(name);
+            QVERIFY2(control, qPrintable(name));
+            bool aButton = false;
+            for (const auto &node : layoutcheck::exposed(h->window()))
+                aButton = aButton || (node.name == name && node.role == QAccessible::Button);
+            QVERIFY2(aButton, qPrintable(name));
+            const QImage shot = h->screenshot(QStringLiteral("Gameplay-countdown-%1-%2.png").arg(colour, QString(name).replace(' ', '-')));
+            const QPointF fill = control->mapToScene(QPointF(8.0, control->height() / 2));
+            const QPointF around = control->mapToScene(QPointF(control->width() / 2, -6.0));
+            const double ratio = layoutcheck::contrast(shot.pixelColor(fill.toPoint()), shot.pixelColor(around.toPoint()));
+            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(ratio, 0, 'f', 2)));
+            next();
+        }
+        QCOMPARE(content()->countdown()->state(), Countdown::State::Running);
     }
 
     // A player added through the canvas during a game takes turns from the
