@@ -1,4 +1,5 @@
 #include "ContentPanelManager.h"
+#include "FrenchElision.h"
 #include "GameData.h"
 #include "GameplayKeys.h"
 #include "OwnQuestionsInPlay.h"
@@ -232,9 +233,11 @@ void ContentPanelManager::SetupScreen()
 
     m_kindLabel = Special::GetLocText(challenge && challenge->truth ? QStringLiteral("Gameplay/truth")
                                                                     : QStringLiteral("Gameplay/dare"));
-    const QString text = challenge ? challenge->text : QString();
     const QString name1 = current ? current->strname : QString();
     const QString name2 = second ? second->strname : QString();
+    QString text = challenge ? challenge->text : QString();
+    if (platform.localisation().currentLanguage() == QLatin1String("French"))
+        text = FrenchElision::Apply(text, name1, name2);
     m_styledContent = game && game->isOwnChallenge();
     m_spokenContent = m_styledContent ? OwnQuestionsInPlay::SpokenText(text, name1, name2) : FillNames(text, name1, name2);
     m_challengeText = m_styledContent ? OwnQuestionsInPlay::StyledText(text, name1, name2) : FillNames(text, name1, name2);

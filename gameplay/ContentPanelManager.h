@@ -90,6 +90,7 @@ public:
     // else both x 10 when both are below 1000, else unchanged.
     static QPair<int, int> DisplayedCounts(int like, int dislike);
     // The challenge text with "{Player1}" and "{Player2}" replaced by the names.
+    // (In French the names' forms are settled before, see FrenchElision.)
     static QString FillNames(const QString &text, const QString &player1, const QString &player2);
     // The review address of a challenge on the content server.
     static QUrl ReviewUrl(const QString &contentBase, int challengeId, bool isLike);

@@ -1612,6 +1612,65 @@ private slots:
     }
 
     // ---- games of real groups ----------------------------------------------
+    // In French, "de" and "que" before a name that begins with a vowel sound
+    // are elided as the names go in, in content texts and in bold own
+    // questions, on the card and for a screen reader; other languages keep
+    // the text as it is written.
+    void namesElidedInFrench_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");  // as a screen reader says it
+        QTest::addColumn<QString>("drawn");  // as the card's text holds it
+        QTest::newRow("French") << "French" << false << "Fais le portrait chinois de {Player2}"
+                                << "Fais le portrait chinois d'Inès" << "Fais le portrait chinois d'Inès";
+        QTest::newRow("French, que") << "French" << false << "Devine ce que {Player2} pense de toi"
+                                     << "Devine ce qu'Inès pense de toi" << "Devine ce qu'Inès pense de toi";
+        QTest::newRow("French, own question") << "French" << true << "Tiens la main de <b>{Player2}</b>"
+                                              << "Tiens la main d'Inès" << "Tiens la main d'<b>Inès</b>";
+        QTest::newRow("Italian") << "Italian" << false << "Il ritratto de {Player2}" << "Il ritratto de Inès"
+                                 << "Il ritratto de Inès";
+        QTest::newRow("Spanish, own question") << "Spanish" << true << "La mano de <b>{Player2}</b>"
+                                               << "La mano de Inès" << "La mano de <b>Inès</b>";
+    }
+    void namesElidedInFrench()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, own);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, drawn);
+        ScriptedServer questions;
+        QJsonObject record{{"content", text}, {"id", 9}, {"type", "Truth"}, {"user", "1"}, {"language", language}, {"onn", 1}};
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json",
+                                             own ? QJsonDocument(QJsonArray{record}).toJson() : QByteArray("[]")});
+        GameHarness::Options o;
+        o.language = language;
+        o.seed = 7;
+        o.servicesBase = questions.baseUrl();
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        installAvatars();
+        only({challenge(1, true, own ? QStringLiteral("Une vérité") : text)});
+        setPlayers({player("Ann", "W", 0), player("Inès", "W", 1)});
+        openGame();
+        const auto &loc = h->platform().localisation();
+        if (own) {
+            QVERIFY(h->runUntil([&] { return tileRows().size() == 2; }, 10.0));
+            h->step(0.3);
+            QVERIFY(h->press(loc.term(QStringLiteral("Gameplay/tile")).arg(game()->ownCategory->name)));
+            h->step(0.2);
+        }
+        QVERIFY(h->press(zib()->leftDrawsTruth() ? zib()->leftLabel() : zib()->rightLabel()));
+        h->step(0.3);
+        QCOMPARE(game()->isOwnChallenge(), own);
+        QCOMPARE(content()->challengeText(), drawn);
+        QQuickItem *card = h->find(shown);
+        QVERIFY2(card, qPrintable(h->accessibleNames().join(u'|')));
+        QCOMPARE(card->property("text").toString(), drawn);
+    }
+
     // The countdown's control is a button for a screen reader and to the
     // eye: in every state it is offered, on every shipped category colour,
     // its fill stands out from the card around it (at least 3:1, as a
