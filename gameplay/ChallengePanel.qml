@@ -6,10 +6,10 @@ import Velmo.Gameplay
 // The challenge panel: the player, the challenge card (truth or dare, the
 // category, the text) and the reviews (like and dislike with their counts, or
 // the rate control of the rate-the-app dare) above done. Tall windows stack
-// them; wide ones put the player and the reviews beside the card. A dare
-// with a time shows its countdown at the foot of the card: the time and a
-// start/pause/resume control, then the time's-up sign, which pulses, and
-// "Again". The panel
+// them; wide ones put the player and the reviews beside the card. "Another"
+// beside done puts a new challenge on the card. A dare with a time shows its
+// countdown at the foot of the card: the time and a start/pause/resume
+// control, then the time's-up sign, which pulses, and "Again". The panel
 // follows the game it is handed: ContentPanelManager says what it shows and when.
 ContentPanelManager {
     id: root
@@ -213,7 +213,7 @@ ContentPanelManager {
             id: reviewArea
             x: 0
             y: root.wide ? challengeName.y + challengeName.height + Theme.px(40)
-                         : doneBtn.y - Theme.px(24) - height
+                         : closeRow.y - Theme.px(24) - height
             width: thisGroup.sideWidth
             height: thisGroup.reviewHeight
 
@@ -290,15 +290,34 @@ ContentPanelManager {
             }
         }
 
-        ActionButton {
-            id: doneBtn
+        // Another and done share the foot of the card's column; done alone
+        // takes all of it.
+        Item {
+            id: closeRow
             x: root.wide ? challengeCard.x + Theme.px(80) : Theme.px(80)
             y: thisGroup.height - Theme.px(30) - height
             width: (root.wide ? challengeCard.width : thisGroup.width) - Theme.px(160)
             height: thisGroup.doneHeight
-            text: Velmo.term("Gameplay/done")
-            accentColor: Theme.accentStrong
-            onClicked: root.ClickDone()
+
+            ActionButton {
+                id: anotherBtn
+                width: visible ? (closeRow.width - Theme.px(30)) / 2 : 0
+                height: parent.height
+                visible: root.anotherShown
+                text: Velmo.term("Gameplay/another")
+                accessibleName: Velmo.term("Gameplay/another name")
+                accentColor: Theme.surfaceHigh
+                onClicked: root.ClickAnother()
+            }
+            ActionButton {
+                id: doneBtn
+                x: anotherBtn.visible ? anotherBtn.width + Theme.px(30) : 0
+                width: closeRow.width - x
+                height: parent.height
+                text: Velmo.term("Gameplay/done")
+                accentColor: Theme.accentStrong
+                onClicked: root.ClickDone()
+            }
         }
     }
 }

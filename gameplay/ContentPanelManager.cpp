@@ -92,7 +92,9 @@ void ContentPanelManager::setGame(GameplayManager *game)
 void ContentPanelManager::ShowResultPanel()
 {
     SetupScreen();
-    m_panel.openInteractive(0.1);
+    // Another challenge in place of the shown one comes in on the open panel.
+    if (!m_panel.interactive() || !m_panel.catchesTouches())
+        m_panel.openInteractive(0.1);
     revealCard();
 }
 
@@ -241,7 +243,8 @@ void ContentPanelManager::SetupScreen()
     m_styledContent = game && game->isOwnChallenge();
     m_spokenContent = m_styledContent ? OwnQuestionsInPlay::SpokenText(text, name1, name2) : FillNames(text, name1, name2);
     m_challengeText = m_styledContent ? OwnQuestionsInPlay::StyledText(text, name1, name2) : FillNames(text, name1, name2);
-    // Every turn starts with its own countdown, ready and not yet running.
+    m_anotherShown = game && game->HasAnotherChallenge();
+    // Every challenge starts with its own countdown, ready and not yet running.
     m_countdown->reset(challenge && !rateDare ? challenge->timer : 0);
     emit challengeChanged();
 }
@@ -277,6 +280,14 @@ void ContentPanelManager::ClickRate()
         return;
     Special::RateUs();
     HideResultPanel();
+}
+
+void ContentPanelManager::ClickAnother()
+{
+    // A review being shown closes the turn: nothing replaces its challenge.
+    if (acknowledging() || !m_game)
+        return;
+    m_game->AnotherChallenge();
 }
 
 void ContentPanelManager::HideResultPanel()

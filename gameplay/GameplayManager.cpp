@@ -96,6 +96,7 @@ void GameplayManager::BackToSelectZib()
 {
     if (!isLive())
         return;
+    m_challengeShown = false;
     const CategoryPtr next = RandomPlayableCategory();
     if (!next) {
         // Nothing can be drawn: no selected category, or none with challenges.
@@ -235,8 +236,30 @@ void GameplayManager::ClickZib(bool isleft)
         currentChallenge = rate;
         m_ownChallenge = false;
     }
+    ShowChallenge(currentChallenge ? currentChallenge->truth : isleft);
+}
+
+void GameplayManager::ShowChallenge(bool truth)
+{
+    m_challengeShown = true;
     emit turnChanged();
-    emit challengeDrawn(currentChallenge ? currentChallenge->truth : isleft);
+    emit challengeDrawn(truth);
+}
+
+bool GameplayManager::HasAnotherChallenge() const
+{
+    // Only a challenge of the turn's category has others beside it: the
+    // rate-the-app dare has none.
+    return m_challengeShown && currentCat && currentCat->challenges.contains(currentChallenge)
+           && m_picker.HasAnotherChallenge(currentCat, currentChallenge);
+}
+
+void GameplayManager::AnotherChallenge()
+{
+    if (!HasAnotherChallenge())
+        return;
+    currentChallenge = m_picker.GETAnotherChallenge(currentCat, currentChallenge);
+    ShowChallenge(currentChallenge->truth);
 }
 
 ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool isleft)

@@ -64,6 +64,13 @@ public:
     void MakeSingleton();
     void BackToSelectZib();
     Q_INVOKABLE void ClickZib(bool isleft);
+    // While a challenge is shown: another one of the same kind from the
+    // turn's category for the same two players, in its place (see
+    // ChallengePicker::GETAnotherChallenge). Nothing happens when the
+    // category has no other, or the challenge is the rate-the-app dare.
+    void AnotherChallenge();
+    // Whether AnotherChallenge has one to give.
+    bool HasAnotherChallenge() const;
     // The picker's draw from `cat` for the turn's players.
     ChalengePtr GETNextChallenge(const CategoryPtr &cat, bool isleft);
     void GetRateDareString();
@@ -118,6 +125,8 @@ private:
     CategoryPtr RandomPlayableCategory();
     // A different player than the current one, at random.
     void DrawSecondPlayer();
+    // The turn's challenge as it is shown now.
+    void ShowChallenge(bool truth);
     // After the player canvas closed: the turn keeps its player at the place
     // the list now gives them; a deleted current player hands the turn to the
     // next one in list order still listed, a deleted second player is drawn anew.
@@ -128,6 +137,8 @@ private:
     bool m_ownChallenge = false;
     bool m_rateAndAddPlayerShown = true;
     bool m_playerCanvasOpen = false;
+    // A challenge of this turn is shown (until the next turn starts).
+    bool m_challengeShown = false;
     // The players in turn order when the canvas opened.
     QList<PlayerPtr> m_orderBeforeCanvas;
 };

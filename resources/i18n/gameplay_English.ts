@@ -75,6 +75,14 @@
         <source>Gameplay/done</source>
         <translation>Done</translation>
     </message>
+    <message id="Gameplay/another">
+        <source>Gameplay/another</source>
+        <translation>Another</translation>
+    </message>
+    <message id="Gameplay/another name">
+        <source>Gameplay/another name</source>
+        <translation>Another challenge</translation>
+    </message>
     <message id="Gameplay/rate now">
         <source>Gameplay/rate now</source>
         <translation>Rate Velmo now</translation>

@@ -75,6 +75,14 @@
         <source>Gameplay/done</source>
         <translation>Terminé</translation>
     </message>
+    <message id="Gameplay/another">
+        <source>Gameplay/another</source>
+        <translation>Autre défi</translation>
+    </message>
+    <message id="Gameplay/another name">
+        <source>Gameplay/another name</source>
+        <translation>Un autre défi</translation>
+    </message>
     <message id="Gameplay/rate now">
         <source>Gameplay/rate now</source>
         <translation>Noter Velmo maintenant</translation>

@@ -75,6 +75,14 @@
         <source>Gameplay/done</source>
         <translation>Erledigt</translation>
     </message>
+    <message id="Gameplay/another">
+        <source>Gameplay/another</source>
+        <translation>Neue Karte</translation>
+    </message>
+    <message id="Gameplay/another name">
+        <source>Gameplay/another name</source>
+        <translation>Eine neue Karte ziehen</translation>
+    </message>
     <message id="Gameplay/rate now">
         <source>Gameplay/rate now</source>
         <translation>Velmo jetzt bewerten</translation>

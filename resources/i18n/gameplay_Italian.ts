@@ -75,6 +75,14 @@
         <source>Gameplay/done</source>
         <translation>Fatto</translation>
     </message>
+    <message id="Gameplay/another">
+        <source>Gameplay/another</source>
+        <translation>Cambia</translation>
+    </message>
+    <message id="Gameplay/another name">
+        <source>Gameplay/another name</source>
+        <translation>Cambia sfida</translation>
+    </message>
     <message id="Gameplay/rate now">
         <source>Gameplay/rate now</source>
         <translation>Valuta Velmo ora</translation>

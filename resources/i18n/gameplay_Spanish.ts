@@ -75,6 +75,14 @@
         <source>Gameplay/done</source>
         <translation>Hecho</translation>
     </message>
+    <message id="Gameplay/another">
+        <source>Gameplay/another</source>
+        <translation>Otra carta</translation>
+    </message>
+    <message id="Gameplay/another name">
+        <source>Gameplay/another name</source>
+        <translation>Sacar otra carta</translation>
+    </message>
     <message id="Gameplay/rate now">
         <source>Gameplay/rate now</source>
         <translation>Valorar Velmo ahora</translation>

@@ -482,6 +482,11 @@ private slots:
         if (pressOrNote(h, QStringLiteral("Gameplay-challenge"), term(h, "left zib"))) {
             h.step(2.0);
             checkGame(h, QStringLiteral("Gameplay-challenge"));
+            // Another challenge in its place, on the open panel.
+            if (pressOrNote(h, QStringLiteral("Gameplay-another"), term(h, "Gameplay/another name"))) {
+                h.step(2.0);
+                checkGame(h, QStringLiteral("Gameplay-another"));
+            }
             pressOrNote(h, QStringLiteral("Gameplay-timed-dare"), term(h, "Gameplay/done"));
         }
         // A dare with a time: its countdown running, then over. For this

@@ -1612,6 +1612,149 @@ private slots:
     }
 
     // ---- games of real groups ----------------------------------------------
+    // "Another" puts a new challenge of the same kind on the card for the
+    // same two players, each fitting one once before any comes again: the
+    // seen list records each, the game's count of challenges stays at the
+    // turn's one, and done then closes the turn as usual.
+    void anotherChallenge_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("truth") << "Truth";
+        QTest::newRow("dare") << "Dare";
+    }
+    void anotherChallenge()
+    {
+        QFETCH(QString, choice);
+        startHarness();
+        only(plainChallenges(0, 4, 4));
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(choice));
+        h->step(0.3);
+        const bool truth = choice == QLatin1String("Truth");
+        const PlayerPtr current = GameData::CurrentPlayer();
+        const PlayerPtr second = GameData::SecondPlayer();
+        QSet<int> shown{game()->currentChallenge->id};
+        for (int press = 1; press <= 3; ++press) {
+            const int before = game()->currentChallenge->id;
+            QVERIFY(h->press(QStringLiteral("Another challenge")));
+            // The new card comes in on the panel, which stays open.
+            QVERIFY(content()->cardReveal() < 0.5);
+            QVERIFY(content()->panel()->interactive() && content()->panel()->catchesTouches());
+            h->step(0.5);
+            const ChalengePtr now = game()->currentChallenge;
+            QVERIFY(now->id != before);
+            QCOMPARE(now->truth, truth);
+            QVERIFY(h->find(now->text));
+            QCOMPARE(GameData::CurrentPlayer(), current);
+            QCOMPARE(GameData::SecondPlayer(), second);
+            shown << now->id;
+        }
+        QCOMPARE(shown.size(), 4);
+        const std::vector<int> seen = storedSeen(1);
+        QCOMPARE(QSet<int>(seen.begin(), seen.end()), shown);
+        QCOMPARE(int(seen.size()), 4);
+        QCOMPARE(GameData::TotalQuestion(), 1);
+        QVERIFY(h->press(QStringLiteral("Done")));
+        h->step(0.3);
+        QVERIFY(choosing());
+        QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Bob"));
+    }
+
+    // Another timed dare in place of one whose countdown runs brings its own
+    // time, ready to start; nothing ticks for the one that went.
+    void anotherTimedDareHasItsOwnCountdown()
+    {
+        startHarness();
+        auto plank = challenge(21, false, "Hold a plank for 45 seconds");
+        plank->timer = 45;
+        auto sing = challenge(22, false, "Sing for 20 seconds");
+        sing->timer = 20;
+        only({plank, sing});
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.3);
+        QVERIFY(h->press(QStringLiteral("Start the countdown")));
+        h->step(5.0);
+        QCOMPARE(content()->countdown()->state(), Countdown::State::Running);
+        QVERIFY(h->press(QStringLiteral("Another challenge")));
+        h->step(0.5);
+        const int timer = game()->currentChallenge->timer;
+        QCOMPARE(content()->countdown()->state(), Countdown::State::Ready);
+        QCOMPARE(content()->countdown()->remaining(), timer);
+        QVERIFY(h->find(QStringLiteral("Start the countdown")));
+        h->step(60.0);
+        QCOMPARE(content()->countdown()->remaining(), timer);
+        QVERIFY(!h->platform().clock().hasPending());
+    }
+
+    // "Another" is not offered where it would have nothing to give: the
+    // rate-the-app dare, a challenge that is the only one of its kind, or
+    // the only one that fits the players' genders.
+    void anotherNotOffered_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("the rate-the-app dare") << "rate dare";
+        QTest::newRow("the only truth") << "only truth";
+        QTest::newRow("the only truth for a woman") << "only fitting truth";
+    }
+    void anotherNotOffered()
+    {
+        QFETCH(QString, situation);
+        startHarness();
+        setPlayers(threePlayers());  // Ann, a woman, has the first turn
+        QList<ChalengePtr> challenges = plainChallenges(10, 0, 3);
+        challenges << challenge(1, true);
+        if (situation == QLatin1String("only fitting truth"))
+            challenges << challenge(2, true, "For men only", false, "M");
+        only(challenges);
+        const QString choice = situation == QLatin1String("rate dare") ? QStringLiteral("Dare") : QStringLiteral("Truth");
+        if (situation == QLatin1String("rate dare"))
+            h->platform().preferences().setInt(GameplayKeys::ShowRateDare, 1);
+        openGame();
+        if (situation == QLatin1String("rate dare"))
+            GameData::setTotalQuestion(game()->rateUsAt - 1);
+        QVERIFY(h->press(choice));
+        h->step(0.3);
+        QCOMPARE(content()->rateDareShown(), situation == QLatin1String("rate dare"));
+        QVERIFY(!content()->anotherShown());
+        QVERIFY(!h->find(QStringLiteral("Another challenge")));
+        // Done takes the whole foot of the card.
+        QQuickItem *done = h->find(QStringLiteral("Done"));
+        QVERIFY(done);
+        QCOMPARE(done->width(), done->parentItem()->width());
+        content()->ClickAnother();  // what the button would run
+        QCOMPARE(game()->currentChallenge->id, situation == QLatin1String("rate dare") ? 0 : 1);
+        // A dare of that category has others beside it.
+        QVERIFY(h->press(QStringLiteral("Done")));
+        h->step(0.3);
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.3);
+        QVERIFY(h->find(QStringLiteral("Another challenge")));
+    }
+
+    // A like closes the turn: "Another" pressed while it shows changes
+    // nothing, and the next turn comes as it would.
+    void anotherAfterALikeChangesNothing()
+    {
+        startHarness();
+        only(plainChallenges(0, 4, 0));
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.3);
+        const int liked = game()->currentChallenge->id;
+        QVERIFY(h->press(QStringLiteral("Like")));
+        h->step(0.1);
+        QVERIFY(h->press(QStringLiteral("Another challenge")));
+        QCOMPARE(game()->currentChallenge->id, liked);
+        QCOMPARE(storedSeen(1), std::vector<int>{liked});
+        h->step(ContentPanelManager::AcknowledgeSeconds);
+        QVERIFY(choosing());
+        QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Bob"));
+    }
+
     // In French, "de" and "que" before a name that begins with a vowel sound
     // are elided as the names go in, in content texts and in bold own
     // questions, on the card and for a screen reader; other languages keep
@@ -1716,6 +1859,60 @@ private slots:
             next();
         }
         QCOMPARE(content()->countdown()->state(), Countdown::State::Running);
+    }
+
+    // The controls of the card (another beside done, the countdown's control
+    // up to "Again") keep the layout rules in every language at every window
+    // shape: inside the window, large enough to tap, apart, their texts whole.
+    void cardControlsKeepTheLayoutRules_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tablet");
+        const QList<std::tuple<const char *, QSize, bool>> shapes = {
+            {"small phone", QSize(360, 640), false}, {"phone", QSize(432, 936), false},
+            {"tablet", QSize(768, 1000), true},      {"landscape", QSize(1024, 768), true},
+            {"large landscape", QSize(1920, 1200), true},
+        };
+        for (const char *language : {"English", "French", "Italian", "Spanish", "German"})
+            for (const auto &[shape, size, tablet] : shapes)
+                QTest::addRow("%s, %s", language, shape) << QString::fromLatin1(language) << size << tablet;
+    }
+    void cardControlsKeepTheLayoutRules()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(bool, tablet);
+        startHarness(language, 7, size, tablet);
+        // The language's longest timed dare, beside another one.
+        QList<ChalengePtr> timed;
+        const auto levels = shippedContent(language);
+        for (const auto &cat : std::as_const(*levels))
+            for (const auto &c : std::as_const(cat->challenges))
+                if (!c->truth && c->timer > 0)
+                    timed << c;
+        std::sort(timed.begin(), timed.end(), [](const ChalengePtr &a, const ChalengePtr &b) { return a->text.size() > b->text.size(); });
+        QVERIFY(timed.size() >= 2);
+        only(timed.mid(0, 2));
+        setPlayers(threePlayers());
+        openGame();
+        const auto &loc = h->platform().localisation();
+        const auto term = [&](const char *key) { return loc.term(QString::fromLatin1(key)); };
+        QVERIFY(h->press(zib()->leftDrawsTruth() ? zib()->rightLabel() : zib()->leftLabel()));
+        h->step(0.5);
+        const QString shape = QStringLiteral("%1-%2x%3").arg(language).arg(size.width()).arg(size.height());
+        for (const char *state : {"ready", "over"}) {
+            if (QLatin1String(state) == QLatin1String("over")) {
+                QVERIFY(h->press(term("Gameplay/countdown start name")));
+                // Until the sign has pulsed and rests.
+                h->step(game()->currentChallenge->timer + Countdown::PulseCount * Countdown::PulseSeconds + 0.2);
+                QVERIFY(h->find(term("Gameplay/countdown again name")));
+            }
+            QVERIFY(h->find(term("Gameplay/another name")));
+            h->screenshot(QStringLiteral("Gameplay-card-controls-%1-%2.png").arg(shape, QLatin1String(state)));
+            const QStringList problems = layoutcheck::problems(h->window());
+            QVERIFY2(problems.isEmpty(), qPrintable(QLatin1String(state) + QStringLiteral(": ") + problems.join(QStringLiteral("; "))));
+        }
     }
 
     // A player added through the canvas during a game takes turns from the
