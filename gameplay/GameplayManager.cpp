@@ -11,6 +11,7 @@
 #include "UsageCounters.h"
 
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 bool hasChallenges(const CategoryPtr &cat)
@@ -74,22 +75,31 @@ CategoryPtr GameplayManager::RandomPlayableCategory()
         return nullptr;
     auto &random = Platform::current().random();
     // The usual case draws one index among all selected categories (and "Our
-    // questions" after them while it holds any); only a category without
-    // challenges makes it draw again among those that have some.
-    const bool ownPlayable = hasChallenges(ownCategory);
-    const int index = random.range(0, int(selected->size()) + (ownPlayable ? 1 : 0));
+    // questions" after them while it is in the draw); only a category left
+    // out makes it draw again among those that can be played.
+    const bool ownInDraw = OwnCategoryInDraw();
+    const int index = random.range(0, int(selected->size()) + (ownInDraw ? 1 : 0));
     const CategoryPtr first = index < selected->size() ? selected->at(index) : ownCategory;
     if (hasChallenges(first))
         return first;
-    QList<CategoryPtr> playable;
+    QList<CategoryPtr> candidates;
     for (const auto &c : std::as_const(*selected))
         if (hasChallenges(c))
-            playable << c;
-    if (ownPlayable)
-        playable << ownCategory;
-    if (playable.isEmpty())
-        return nullptr;
-    return playable.at(random.range(0, int(playable.size())));
+            candidates << c;
+    if (ownInDraw)
+        candidates << ownCategory;
+    if (candidates.isEmpty())
+        // Own questions all shown keep a game going that has nothing else.
+        return hasChallenges(ownCategory) ? ownCategory : nullptr;
+    return candidates.at(random.range(0, int(candidates.size())));
+}
+
+bool GameplayManager::OwnCategoryInDraw() const
+{
+    if (!hasChallenges(ownCategory))
+        return false;
+    return std::any_of(ownCategory->challenges.cbegin(), ownCategory->challenges.cend(),
+                       [this](const ChalengePtr &c) { return c && !m_ownShown.contains(c->id); });
 }
 
 void GameplayManager::BackToSelectZib()
@@ -242,6 +252,8 @@ void GameplayManager::ClickZib(bool isleft)
 void GameplayManager::ShowChallenge(bool truth)
 {
     m_challengeShown = true;
+    if (m_ownChallenge && currentChallenge)
+        m_ownShown.insert(currentChallenge->id);
     emit turnChanged();
     emit challengeDrawn(truth);
 }

@@ -10,8 +10,9 @@
 // Also runs the screen's own buttons (back, rate, add players; the layout
 // opens the own-question editor itself) and loads the group's own questions
 // to report how many are switched on. While any is switched on they are one
-// more category of the game, "Our questions" (ownCategory), drawn like the
-// others.
+// more category of the game, "Our questions" (ownCategory), which the turn
+// draw takes like a selected one while it holds a question not yet shown in
+// this game (and the strip offers always).
 #include "Category.h"
 #include "Chalenge.h"
 #include "ChallengePicker.h"
@@ -25,6 +26,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 class GameplayManager : public ScreenComponent {
@@ -120,12 +122,16 @@ protected:
 private:
     routine::Task ieLoadOwnChallenge();
     routine::Task ieWaitForPlayers();
-    // A selected category (or "Our questions") that holds challenges, uniformly
-    // at random; null when none does.
+    // A selected category (or "Our questions" while it is in the draw) that
+    // holds challenges, uniformly at random; null when none does.
     CategoryPtr RandomPlayableCategory();
+    // Whether "Our questions" is in the turn draw: it holds a question not yet
+    // shown in this game.
+    bool OwnCategoryInDraw() const;
     // A different player than the current one, at random.
     void DrawSecondPlayer();
-    // The turn's challenge as it is shown now.
+    // The turn's challenge as it is shown now (counted in the own questions
+    // shown in this game).
     void ShowChallenge(bool truth);
     // After the player canvas closed: the turn keeps its player at the place
     // the list now gives them; a deleted current player hands the turn to the
@@ -139,6 +145,8 @@ private:
     bool m_playerCanvasOpen = false;
     // A challenge of this turn is shown (until the next turn starts).
     bool m_challengeShown = false;
+    // The own questions shown in this game, by id.
+    QSet<int> m_ownShown;
     // The players in turn order when the canvas opened.
     QList<PlayerPtr> m_orderBeforeCanvas;
 };

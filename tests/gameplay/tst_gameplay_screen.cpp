@@ -1755,6 +1755,49 @@ private slots:
         QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Bob"));
     }
 
+    // "Our questions" joins the turn draw while it holds a question not yet
+    // shown in this game: beside one category, two own truths have a turn
+    // each in sixteen turns (not one turn in two), each text once; its tile
+    // still draws one after that.
+    void ownQuestionsDrawnUntilEachWasShown()
+    {
+        ScriptedServer questions;
+        questions.on("/Zib/jsonselect.php",
+                     {ScriptedServer::Mode::Answer, 200, "application/json",
+                      R"([{"content":"Who is the hero of <b>{Player2}</b>?","id":4,"type":"Truth","user":"1","language":"English","onn":1},)"
+                      R"({"content":"What did you dream of last night?","id":5,"type":"Truth","user":"1","language":"English","onn":1}])"});
+        GameHarness::Options o;
+        o.seed = 7;
+        o.servicesBase = questions.baseUrl();
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        installAvatars();
+        only(plainChallenges(0, 20, 0));
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->runUntil([&] { return game()->ownQuestionCount() == 2; }, 10.0));
+        h->step(0.3);
+        QStringList ownShown;
+        for (int turn = 0; turn < 16; ++turn) {
+            const bool own = game()->currentCat == game()->ownCategory;
+            QVERIFY(h->press(QStringLiteral("Truth")));
+            h->step(0.2);
+            QCOMPARE(game()->isOwnChallenge(), own);
+            if (own)
+                ownShown << content()->spokenContent();
+            QVERIFY(h->press(QStringLiteral("Done")));
+            h->step(0.3);
+        }
+        QCOMPARE(ownShown.size(), 2);
+        QVERIFY(ownShown.at(0) != ownShown.at(1));
+        QVERIFY(h->press(QStringLiteral("Category Our questions")));
+        h->step(0.2);
+        QCOMPARE(game()->currentCat, game()->ownCategory);
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.2);
+        QVERIFY(game()->isOwnChallenge());
+    }
+
     // In French, "de" and "que" before a name that begins with a vowel sound
     // are elided as the names go in, in content texts and in bold own
     // questions, on the card and for a screen reader; other languages keep
