@@ -68,23 +68,26 @@ void GameplayManager::GetRateDareString()
     rateDareString = texts.at(Platform::current().random().range(0, int(texts.size())));
 }
 
-CategoryPtr GameplayManager::RandomPlayableCategory()
+CategoryPtr GameplayManager::RandomPlayableCategory(bool couples)
 {
     const auto selected = GameData::selectedCategories();
     if (!selected || selected->isEmpty())
         return nullptr;
     auto &random = Platform::current().random();
+    const auto playable = [couples](const CategoryPtr &c) {
+        return hasChallenges(c) && (couples || !IsCouplesCategory(c));
+    };
     // The usual case draws one index among all selected categories (and "Our
     // questions" after them while it is in the draw); only a category left
     // out makes it draw again among those that can be played.
     const bool ownInDraw = OwnCategoryInDraw();
     const int index = random.range(0, int(selected->size()) + (ownInDraw ? 1 : 0));
     const CategoryPtr first = index < selected->size() ? selected->at(index) : ownCategory;
-    if (hasChallenges(first))
+    if (playable(first))
         return first;
     QList<CategoryPtr> candidates;
     for (const auto &c : std::as_const(*selected))
-        if (hasChallenges(c))
+        if (playable(c))
             candidates << c;
     if (ownInDraw)
         candidates << ownCategory;
@@ -100,6 +103,37 @@ bool GameplayManager::OwnCategoryInDraw() const
         return false;
     return std::any_of(ownCategory->challenges.cbegin(), ownCategory->challenges.cend(),
                        [this](const ChalengePtr &c) { return c && !m_ownShown.contains(c->id); });
+}
+
+bool GameplayManager::GroupHasPartners()
+{
+    const auto players = GameData::PlayerList();
+    if (!players)
+        return false;
+    return std::any_of(players->cbegin(), players->cend(),
+                       [](const PlayerPtr &p) { return GameData::PartnerOf(p) != nullptr; });
+}
+
+PlayerPtr GameplayManager::TurnPartner() const
+{
+    if (!IsCouplesCategory(currentCat))
+        return nullptr;
+    const PlayerPtr current = GameData::CurrentPlayer();
+    const PlayerPtr partner = GameData::PartnerOf(current);
+    const auto players = GameData::PlayerList();
+    return partner && partner != current && players && players->contains(partner) ? partner : nullptr;
+}
+
+bool GameplayManager::KeepCouplesForPartners()
+{
+    if (!IsCouplesCategory(currentCat) || TurnPartner() || !GroupHasPartners())
+        return false;
+    const CategoryPtr other = RandomPlayableCategory(false);
+    if (!other)
+        return false;  // nothing else to play: a random second player, as without partners
+    qCInfo(lcGame) << GameData::CurrentPlayer()->strname << "has no partner; the turn plays" << other->name;
+    currentCat = other;
+    return true;
 }
 
 void GameplayManager::BackToSelectZib()
@@ -140,6 +174,7 @@ void GameplayManager::BackToSelectZib()
     if (idPlayerSelected >= players->size())
         idPlayerSelected = 0;
     GameData::setCurrentPlayer(players->at(idPlayerSelected));
+    KeepCouplesForPartners();
     DrawSecondPlayer();
 
     emit turnChanged();
@@ -148,6 +183,10 @@ void GameplayManager::BackToSelectZib()
 
 void GameplayManager::DrawSecondPlayer()
 {
+    if (const PlayerPtr partner = TurnPartner()) {
+        GameData::setSecondPlayer(partner);
+        return;
+    }
     const auto players = GameData::PlayerList();
     auto &random = Platform::current().random();
     int second = idPlayerSelected;
@@ -179,12 +218,22 @@ void GameplayManager::FollowPlayerList()
     const auto players = GameData::PlayerList();
     const PlayerPtr current = GameData::CurrentPlayer();
     const int stillListed = int(players->indexOf(current));
+    // Partners may have been marked or unmarked on the canvas too.
+    const CategoryPtr before = currentCat;
     if (stillListed >= 0) {
         idPlayerSelected = stillListed;
+        const bool moved = KeepCouplesForPartners();
+        const PlayerPtr partner = TurnPartner();
         const PlayerPtr second = GameData::SecondPlayer();
-        if (!players->contains(second) || second == current) {
+        if (partner ? second != partner : (!players->contains(second) || second == current)) {
             DrawSecondPlayer();
             emit turnChanged();
+        }
+        if (moved) {
+            previousCat = before;
+            emit turnChanged();
+            emit categorySelected(currentCat);
+            ChangePanelBgColor(currentCat);
         }
         return;
     }
@@ -201,6 +250,8 @@ void GameplayManager::FollowPlayerList()
     }
     idPlayerSelected = next;
     GameData::setCurrentPlayer(players->at(idPlayerSelected));
+    if (KeepCouplesForPartners())
+        previousCat = before;
     DrawSecondPlayer();
     qCInfo(lcGame) << "the current player left the list; the turn goes to" << GameData::CurrentPlayer()->strname;
     emit turnChanged();
@@ -290,6 +341,9 @@ void GameplayManager::SelectCatInGame(const CategoryPtr &cat)
     }
     previousCat = currentCat;
     currentCat = cat;
+    // A tap on the couples tile gives the current player's partner the turn with them.
+    if (const PlayerPtr partner = TurnPartner())
+        GameData::setSecondPlayer(partner);
     emit turnChanged();
     emit categorySelected(cat);
     ChangePanelBgColor(cat);

@@ -13,6 +13,11 @@
 // more category of the game, "Our questions" (ownCategory), which the turn
 // draw takes like a selected one while it holds a question not yet shown in
 // this game (and the strip offers always).
+//
+// Partners marked on the player list play the couples category together: in
+// its turns the second player is the current player's partner, and a current
+// player without one gets a turn of another category. With no partners
+// marked every turn draws its second player at random.
 #include "Category.h"
 #include "Chalenge.h"
 #include "ChallengePicker.h"
@@ -62,6 +67,11 @@ public:
     // "Our questions": the switched-on own questions of the current language
     // as challenges; in the draw and on the strip only while it holds any.
     CategoryPtr ownCategory;
+
+    // The couples category of the content: the category screen warns before
+    // it is switched on, and its turns go to couples.
+    static constexpr int CoupleOldId = 3;
+    static bool IsCouplesCategory(const CategoryPtr &cat) { return cat && cat->old_id == CoupleOldId; }
 
     void MakeSingleton();
     void BackToSelectZib();
@@ -123,12 +133,23 @@ private:
     routine::Task ieLoadOwnChallenge();
     routine::Task ieWaitForPlayers();
     // A selected category (or "Our questions" while it is in the draw) that
-    // holds challenges, uniformly at random; null when none does.
-    CategoryPtr RandomPlayableCategory();
+    // holds challenges, uniformly at random; null when none does. Without
+    // `couples`, the couples category is left out.
+    CategoryPtr RandomPlayableCategory(bool couples = true);
     // Whether "Our questions" is in the turn draw: it holds a question not yet
     // shown in this game.
     bool OwnCategoryInDraw() const;
-    // A different player than the current one, at random.
+    // Whether any listed player has a partner marked.
+    static bool GroupHasPartners();
+    // The current player's partner when the turn is one of the couples
+    // category and one is listed; null otherwise.
+    PlayerPtr TurnPartner() const;
+    // A turn of the couples category for a current player without a partner,
+    // in a group that marked partners, takes another category when there is
+    // one. True when the category changed.
+    bool KeepCouplesForPartners();
+    // The second player: the partner in a couples turn, otherwise a different
+    // player than the current one, at random.
     void DrawSecondPlayer();
     // The turn's challenge as it is shown now (counted in the own questions
     // shown in this game).

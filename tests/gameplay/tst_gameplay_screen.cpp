@@ -1612,6 +1612,96 @@ private slots:
     }
 
     // ---- games of real groups ----------------------------------------------
+
+    // Partners marked on the player canvas play the couples category
+    // together: in its turns the second player is the current player's
+    // partner, whom the card names; a player without a partner gets a turn
+    // of the other category; a tap on the couples tile brings the partner in.
+    // With no partners marked the couples category goes to anyone.
+    void partnersPlayCouplesTurns_data()
+    {
+        QTest::addColumn<bool>("markPartners");
+        QTest::addColumn<bool>("otherCategory");
+        QTest::newRow("partners, beside another category") << true << true;
+        QTest::newRow("partners, the couples category alone") << true << false;
+        QTest::newRow("no partners") << false << true;
+    }
+    void partnersPlayCouplesTurns()
+    {
+        QFETCH(bool, markPartners);
+        QFETCH(bool, otherCategory);
+        startHarness();
+        QList<ChalengePtr> love;
+        for (int i = 1; i <= 12; ++i)
+            love << challenge(300 + i, true, QStringLiteral("Make a declaration of love to {Player2} (%1)").arg(i));
+        auto couples = category(103, GameplayManager::CoupleOldId, "Couples", "EC407A", love);
+        auto warmUp = category(101, 1, "Warm-up", "4FC3F7", plainChallenges(0, 12, 0));
+        setCategories({warmUp, couples}, otherCategory ? QList<CategoryPtr>{warmUp, couples} : QList<CategoryPtr>{couples});
+        setPlayers({player("Ann", "W", 0), player("Bob", "M", 1), player("Cy", "W", 2), player("Dee", "M", 3)});
+        openGame();
+        if (markPartners) {
+            QVERIFY(h->press(QStringLiteral("Add players")));
+            h->step(0.3);
+            QVERIFY2(h->press(QStringLiteral("Partner of Ann: none")), qPrintable(h->accessibleNames().join(u'|')));
+            h->step(0.3);
+            // The picker's choice, not the row's name.
+            QQuickItem *bob = nullptr;
+            for (const auto &node : layoutcheck::exposed(h->window()))
+                if (node.name == QLatin1String("Bob") && node.role == QAccessible::Button)
+                    bob = node.item;
+            QVERIFY(h->pressItem(bob));
+            h->step(0.3);
+            QVERIFY(h->find(QStringLiteral("Partner of Bob: Ann")));
+            QVERIFY(h->press(QStringLiteral("Play")));
+            h->step(0.5);
+            QVERIFY(choosing());
+        }
+        const QHash<QString, QString> partner =
+            markPartners ? QHash<QString, QString>{{"Ann", "Bob"}, {"Bob", "Ann"}} : QHash<QString, QString>{};
+        QSet<QString> coupleTurnsOf;
+        for (int turn = 0; turn < 16; ++turn) {
+            const QString current = GameData::CurrentPlayer()->strname;
+            const QString second = GameData::SecondPlayer()->strname;
+            QVERIFY(second != current);
+            const bool coupleTurn = game()->currentCat == couples;
+            if (coupleTurn) {
+                coupleTurnsOf << current;
+                if (partner.contains(current))
+                    QCOMPARE(second, partner.value(current));
+            }
+            QVERIFY(h->press(QStringLiteral("Truth")));
+            h->step(0.2);
+            if (coupleTurn)
+                QVERIFY2(content()->challengeText().contains(QStringLiteral("love to ") + second), qPrintable(content()->challengeText()));
+            QVERIFY(h->press(QStringLiteral("Done")));
+            h->step(0.3);
+        }
+        if (!otherCategory) {
+            // Nothing else to play: everyone's turns are the couples', the
+            // others' with a second player at random.
+            QCOMPARE(coupleTurnsOf, (QSet<QString>{"Ann", "Bob", "Cy", "Dee"}));
+            return;
+        }
+        if (!markPartners) {
+            QVERIFY(coupleTurnsOf.contains("Cy") || coupleTurnsOf.contains("Dee"));
+            return;
+        }
+        QVERIFY(!coupleTurnsOf.isEmpty());
+        QVERIFY(!coupleTurnsOf.contains("Cy") && !coupleTurnsOf.contains("Dee"));
+        // A tap on the couples tile in a turn of the other category.
+        for (int turn = 0; turn < 40 && (GameData::CurrentPlayer()->strname != "Ann" || game()->currentCat == couples); ++turn)
+            playTurn(QStringLiteral("Truth"));
+        QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Ann"));
+        QCOMPARE(game()->currentCat, warmUp);
+        QVERIFY(h->press(QStringLiteral("Category Couples")));
+        h->step(0.2);
+        QCOMPARE(GameData::SecondPlayer()->strname, QStringLiteral("Bob"));
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.2);
+        QVERIFY(content()->challengeText().contains(QStringLiteral("love to Bob")));
+        h->screenshot(QStringLiteral("Gameplay-screen-couples-turn.png"));
+    }
+
     // "Another" puts a new challenge of the same kind on the card for the
     // same two players, each fitting one once before any comes again: the
     // seen list records each, the game's count of challenges stays at the
