@@ -13,8 +13,11 @@ GameWindow::GameWindow(Platform &platform, QObject *parent) : QObject(parent), m
 
 GameWindow::~GameWindow()
 {
-    if (m_window)
+    if (m_window) {
+        // The window dies with the engine: no event of its teardown reaches the filter.
+        m_window->removeEventFilter(this);
         m_window->hide();
+    }
     m_engine.reset();
 }
 
@@ -54,7 +57,9 @@ bool GameWindow::create(int width, int height)
 
 bool GameWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::KeyPress) {
+    // The event type first: reading m_window casts to QQuickWindow, which a
+    // window in the middle of being destroyed no longer is.
+    if (event->type() == QEvent::KeyPress && watched == m_window) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Escape || key == Qt::Key_Back) && m_platform.screens().goBack())
             return true;

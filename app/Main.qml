@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Window
 import Velmo.Platform
-import Velmo.Shell
 
 // The game's window. Screens fill it and lay out in window pixels: their
 // numbers are written for a 1080 × 1920 reference screen and turned into
@@ -25,16 +24,6 @@ Window {
             id: screenHost
             objectName: "screenHost"
             anchors.fill: parent
-        }
-
-        GameText {
-            objectName: "missingScreenText"
-            visible: Velmo.missingScreen !== ""
-            anchors.centerIn: parent
-            width: parent.width - Theme.px(160)
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: "No screen named \"" + Velmo.missingScreen + "\" is built yet."
         }
 
         Item {

@@ -37,6 +37,9 @@ public:
     QList<CategoryPtr> categories;
     QString why;
     int droppedElements = 0;
+    int cutTexts = 0;
+    int droppedChallenges = 0;
+    QStringList examples;
     bool notAList = false;
 
     bool null() { return scalar({Scalar::Kind::Null}); }
@@ -120,6 +123,7 @@ private:
                 return true;
             }
             m_challenge = std::make_shared<ZibClass::Chalenge>();
+            m_challengeTooLong = false;
             m_where = Where::Challenge;
             return true;
         case Where::Challenge:
@@ -156,7 +160,15 @@ private:
             m_where = Where::Category;
             return true;
         case Where::Challenge:
-            m_category->challenges.append(std::move(m_challenge));
+            if (m_challengeTooLong) {
+                ++droppedChallenges;
+                note(QStringLiteral("challenge %1 of category %2 left out: its text holds %3 characters")
+                         .arg(m_challenge->id).arg(m_category->id).arg(m_challengeTextSize));
+                m_challenge.reset();
+                m_challengeTooLong = false;
+            } else {
+                m_category->challenges.append(std::move(m_challenge));
+            }
             m_where = Where::Challenges;
             return true;
         default:
@@ -186,12 +198,25 @@ private:
         }
     }
 
-    void setText(const Scalar &v, QString &out)
+    void note(const QString &what)
+    {
+        if (examples.size() < 5)
+            examples << what;
+    }
+
+    // A text member, cut to `limit` characters (never inside a surrogate pair).
+    void setText(const Scalar &v, QString &out, qsizetype limit)
     {
         if (v.kind == Scalar::Kind::Null) {
             out = QString();
         } else if (v.kind == Scalar::Kind::Text) {
             out = text(*v.text);
+            if (out.size() > limit) {
+                ++cutTexts;
+                note(QStringLiteral("a \"%1\" in category %2 cut from %3 to %4 characters")
+                         .arg(QString::fromStdString(m_key)).arg(m_category->id).arg(out.size()).arg(limit));
+                out.truncate(out.at(limit - 1).isHighSurrogate() ? limit - 1 : limit);
+            }
         }
     }
 
@@ -221,15 +246,30 @@ private:
         else if (m_key == "old_id")
             toInt(v, c.old_id);
         else if (m_key == "image")
-            setText(v, c.image);
+            setText(v, c.image, ContentReader::MaxOtherText);
         else if (m_key == "name")
-            setText(v, c.name);
+            setText(v, c.name, ContentReader::MaxName);
         else if (m_key == "description")
-            setText(v, c.description);
+            setText(v, c.description, ContentReader::MaxDescription);
         else if (m_key == "color_code")
-            setText(v, c.color_code);
+            setText(v, c.color_code, ContentReader::MaxOtherText);
         else if (m_key == "group")
-            setText(v, c.group);
+            setText(v, c.group, ContentReader::MaxOtherText);
+    }
+
+    void setChallengeText(const Scalar &v, QString &out)
+    {
+        if (v.kind == Scalar::Kind::Text && qsizetype(v.text->size()) > ContentReader::MaxChallengeText) {
+            // UTF-8 bytes first: most texts are short, and only a long one is counted in characters.
+            const qsizetype characters = QString::fromUtf8(v.text->data(), qsizetype(v.text->size())).size();
+            if (characters > ContentReader::MaxChallengeText) {
+                m_challengeTooLong = true;
+                m_challengeTextSize = characters;
+                out = QString();
+                return;
+            }
+        }
+        setText(v, out, ContentReader::MaxChallengeText);
     }
 
     void setChallengeField(const Scalar &v)
@@ -244,13 +284,13 @@ private:
         else if (m_key == "timer")
             toInt(v, c.timer);
         else if (m_key == "title")
-            setText(v, c.title);
+            setText(v, c.title, ContentReader::MaxOtherText);
         else if (m_key == "text")
-            setText(v, c.text);
+            setChallengeText(v, c.text);
         else if (m_key == "p1")
-            setText(v, c.p1);
+            setText(v, c.p1, ContentReader::MaxOtherText);
         else if (m_key == "p2")
-            setText(v, c.p2);
+            setText(v, c.p2, ContentReader::MaxOtherText);
         else if (m_key == "soft" && v.kind == Scalar::Kind::Bool)
             c.soft = v.b;
         else if (m_key == "truth" && v.kind == Scalar::Kind::Bool)
@@ -266,6 +306,8 @@ private:
     std::string m_key;
     CategoryPtr m_category;
     ChalengePtr m_challenge;
+    bool m_challengeTooLong = false;
+    qsizetype m_challengeTextSize = 0;
     QHash<QByteArray, QString> m_shortTexts;
 };
 
@@ -283,6 +325,9 @@ ContentRead read(QByteArrayView utf8)
     CategorySax sax;
     const bool parsed = json::sax_parse(utf8.begin(), utf8.end(), &sax);
     result.droppedElements = sax.droppedElements;
+    result.cutTexts = sax.cutTexts;
+    result.droppedChallenges = sax.droppedChallenges;
+    result.examples = sax.examples;
     if (!parsed) {
         result.why = sax.notAList ? QStringLiteral("not a list of categories") : sax.why;
         return result;

@@ -14,14 +14,29 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct ContentRead {
     std::optional<QList<CategoryPtr>> categories;  // nullopt: the document does not read
     QString why;                                   // the reason when it does not
     int droppedElements = 0;                       // array elements that were no objects
+    int cutTexts = 0;                              // texts cut to their field's limit
+    int droppedChallenges = 0;                     // challenges left out for a text over its limit
+    QStringList examples;                          // the first few of those, for the debug log
 };
 
 namespace ContentReader {
+// The longest text each field keeps, in characters. Far above any real text
+// (the shipped content's longest name has 14 characters, its longest
+// description 46 and its longest challenge 135), far below what holds a
+// screen in text layout. A longer name, description or other text is cut to
+// its limit; a challenge whose text is longer is left out, since a task cut
+// short may no longer say what to do or name the second player.
+constexpr qsizetype MaxName = 120;
+constexpr qsizetype MaxDescription = 600;
+constexpr qsizetype MaxChallengeText = 1500;
+constexpr qsizetype MaxOtherText = 200;  // image, colour, group, title, genders
+
 ContentRead read(QByteArrayView utf8);
 }

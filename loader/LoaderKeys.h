@@ -8,6 +8,9 @@ namespace LoaderKeys {
 inline const QString WriterId = QStringLiteral("writerID");
 inline const QString AppHasBeenOpened = QStringLiteral("AppHasBeenOpened");
 inline const QString SplitHasBeenSet = QStringLiteral("SplitHasBeenSet");
+// The content language "/LoaderBackup.json" holds; absent while that is not
+// known (a folder of an earlier version, a start that ended while writing it).
+inline const QString GeneralBackupLanguage = QStringLiteral("LoaderBackupLanguage");
 
 // Push tags sent at start-up.
 inline const QString SplitTag = QStringLiteral("Split");

@@ -11,9 +11,11 @@
 #include "Ui.h"
 
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QUrl>
 #include <cmath>
+#include <map>
 
 LoaderManager::LoaderManager(QQuickItem *parent) : ScreenComponent(parent) {}
 
@@ -77,14 +79,18 @@ void LoaderManager::WriterId()
 {
     auto &p = Platform::current();
     if (p.preferences().hasKey(LoaderKeys::WriterId)) {
+        // The installation's own questions are stored under this text on the
+        // question server: whatever it holds, it stays the id. Only a value
+        // without any text (empty, or no text at all) leaves nothing to keep.
         const QString stored = p.preferences().getString(LoaderKeys::WriterId);
-        static const QRegularExpression id(QStringLiteral("^[0-9]{19}$"));
-        if (id.match(stored).hasMatch()) {
+        if (!stored.isEmpty()) {
+            static const QRegularExpression id(QStringLiteral("^[0-8]{19}$"));
+            if (!id.match(stored).hasMatch())
+                qCInfo(lcStore) << "the stored writer id" << stored << "is not 19 digits from 0 to 8; it is kept as it is";
             GameData::setWriterId(stored);
             return;
         }
-        // Not an id the servers can know (a damaged value): the installation gets a new one.
-        qCWarning(lcStore) << "the stored writer id" << stored << "is not 19 digits; a new one is made";
+        qCWarning(lcStore) << "the stored writer id holds no text; a new one is made";
     }
     const QString id = MakeWriterId(p.random());
     p.preferences().setString(LoaderKeys::WriterId, id);
@@ -176,6 +182,14 @@ double LoaderManager::CategoryPause(int n)
     return MostPausing / pausing;
 }
 
+bool LoaderManager::FrameAfter(int i, int n)
+{
+    // Beyond MostCategoryFrames, category i closes a share when the count of
+    // shares done moves on: exactly MostCategoryFrames times, the last
+    // category always among them.
+    return n <= MostCategoryFrames || qint64(i + 1) * MostCategoryFrames / n != qint64(i) * MostCategoryFrames / n;
+}
+
 QString LoaderManager::StripAnswer(const QString &answer, const QString &strToRemove)
 {
     QString text = answer;
@@ -226,6 +240,14 @@ UserInfoPtr LoaderManager::ReadUserInfo(const QString &answer)
 namespace {
 // Text building lives outside the routines: GCC 12 cannot compile
 // QStringLiteral inside a coroutine body.
+
+// The three start requests, with the start's limits.
+WebCall startRequest(LoaderManager *owner, const QUrl &url, const FormFields &form)
+{
+    return Platform::current().web().post(owner, url, form, LoaderManager::StartRequestTimeout,
+                                          WebClient::Timeout::Idle, LoaderManager::StartRequestLimit);
+}
+
 QUrl geolocationUrl()
 {
     const auto &settings = Platform::current().settings();
@@ -272,6 +294,12 @@ QUrl iconUrl(int oldId)
                 + QString::number(oldId) + QStringLiteral(".png"));
 }
 
+// The icon download of a category, given up after 3 s.
+WebCall iconRequest(QObject *owner, int oldId)
+{
+    return Platform::current().web().get(owner, iconUrl(oldId), Headers{}, 3.0);
+}
+
 // The language whose content the loader asks for and keeps a backup of.
 QString contentLanguage()
 {
@@ -287,8 +315,9 @@ void installLevels(QList<CategoryPtr> &&categories, bool fromBackup)
 // What the worker made of the content answer.
 struct AnswerRead {
     ContentRead read;
-    QByteArray head;           // the start of the stripped answer, for the log when it does not read
-    QStringList backupErrors;  // "<file>: <reason>" of every backup not written
+    QByteArray head;             // the start of the stripped answer, for the log when it does not read
+    QStringList backupsWritten;  // the backup files replaced by this answer
+    QStringList backupErrors;    // "<file>: <reason>" of every backup not written
 };
 
 // On the worker: the answer stripped in place (it is the only copy), read
@@ -306,7 +335,9 @@ AnswerRead readAnswer(QByteArray answer, const QByteArray &strToRemove, const Da
     }
     for (const QString &file : backups) {
         QString why;
-        if (!folder.writeBytes(file, answer, &why))
+        if (folder.writeBytes(file, answer, &why))
+            out.backupsWritten << file;
+        else
             out.backupErrors << file + QStringLiteral(": ") + why;
     }
     return out;
@@ -322,6 +353,17 @@ BackgroundWork::Call<AnswerRead> readAnswerOffThread(QObject *owner, QByteArray 
     });
 }
 
+// What the reader left out or cut of a document that reads.
+void logTrimmed(const ContentRead &read, const char *what)
+{
+    if (read.droppedElements > 0)
+        qCWarning(lcGame) << what << "holds" << read.droppedElements << "elements that are no categories";
+    if (read.cutTexts > 0 || read.droppedChallenges > 0)
+        qCWarning(lcGame).noquote() << what << "holds texts over their limits:" << read.cutTexts << "cut,"
+                                    << read.droppedChallenges << "challenges left out; for instance"
+                                    << read.examples.join(QStringLiteral("; "));
+}
+
 // The answer read installs the list; false when it does not read (the
 // backups then stay as they are).
 bool installAnswer(AnswerRead &&answer)
@@ -331,26 +373,54 @@ bool installAnswer(AnswerRead &&answer)
         qCWarning(lcGame) << "the content answer does not read as categories (" << read.why << "):" << answer.head;
         return false;
     }
-    if (read.droppedElements > 0)
-        qCWarning(lcGame) << "the content answer holds" << read.droppedElements << "elements that are no categories";
+    logTrimmed(read, "the content answer");
     for (const QString &error : answer.backupErrors)
         qCWarning(lcStore).noquote() << "backup not written:" << error;
     installLevels(std::move(*read.categories), false);
     return true;
 }
 
-// The backup of the current language, or for a folder of an earlier version
-// that has none, the one backup it kept; "" when there is neither.
-QString backupToPlay()
+// "/LoaderBackup.json" is written with the backup of the language just
+// loaded; which language that was is kept beside it. While a new answer is
+// read and written it counts as unknown, so a start that ends half-way never
+// takes the file for the wrong language. Returns what was known before.
+QString forgetGeneralBackupLanguage()
 {
-    const auto &folder = Platform::current().dataFolder();
+    auto &prefs = Platform::current().preferences();
+    const QString known = prefs.getString(LoaderKeys::GeneralBackupLanguage);
+    if (prefs.hasKey(LoaderKeys::GeneralBackupLanguage))
+        prefs.deleteKey(LoaderKeys::GeneralBackupLanguage);
+    return known;
+}
+
+void noteGeneralBackupLanguage(const AnswerRead &answer, const QString &knownBefore)
+{
+    const QString language =
+        answer.backupsWritten.contains(LoaderManager::BackupFile) ? contentLanguage() : knownBefore;
+    if (!language.isEmpty())
+        Platform::current().preferences().setString(LoaderKeys::GeneralBackupLanguage, language);
+}
+
+// The backups that may hold content of the current language, best first: its
+// own, then "/LoaderBackup.json" when that is known to hold the same language,
+// or when the folder is of an earlier version that kept no other backup.
+QStringList backupsToPlay()
+{
+    auto &platform = Platform::current();
+    const auto &folder = platform.dataFolder();
+    QStringList out;
     const QString own = LoaderManager::BackupFileFor(contentLanguage());
     if (folder.exists(own))
-        return own;
-    if (folder.exists(LoaderManager::BackupFile)
-        && QDir(folder.path()).entryList({QStringLiteral("LoaderBackup_*.json")}, QDir::Files).isEmpty())
-        return LoaderManager::BackupFile;
-    return {};
+        out << own;
+    if (folder.exists(LoaderManager::BackupFile)) {
+        const bool sameLanguage =
+            platform.preferences().getString(LoaderKeys::GeneralBackupLanguage) == contentLanguage();
+        const bool earlierVersion =
+            QDir(folder.path()).entryList({QStringLiteral("LoaderBackup_*.json")}, QDir::Files).isEmpty();
+        if (sameLanguage || earlierVersion)
+            out << LoaderManager::BackupFile;
+    }
+    return out;
 }
 
 // On the worker: a backup file read into records; `why` is set when it cannot be opened.
@@ -371,42 +441,64 @@ BackgroundWork::Call<ContentRead> readBackupOffThread(QObject *owner, const QStr
     return p.background().run(owner, [folder = p.dataFolder(), file] { return readBackup(folder, file); });
 }
 
-// A backup read installs the list; false when there was none or it does not read.
+// A backup read installs the list; false (the file marked unreadable) when it does not read.
 bool installBackup(const QString &file, ContentRead &&read)
 {
-    if (!file.isEmpty() && !read.categories)
-        Platform::current().dataFolder().markUnreadable(file, read.why);
     if (!read.categories) {
-        qCWarning(lcGame) << "no content from the server and no readable backup in" << contentLanguage();
+        Platform::current().dataFolder().markUnreadable(file, read.why);
         return false;
     }
     qCInfo(lcGame) << "no content from the server; playing offline with the backup" << file << "of"
                    << read.categories->size() << "categories";
+    logTrimmed(read, "the backup");
     installLevels(std::move(*read.categories), true);
     return true;
 }
 
-// The cached icon of a category, or a null picture.
-Picture cachedIcon(const QString &name)
+void noReadableBackup()
 {
-    auto &p = Platform::current();
-    const auto bytes = p.dataFolder().readBytes(name);
-    return bytes ? p.pictures().fromBytes(*bytes) : Picture{};
+    qCWarning(lcGame) << "no content from the server and no readable backup in" << contentLanguage();
 }
 
-// A downloaded icon: decoded first, so bytes that are no picture are neither shown nor cached.
-Picture storeIcon(const QString &name, const QUrl &url, const QByteArray &bytes)
+// Icons are read, decoded and written on the worker threads, so a large
+// content's icons do not hold the UI thread.
+
+// A cached icon, decoded; a null image when it does not decode.
+BackgroundWork::Call<QImage> readIconOffThread(QObject *owner, const QString &name)
 {
     auto &p = Platform::current();
-    const Picture picture = p.pictures().fromBytes(bytes);
-    if (picture.isNull()) {
-        qCWarning(lcWeb) << "icon" << url.toString() << "is no picture";
-        return picture;
-    }
-    QString why;
-    if (!p.dataFolder().writeBytes(name, bytes, &why))
-        qCWarning(lcStore) << "icon not cached:" << why;
-    return picture;
+    return p.background().run(owner, [folder = p.dataFolder(), name] {
+        QImage image;
+        if (const auto bytes = folder.readBytes(name))
+            image.loadFromData(*bytes);
+        return image;
+    });
+}
+
+// A cached icon that no longer decodes goes, and is fetched again.
+void dropUndecodableIcon(const QString &name)
+{
+    const auto &folder = Platform::current().dataFolder();
+    qCWarning(lcStore).noquote() << "cached icon" << folder.filePath(name) << "does not decode; fetching it again";
+    folder.remove(name);
+}
+
+// A downloaded icon: decoded first, so bytes that are no picture are neither
+// shown nor cached; then written to the cache.
+BackgroundWork::Call<QImage> storeIconOffThread(QObject *owner, const QString &name, int oldId, QByteArray bytes)
+{
+    auto &p = Platform::current();
+    return p.background().run(owner, [folder = p.dataFolder(), name, url = iconUrl(oldId), bytes = std::move(bytes)] {
+        QImage image;
+        if (bytes.isEmpty() || !image.loadFromData(bytes)) {
+            qCWarning(lcWeb) << "icon" << url.toString() << "is no picture";
+            return QImage();
+        }
+        QString why;
+        if (!folder.writeCacheBytes(name, bytes, &why))
+            qCWarning(lcStore) << "icon not cached:" << why;
+        return image;
+    });
 }
 }  // namespace
 
@@ -422,8 +514,7 @@ routine::Task LoaderManager::loading()
 
 routine::Task LoaderManager::GetUserInfo()
 {
-    const WebResult result = co_await Platform::current().web().post(this, geolocationUrl(), FormFields{},
-                                                                      StartRequestTimeout, WebClient::Timeout::Idle);
+    const WebResult result = co_await startRequest(this, geolocationUrl(), FormFields{});
     if (!result.ok())
         co_return;  // the web client logged why; user_info stays as it was
     if (auto info = ReadUserInfo(result.text()))
@@ -432,29 +523,33 @@ routine::Task LoaderManager::GetUserInfo()
 
 routine::Task LoaderManager::ieLoadSoft()
 {
-    const WebResult result = co_await Platform::current().web().post(this, softUrl(), softForm(),
-                                                                      StartRequestTimeout, WebClient::Timeout::Idle);
+    const WebResult result = co_await startRequest(this, softUrl(), softForm());
     GameData::setSoft(result.ok() && IsSoftAnswer(result.text()));
     SendTagSoft();
 }
 
 routine::Task LoaderManager::_loading()
 {
-    WebResult result = co_await Platform::current().web().post(this, contentUrl(), contentForm(),
-                                                                StartRequestTimeout, WebClient::Timeout::Idle);
+    WebResult result = co_await startRequest(this, contentUrl(), contentForm());
     // An answer that does not read (a captive portal's page, a document of the
     // wrong shape) counts as no answer: the backup is played, and only without
     // one does the error panel come. Either is read on the worker thread, so
     // the screen keeps drawing while megabytes of content are read.
     bool installed = false;
-    if (result.ok())
-        installed = installAnswer(co_await readAnswerOffThread(this, std::move(result.body), strToRemove));
+    if (result.ok()) {
+        const QString generalLanguage = forgetGeneralBackupLanguage();
+        AnswerRead answer = co_await readAnswerOffThread(this, std::move(result.body), strToRemove);
+        noteGeneralBackupLanguage(answer, generalLanguage);
+        installed = installAnswer(std::move(answer));
+    }
     if (!installed) {
-        const QString backup = backupToPlay();
-        ContentRead read;
-        if (!backup.isEmpty())
-            read = co_await readBackupOffThread(this, backup);
-        installed = installBackup(backup, std::move(read));
+        for (const QString &backup : backupsToPlay()) {
+            installed = installBackup(backup, co_await readBackupOffThread(this, backup));
+            if (installed)
+                break;
+        }
+        if (!installed)
+            noReadableBackup();
     }
     if (!installed) {
         GameData::setContentFromBackup(false);
@@ -474,6 +569,9 @@ routine::Task LoaderManager::_loading()
     const CategoryListPtr levels = GameData::levels();
     const int n = int(levels->size());
     const double pause = CategoryPause(n);
+    const bool frameEach = n <= MostCategoryFrames;
+    double owed = 0;  // the pauses not waited yet
+    std::map<int, routine::Task> icons;  // LoadIcon of the categories from this one on
     int i = 0;
     for (const CategoryPtr &cat : *levels) {
         cat->color = Special::GetColorFromString(cat->color_code);
@@ -485,10 +583,22 @@ routine::Task LoaderManager::_loading()
             animhasbeenchange = true;
             emit animhasbeenchangeChanged();
         }
-        co_await LoadIcon(cat);
+        // A large content's icons load a few side by side: this category's
+        // and the next ones'. Otherwise one after another, each with its frame.
+        for (int k = i; k < std::min(n, i + (frameEach ? 1 : IconsInFlight)); ++k)
+            if (!icons.count(k))
+                icons.emplace(k, LoadIcon(levels->at(k), frameEach));
+        co_await std::move(icons.at(i));
+        icons.erase(i);
+        const bool frame = FrameAfter(i, n);
         i = i + 1;
         if (fill > 0.7f)
-            co_await routine::wait(this, pause);
+            owed += pause;
+        if (!frame)
+            continue;
+        if (owed > 0)
+            co_await routine::wait(this, owed);
+        owed = 0;
         co_await routine::nextFrame(this);
     }
 
@@ -516,25 +626,23 @@ routine::Task LoaderManager::RunBarBeforeThePanel()
     Platform::current().tweens().cancel(run);
 }
 
-routine::Task LoaderManager::LoadIcon(CategoryPtr cat)
+routine::Task LoaderManager::LoadIcon(CategoryPtr cat, bool frameAfterCached)
 {
     const QString name = iconFile(cat->old_id);
-    auto &folder = Platform::current().dataFolder();
-    if (folder.exists(name)) {
-        cat->sprite = cachedIcon(name);
+    auto &platform = Platform::current();
+    if (platform.dataFolder().exists(name)) {
+        cat->sprite = platform.pictures().fromImage(co_await readIconOffThread(this, name));
         if (!cat->sprite.isNull()) {
-            co_await routine::nextFrame(this);
+            if (frameAfterCached)
+                co_await routine::nextFrame(this);
             co_return;
         }
-        // A cached icon that no longer decodes goes, and is fetched again.
-        qCWarning(lcStore).noquote() << "cached icon" << folder.filePath(name) << "does not decode; fetching it again";
-        folder.remove(name);
+        dropUndecodableIcon(name);  // and fetch it again
     }
-    const QUrl url = iconUrl(cat->old_id);
-    const WebResult result = co_await Platform::current().web().get(this, url, Headers{}, 3.0);
+    const WebResult result = co_await iconRequest(this, cat->old_id);
     if (!result.ok())
         co_return;  // no icon in this run; the next start tries again
-    cat->sprite = storeIcon(name, url, result.body);
+    cat->sprite = platform.pictures().fromImage(co_await storeIconOffThread(this, name, cat->old_id, result.body));
 }
 
 void LoaderManager::Errored()

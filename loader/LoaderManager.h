@@ -42,9 +42,12 @@ public:
     static inline const QString BackupFile = QStringLiteral("/LoaderBackup.json");
     // The geolocation, soft-mode and content requests give up when nothing has
     // arrived for this long (on the platform clock) and go on as failed
-    // requests: a server that accepts and never answers cannot hold the start,
-    // while a large answer on a slow link is not cut off.
+    // requests: a server that accepts and never answers cannot hold the start.
     static constexpr double StartRequestTimeout = 10.0;
+    // ... and in any case this long after each was sent, so a server that
+    // sends a byte now and then cannot hold it either. A large answer on a
+    // slow link has time: 7 MB arrive in a minute at 1 Mbit/s.
+    static constexpr double StartRequestLimit = 60.0;
     // The least time from the start of the screen to the fatal-error panel: a
     // start that fails at once still shows the bar running, so "Try again"
     // visibly tries again.
@@ -75,7 +78,9 @@ public:
 
     routine::Task loading();
     routine::Task _loading();
-    routine::Task LoadIcon(CategoryPtr cat);
+    // Without `frameAfterCached` a cached icon takes no frame of its own (a
+    // large content, whose frames are shared, see FrameAfter).
+    routine::Task LoadIcon(CategoryPtr cat, bool frameAfterCached = true);
     routine::Task ieLoadSoft();
     routine::Task GetUserInfo();
     // The bar runs on to 0.4 over what is left of ShortestFailedStart.
@@ -103,6 +108,17 @@ public:
     static double CategoryPause(int n);
     static constexpr double PauseEach = 0.5;
     static constexpr double MostPausing = 2.5;
+    // Up to MostCategoryFrames categories each waits a frame after its icon
+    // (after its pause, if it has one). A larger content shares that many
+    // frames: the bar waits after every n / MostCategoryFrames categories,
+    // with the pauses of those categories added up, so 10,000 categories do
+    // not hold the start for 10,000 frames.
+    static constexpr int MostCategoryFrames = 120;
+    static bool FrameAfter(int i, int n);
+    // A content of more than MostCategoryFrames categories loads this many
+    // icons at once: while the bar waits for one category's icon, those of
+    // the next categories are read or downloaded and decoded already.
+    static constexpr int IconsInFlight = 4;
     // The content answer with every strToRemove removed and the last character
     // dropped: the bare category array text.
     static QString StripAnswer(const QString &answer, const QString &strToRemove);

@@ -24,36 +24,61 @@ QString writerCondition(int id, const QString &writerId)
            + EscapeValue(writerId) + QLatin1Char('\'');
 }
 
-// The statements of SendEventDiv still out, and what waits for them, for the
-// current web client (a new platform starts with none out).
+// The statements of SendEventDiv, sent one after another (so those about one
+// question reach the server in the order they were made), and what waits for
+// them; for the current web client (a new platform starts with none out).
 struct SentEvents {
     QPointer<WebClient> client;
-    int out = 0;
-    QList<std::function<void()>> waiting;
+    QList<QString> queue;  // made and not sent yet
+    bool sending = false;
+    quint64 made = 0;      // statements made so far
+    quint64 ended = 0;     // of those, answered, failed or given up (in order)
+    struct Waiter {
+        quint64 id;
+        quint64 upTo;   // the statements it waits for: those made before it
+        quint64 timer;  // the clock call that ends the wait
+        std::function<void()> call;
+    };
+    QList<Waiter> waiting;
 };
 SentEvents &sentEvents()
 {
     static SentEvents events;
     WebClient *web = &Platform::current().web();
     if (events.client != web)
-        events = SentEvents{web, 0, {}};
+        events = SentEvents{web, {}, false, 0, 0, {}};
     return events;
 }
 
+// Calls the waiter at `at` and forgets it.
+void release(SentEvents &events, qsizetype at)
+{
+    SentEvents::Waiter waiter = events.waiting.takeAt(at);
+    Platform::current().clock().cancel(waiter.timer);
+    waiter.call();
+}
+
+void releaseDone(SentEvents &events)
+{
+    for (qsizetype i = events.waiting.size() - 1; i >= 0; --i)
+        if (events.waiting.at(i).upTo <= events.ended)
+            release(events, i);
+}
+
 // No QStringLiteral in routines: GCC 12 cannot build its static data inside a coroutine.
-routine::Task sendEvent(QString str)
+routine::Task sendQueued()
 {
     WebClient &web = Platform::current().web();
-    FormFields form;
-    form.append(qMakePair(QString::fromLatin1("query"), str));
-    ++sentEvents().out;
-    co_await web.post(&web, QueryEndpoint(), form);
-    SentEvents &events = sentEvents();
-    if (events.out > 0 && --events.out == 0) {
-        const auto calls = std::exchange(events.waiting, {});
-        for (const auto &call : calls)
-            call();
+    sentEvents().sending = true;
+    while (!sentEvents().queue.isEmpty()) {
+        FormFields form;
+        form.append(qMakePair(QString::fromLatin1("query"), sentEvents().queue.takeFirst()));
+        co_await web.post(&web, QueryEndpoint(), form, StatementTimeout, WebClient::Timeout::Idle);
+        SentEvents &events = sentEvents();
+        ++events.ended;
+        releaseDone(events);
     }
+    sentEvents().sending = false;
 }
 
 }  // namespace
@@ -116,16 +141,33 @@ QUrl SelectEndpoint() { return endpoint("/Zib/jsonselect.php"); }
 
 void SendEventDiv(const QString &str)
 {
-    routine::launch(sendEvent(str));
+    SentEvents &events = sentEvents();
+    events.queue << str;
+    ++events.made;
+    if (!events.sending)
+        routine::launch(sendQueued());
 }
 
 void AfterSentEvents(std::function<void()> call)
 {
     SentEvents &events = sentEvents();
-    if (events.out == 0)
+    if (events.ended == events.made) {
         call();
-    else
-        events.waiting << std::move(call);
+        return;
+    }
+    // Never longer than a request may stay silent: a statement that gets no
+    // answer holds nothing after it for more than that.
+    static quint64 nextId = 0;
+    const quint64 id = ++nextId;
+    const quint64 timer = Platform::current().clock().callAfter(StatementTimeout, [id] {
+        SentEvents &events = sentEvents();
+        for (qsizetype i = 0; i < events.waiting.size(); ++i)
+            if (events.waiting.at(i).id == id) {
+                release(events, i);
+                return;
+            }
+    });
+    events.waiting << SentEvents::Waiter{id, events.made, timer, std::move(call)};
 }
 
 std::optional<int> ReadInsertedId(const QString &answer)

@@ -49,12 +49,20 @@ QUrl InsertEndpoint();       // INSERT; answers the new row's id
 QUrl PlainInsertEndpoint();  // INSERT, used by InsertAndGetIdDiv
 QUrl SelectEndpoint();       // the two SELECTs; answers a bare JSON array
 
+// A statement to the query endpoint gives up once nothing has arrived for
+// this long, as the other requests do; so does a wait for such statements.
+inline constexpr double StatementTimeout = 10.0;
+
 // Posts `str` as the field "query" to the query endpoint and returns at once:
-// neither the answer nor a failure is looked at.
+// neither the answer nor a failure is looked at. The statements go one after
+// another, each once the one before has its answer (or failed or was given
+// up), so the server runs those about one question in the order they were
+// made: two requests in flight at once may be run in either order.
 void SendEventDiv(const QString &str);
-// Calls `call` once every statement sent by SendEventDiv so far has had its
-// answer (or failed); at once when none is out. The server may run requests
-// in parallel, so a read sent while a switch is still out could miss it.
+// Calls `call` once every statement made by SendEventDiv before it has had its
+// answer (or failed or was given up), at the latest StatementTimeout seconds
+// later; at once when none is out. A read sent while a switch is still out
+// could miss it.
 void AfterSentEvents(std::function<void()> call);
 
 // The routine that posts `query` to the plain insert endpoint and hands the

@@ -1,12 +1,15 @@
 #include "BackgroundWork.h"
 
 #include <QMetaObject>
+#include <QThread>
+#include <algorithm>
 
 BackgroundWork::BackgroundWork(QObject *parent) : QObject(parent)
 {
-    // One worker: the pieces of work are few and large, and one at a time
-    // leaves the other cores to the renderer.
-    m_pool.setMaxThreadCount(1);
+    // A few workers: the large pieces (a content document) come one at a
+    // time, the small ones (icons to decode) side by side; the other cores
+    // stay with the renderer.
+    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 1, 4));
     m_pool.setExpiryTimeout(5000);
 }
 

@@ -9,6 +9,10 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 // Paths of files that were found unreadable and not yet kept aside.
@@ -132,7 +136,59 @@ int DataFolder::removeLeftoverTemporaryFiles() const
     return removed;
 }
 
-bool DataFolder::writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+namespace {
+// Writes all of `bytes` to a file opened unbuffered, so a short write (full
+// disk, size limit) shows in write()'s count; "" or the reason. A short write
+// reports no reason; the write of the rest fails at once and names it ("No
+// space left on device").
+QString writeAll(QFileDevice &f, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = f.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            return f.errorString();
+        written += n;
+    }
+    return {};
+}
+
+// Written through QSaveFile (a temporary file, synchronised to the disk, then
+// renamed over the target); "" or the reason it failed.
+QString writeSynced(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    // Unbuffered: a buffered QSaveFile can commit a truncated file as a success.
+    QString why = f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? writeAll(f, bytes) : f.errorString();
+    if (why.isEmpty() && !f.commit())
+        why = f.errorString();
+    if (!why.isEmpty())
+        f.cancelWriting();
+    return why;
+}
+
+// The same without the disk synchronisation.
+QString writeWithoutSync(const QString &path, const QByteArray &bytes)
+{
+    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));  // a free name, removed unless renamed
+    if (!temp.open())
+        return temp.errorString();
+    temp.close();
+    QFile f(temp.fileName());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return f.errorString();
+    if (const QString why = writeAll(f, bytes); !why.isEmpty())
+        return why;
+    f.close();
+    // rename(2) replaces the target in one step (QFile::rename refuses to).
+    if (std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    temp.setAutoRemove(false);
+    return {};
+}
+}  // namespace
+
+bool DataFolder::writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error, bool toDisk)
 {
     // A file found unreadable is never lost by being written over.
     if (takeUnreadableMark(path) && QFileInfo::exists(path)) {
@@ -144,37 +200,16 @@ bool DataFolder::writeFileAtomically(const QString &path, const QByteArray &byte
             return false;
         }
     }
-    QSaveFile f(path);
-    QString why;
-    // Unbuffered, so a short write (full disk, size limit) shows in write()'s
-    // count: a buffered QSaveFile can commit a truncated file as a success.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        why = f.errorString();
-    } else {
-        // A short write reports no reason; the write of the rest fails at once
-        // and names it ("No space left on device").
-        qint64 written = 0;
-        while (written < bytes.size()) {
-            const qint64 n = f.write(bytes.constData() + written, bytes.size() - written);
-            if (n <= 0) {
-                why = f.errorString();
-                break;
-            }
-            written += n;
-        }
-    }
-    if (why.isEmpty() && !f.commit())
-        why = f.errorString();
+    const QString why = toDisk ? writeSynced(path, bytes) : writeWithoutSync(path, bytes);
     if (why.isEmpty())
         return true;
-    f.cancelWriting();
     qCWarning(lcStore).noquote() << "write failed" << path << why;
     if (error)
         *error = why;
     return false;
 }
 
-bool DataFolder::writeBytes(const QString &name, const QByteArray &bytes, QString *error) const
+bool DataFolder::write(const QString &name, const QByteArray &bytes, QString *error, bool toDisk) const
 {
     const QString p = filePath(name);
     if (p.isEmpty()) {
@@ -182,7 +217,17 @@ bool DataFolder::writeBytes(const QString &name, const QByteArray &bytes, QStrin
             *error = QStringLiteral("invalid file name");
         return false;
     }
-    return writeFileAtomically(p, bytes, error);
+    return writeFileAtomically(p, bytes, error, toDisk);
+}
+
+bool DataFolder::writeBytes(const QString &name, const QByteArray &bytes, QString *error) const
+{
+    return write(name, bytes, error, true);
+}
+
+bool DataFolder::writeCacheBytes(const QString &name, const QByteArray &bytes, QString *error) const
+{
+    return write(name, bytes, error, false);
 }
 
 bool DataFolder::writeText(const QString &name, const QString &text, QString *error) const

@@ -24,6 +24,10 @@ public:
     std::optional<QByteArray> readBytes(const QString &name) const;
     std::optional<QString> readText(const QString &name) const;  // UTF-8
     bool writeBytes(const QString &name, const QByteArray &bytes, QString *error = nullptr) const;
+    // A file the game can fetch again (a cached icon): replaced atomically
+    // like every write, but without waiting for the disk to take it. A crash
+    // may leave it damaged, which its reader finds out and fetches it again.
+    bool writeCacheBytes(const QString &name, const QByteArray &bytes, QString *error = nullptr) const;
     bool writeText(const QString &name, const QString &text, QString *error = nullptr) const;
     bool remove(const QString &name) const;
     // Marks a file of the folder as unreadable (see markFileUnreadable below).
@@ -31,7 +35,9 @@ public:
 
     // Atomic write of any path; shared by the preferences and the push client.
     // A short write is a failure; `error` then names the system's reason.
-    static bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    // `toDisk` false skips the wait for the disk (see writeCacheBytes).
+    static bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                                    bool toDisk = true);
     // Logs that the file at `path` does not read and makes the next atomic
     // write over it keep it aside first.
     static void markFileUnreadable(const QString &path, const QString &why);
@@ -46,5 +52,6 @@ public:
 
 private:
     bool validName(const QString &name) const;
+    bool write(const QString &name, const QByteArray &bytes, QString *error, bool toDisk) const;
     QString m_folder;
 };

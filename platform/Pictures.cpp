@@ -5,11 +5,18 @@
 Picture PictureStore::fromBytes(const QByteArray &bytes)
 {
     QImage img;
-    if (bytes.isEmpty() || !img.loadFromData(bytes) || img.isNull())
+    if (bytes.isEmpty() || !img.loadFromData(bytes))
+        return {};
+    return fromImage(img);
+}
+
+Picture PictureStore::fromImage(const QImage &image)
+{
+    if (image.isNull())
         return {};
     const QString id = QString::number(m_next++);
-    m_images.insert(id, img);
-    return Picture{QStringLiteral("image://velmo/") + id, img.size()};
+    m_images.insert(id, image);
+    return Picture{QStringLiteral("image://velmo/") + id, image.size()};
 }
 
 Picture PictureStore::resource(const QString &path) const

@@ -11,6 +11,8 @@ class PictureStore {
 public:
     // Decodes image bytes; a null picture when they are no picture.
     Picture fromBytes(const QByteArray &bytes);
+    // A picture of an image decoded elsewhere (on a worker thread); null for a null image.
+    Picture fromImage(const QImage &image);
     // An app resource by path without extension ("Flags/English" finds
     // :/resources/Flags/English.svg or .png); null when there is none.
     Picture resource(const QString &path) const;

@@ -54,6 +54,10 @@ void ScreenLoader::retireCurrent()
 
 void ScreenLoader::open(const QString &nameOrPath)
 {
+    if (resolve(nameOrPath).isEmpty()) {
+        qCWarning(lcScreens) << "no screen of that name is built:" << nameOrPath << "- staying on" << m_currentName;
+        return;
+    }
     if (m_current && m_cover)
         m_cover->cover(m_host);
     retireCurrent();
@@ -68,37 +72,32 @@ void ScreenLoader::open(const QString &nameOrPath)
 
 bool ScreenLoader::openNow(const QString &nameOrPath)
 {
-    retireCurrent();
     const QString name = resolve(nameOrPath);
     if (name.isEmpty() || !m_engine || !m_host) {
-        qCWarning(lcScreens) << "no screen of that name is built:" << nameOrPath;
-        m_missing = nameOrPath;
-        m_currentName = nameOrPath;
+        qCWarning(lcScreens) << "no screen of that name is built:" << nameOrPath << "- staying on" << m_currentName;
         if (m_cover)
             m_cover->reveal();
-        emit screenOpened(nameOrPath);
         return false;
     }
     QQmlComponent component(m_engine, m_screens.value(name).qml);
     QObject *obj = component.beginCreate(m_engine->rootContext());
     auto *item = qobject_cast<QQuickItem *>(obj);
     if (!item) {
+        // A layout that does not load is a fault of the build; the screen
+        // shown so far stays, unless open() has retired it already.
         qCWarning(lcScreens) << "screen" << name << "failed to load:" << component.errorString();
         delete obj;
-        m_missing = nameOrPath;
-        m_currentName = nameOrPath;
         if (m_cover)
             m_cover->reveal();
-        emit screenOpened(nameOrPath);
         return false;
     }
+    retireCurrent();
     item->setParentItem(m_host);
     item->setParent(m_host);
     component.completeCreate();
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     m_current = item;
     m_currentName = name;
-    m_missing.clear();
     qCInfo(lcScreens) << "screen opened:" << name;
     startComponents(item, false);
     if (auto *screen = qobject_cast<Screen *>(item))

@@ -15,7 +15,6 @@ class ScreenCover;
 class ScreenLoader : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString currentName READ currentName NOTIFY screenOpened)
-    Q_PROPERTY(QString missingName READ missingName NOTIFY screenOpened)
 public:
     explicit ScreenLoader(QObject *parent = nullptr);
 
@@ -26,15 +25,15 @@ public:
 
     // Opens the screen at the start of the next frame, as a platform scene
     // load does; the old screen and its components are no longer live from
-    // this call on.
+    // this call on. A name no screen answers to is written to the debug log
+    // and changes nothing: the player stays where they are.
     void open(const QString &nameOrPath);
-    // Opens at once (the app's first screen, tests).
+    // Opens at once (the app's first screen, tests); false, with the current
+    // screen left as it is, for a name no screen answers to.
     bool openNow(const QString &nameOrPath);
 
     QString currentName() const { return m_currentName; }
     QQuickItem *currentScreen() const { return m_current; }
-    // The name asked for last when no such screen is built ("" otherwise).
-    QString missingName() const { return m_missing; }
 
     // The back key: presses the topmost control marked with BackKey on the
     // objects kept across screens, then on the current screen. False when
@@ -63,6 +62,5 @@ private:
     QPointer<QQuickItem> m_current;
     QPointer<ScreenCover> m_cover;
     QString m_currentName;
-    QString m_missing;
     quint64 m_pendingOpen = 0;
 };

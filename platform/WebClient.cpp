@@ -58,23 +58,25 @@ QByteArray WebClient::encodeForm(const FormFields &form)
 }
 
 std::shared_ptr<WebPending> WebClient::start(QNetworkReply *reply, const QString &what, double timeoutSeconds,
-                                             Timeout kind)
+                                             Timeout kind, double totalSeconds)
 {
     auto pending = std::make_shared<WebPending>();
     ++m_inFlight;
     QPointer<QNetworkReply> guard(reply);
+    const auto giveUp = [guard, pending] {
+        if (guard && !pending->done) {
+            pending->result.timedOut = true;
+            guard->abort();
+        }
+    };
     // The time-out's clock call; an idle time-out is set again whenever bytes
-    // of the answer arrive.
+    // of the answer arrive. The limit on the whole exchange is never set again.
     auto timer = std::make_shared<quint64>(0);
-    const auto arm = [this, guard, pending, timer, timeoutSeconds] {
+    auto wholeTimer = std::make_shared<quint64>(0);
+    const auto arm = [this, timer, timeoutSeconds, giveUp] {
         if (*timer)
             m_clock.cancel(*timer);
-        *timer = m_clock.callAfter(timeoutSeconds, [guard, pending] {
-            if (guard && !pending->done) {
-                pending->result.timedOut = true;
-                guard->abort();
-            }
-        });
+        *timer = m_clock.callAfter(timeoutSeconds, giveUp);
     };
     if (timeoutSeconds > 0) {
         arm();
@@ -83,11 +85,14 @@ std::shared_ptr<WebPending> WebClient::start(QNetworkReply *reply, const QString
             // held back to one in 100 ms of real time).
             connect(reply, &QNetworkReply::readyRead, this, arm);
             connect(reply, &QNetworkReply::metaDataChanged, this, arm);
+            if (totalSeconds > 0)
+                *wholeTimer = m_clock.callAfter(totalSeconds, giveUp);
         }
     }
-    connect(reply, &QNetworkReply::finished, this, [this, reply, pending, what, timer] {
-        if (*timer)
-            m_clock.cancel(*timer);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, pending, what, timer, wholeTimer] {
+        for (const quint64 call : {*timer, *wholeTimer})
+            if (call)
+                m_clock.cancel(call);
         --m_inFlight;
         WebResult &r = pending->result;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -116,20 +121,22 @@ std::shared_ptr<WebPending> WebClient::start(QNetworkReply *reply, const QString
     return pending;
 }
 
-WebCall WebClient::post(QObject *owner, const QUrl &url, const FormFields &form, double timeoutSeconds, Timeout kind)
+WebCall WebClient::post(QObject *owner, const QUrl &url, const FormFields &form, double timeoutSeconds, Timeout kind,
+                        double totalSeconds)
 {
     QNetworkRequest req(url);
     req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    auto pending = start(m_nam.post(req, encodeForm(form)), QStringLiteral("POST"), timeoutSeconds, kind);
+    auto pending = start(m_nam.post(req, encodeForm(form)), QStringLiteral("POST"), timeoutSeconds, kind, totalSeconds);
     return WebCall(*this, owner, pending);
 }
 
-WebCall WebClient::get(QObject *owner, const QUrl &url, const Headers &headers, double timeoutSeconds, Timeout kind)
+WebCall WebClient::get(QObject *owner, const QUrl &url, const Headers &headers, double timeoutSeconds, Timeout kind,
+                       double totalSeconds)
 {
     QNetworkRequest req(url);
     for (const auto &[name, value] : headers)
         req.setRawHeader(name, value);
-    auto pending = start(m_nam.get(req), QStringLiteral("GET"), timeoutSeconds, kind);
+    auto pending = start(m_nam.get(req), QStringLiteral("GET"), timeoutSeconds, kind, totalSeconds);
     return WebCall(*this, owner, pending);
 }
 

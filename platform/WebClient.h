@@ -54,14 +54,16 @@ public:
 
     // Total: the request gives up `timeoutSeconds` after it was sent. Idle: it
     // gives up once nothing has arrived for `timeoutSeconds` (a large answer on
-    // a slow link goes on as long as bytes keep coming).
+    // a slow link goes on as long as bytes keep coming) and, when
+    // `totalSeconds` is above 0, also that long after it was sent, however
+    // the bytes trickle in.
     enum class Timeout { Total, Idle };
 
     // co_await web.post(this, url, {{"app", "Velmo"}}, 10.0)
     WebCall post(QObject *owner, const QUrl &url, const FormFields &form, double timeoutSeconds = 0.0,
-                 Timeout kind = Timeout::Total);
+                 Timeout kind = Timeout::Total, double totalSeconds = 0.0);
     WebCall get(QObject *owner, const QUrl &url, const Headers &headers = {}, double timeoutSeconds = 0.0,
-                Timeout kind = Timeout::Total);
+                Timeout kind = Timeout::Total, double totalSeconds = 0.0);
     void postAndForget(const QUrl &url, const FormFields &form);
     void getAndForget(const QUrl &url, const Headers &headers = {});
 
@@ -70,7 +72,7 @@ public:
 
 private:
     std::shared_ptr<WebPending> start(QNetworkReply *reply, const QString &what, double timeoutSeconds,
-                                      Timeout kind = Timeout::Total);
+                                      Timeout kind = Timeout::Total, double totalSeconds = 0.0);
 
     Clock &m_clock;
     QNetworkAccessManager m_nam;  // a child: the replies in flight are among this object's children

@@ -91,8 +91,10 @@ PlayerAvatarPanelManager {
                     // fourteen avatars on a wide window).
                     columns: Math.max(1, Math.min(7, Math.floor((cells.width + grid.spacing) / (card.cell + grid.spacing))))
 
+                    // The cells are drawn while the picker shows: a list on
+                    // which nobody changes an avatar never makes them.
                     Repeater {
-                        model: root.selectAvatarEntries
+                        model: root.thisGroup.opacity > 0 || root.thisGroup.fadingIn ? root.selectAvatarEntries : null
                         delegate: AvatarCell {}
                     }
                 }

@@ -48,7 +48,7 @@ QList<PlayerEntry *> PlayerScreenManager::playerEntryList() const
     return out;
 }
 
-PlayerEntry *PlayerScreenManager::addRow(const PlayerPtr &player)
+void PlayerScreenManager::addRow(const PlayerPtr &player)
 {
     auto *entry = new PlayerEntry(this);
     if (player)
@@ -60,7 +60,6 @@ PlayerEntry *PlayerScreenManager::addRow(const PlayerPtr &player)
     });
     connect(entry, &PlayerEntry::faded, this, [this, entry] { removeRow(entry); });
     m_rows.append({entry});
-    return entry;
 }
 
 void PlayerScreenManager::removeRow(PlayerEntry *entry)

@@ -126,7 +126,8 @@ protected:
 
 private:
     routine::Task ieSnaping();
-    PlayerEntry *addRow(const PlayerPtr &player);
+    // A row of a saved player, or a new row (to type a name in) for null.
+    void addRow(const PlayerPtr &player);
     void removeRow(PlayerEntry *entry);
     void clearRows();
     // Every row says again what it shows (a partner changed).

@@ -43,8 +43,11 @@ QString MyEscapeURL(const QString &url)
 
 QString CleanDeviceText(const QString &model, const QString &os)
 {
-    // \w with Unicode semantics: letters, marks, digits and connector punctuation of any script.
-    static const QRegularExpression removed(QStringLiteral("[^\\w\\._ ]"), QRegularExpression::UseUnicodePropertiesOption);
+    // Kept: letters, non-spacing marks, decimal digits and connector
+    // punctuation of any script, the dot and the blank. Spelled by Unicode
+    // category, since PCRE's \w differs (it drops combining marks and keeps
+    // "²" and "Ⅻ").
+    static const QRegularExpression removed(QStringLiteral("[^\\p{L}\\p{Mn}\\p{Nd}\\p{Pc}._ ]"));
     QString text = model + QStringLiteral("  ") + os;
     return text.remove(removed);
 }

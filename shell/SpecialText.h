@@ -18,7 +18,8 @@ void ContactUs();
 QString MyEscapeURL(const QString &url);
 // The support page address for the current language and device.
 QString SupportAddress();
-// Model, two blanks and system, with every character outside [\w._ ] removed.
+// Model, two blanks and system, keeping only letters, non-spacing marks,
+// decimal digits, connector punctuation, the dot and the blank.
 QString CleanDeviceText(const QString &model, const QString &os);
 }  // namespace Special
 

@@ -4,6 +4,8 @@
 #include "Logging.h"
 #include "Platform.h"
 
+#include <QFileInfo>
+
 QString GameData::GetAppUrl()
 {
     return Platform::exists() ? Platform::current().settings().storeUrl() : QString();
@@ -107,8 +109,13 @@ void GameData::LoadPlayerList()
     s.PlayerList = std::make_shared<QList<PlayerPtr>>();
     s.partners = Partners();
     const auto &folder = Platform::current().dataFolder();
-    if (!folder.exists(PlayerListFile))
+    if (!folder.exists(PlayerListFile)) {
+        // Something that is no file (a folder) stands in its place: like an
+        // unreadable file, it is logged and kept aside at the next save.
+        if (const QString path = folder.filePath(PlayerListFile); !path.isEmpty() && QFileInfo::exists(path))
+            folder.markUnreadable(PlayerListFile, QStringLiteral("not a file"));
         return;
+    }
     const auto text = folder.readText(PlayerListFile);
     if (!text) {
         folder.markUnreadable(PlayerListFile, QStringLiteral("cannot be opened"));

@@ -4,6 +4,7 @@
 #include "JsonHelper.h"
 #include "LevelManager.h"
 #include "SpecialColours.h"
+#include "TestFiles.h"
 #include "Ui.h"
 
 #include <QFile>
@@ -14,12 +15,6 @@ using namespace ZibClass;
 
 namespace levelfixture {
 namespace {
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 Picture iconOf(int oldId)
 {
     const int shipped = (oldId - 1) % 8 + 1;
@@ -83,10 +78,10 @@ QList<CategoryPtr> madeUpContent(int n, const QString &group)
 
 void install(const QList<CategoryPtr> &levels, int players)
 {
-    // Icons need the live platform, so they are decoded here, as the loader does.
+    // Icons need the live platform, so they are decoded here, as the loader
+    // does: a picture of an earlier harness names nothing in this one's store.
     for (const auto &c : levels)
-        if (c->sprite.isNull())
-            c->sprite = iconOf(c->old_id);
+        c->sprite = iconOf(c->old_id);
     GameData::setLevels(std::make_shared<QList<CategoryPtr>>(levels));
     auto list = std::make_shared<QList<PlayerPtr>>();
     for (int i = 0; i < players; ++i) {

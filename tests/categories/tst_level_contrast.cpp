@@ -28,14 +28,6 @@ QQuickItem *tileOf(QQuickItem *item)
     return nullptr;
 }
 
-QStringList failures(const QList<textcontrast::Reading> &readings)
-{
-    QStringList out;
-    for (const auto &r : readings)
-        if (r.ratio < r.needed)
-            out << textcontrast::describe(r);
-    return out;
-}
 }  // namespace
 
 class TestLevelContrast : public QObject {
@@ -182,7 +174,7 @@ private slots:
         QVERIFY(overlay);
         const auto readings = textcontrast::read(h->window(), warning ? overlay : nullptr);
         QVERIFY(readings.size() >= (warning ? 4 : 10));
-        const QStringList low = failures(readings);
+        const QStringList low = textcontrast::failures(readings);
         QVERIFY2(low.isEmpty(), qPrintable(low.join(QStringLiteral("\n"))));
     }
 };

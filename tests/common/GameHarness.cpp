@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QtQuickTest/quicktest.h>
 #include <QTest>
 #include <QThread>
@@ -20,6 +21,58 @@ void velmoPrepareTestEnvironment()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QT_LOGGING_RULES", "velmo.*.debug=false;qt.qml.import=false");
+}
+
+namespace {
+// What the QML engine writes: "<url>.qml:<line>:<column>: ...", or a message
+// of its own classes without a place.
+const QRegularExpression &qmlWarning()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\.qml:\d+|^<Unknown File>|^QQml[A-Za-z]+: |^QML [A-Za-z]+: )"));
+    return pattern;
+}
+
+QtMessageHandler g_testHandler = nullptr;
+
+// Sits in front of Qt Test's own handler. QTest::failOnWarning holds for the
+// test function (and data row) that calls it, so it is armed again for each
+// one in which a QML warning comes; Qt Test then fails the test on it.
+void failOnQmlWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static QByteArray armedFor;
+    if (type == QtWarningMsg && qmlWarning().match(message).hasMatch()) {
+        const char *function = QTest::currentTestFunction();
+        const char *row = QTest::currentDataTag();
+        const QByteArray now = QByteArray(function ? function : "") + '/' + (row ? row : "");
+        if (now != armedFor) {
+            armedFor = now;
+            QTest::failOnWarning(qmlWarning());
+        }
+    }
+    if (g_testHandler)
+        g_testHandler(type, context, message);
+}
+}  // namespace
+
+void failOnQmlWarnings()
+{
+    // Installed once, while Qt Test runs (its handler is in place by then).
+    if (!g_testHandler)
+        g_testHandler = qInstallMessageHandler(failOnQmlWarning);
+}
+
+QStringList qmlWarnings(const QByteArray &log)
+{
+    // A log line may start with its category ("qt.qml.binding: ...").
+    static const QRegularExpression category(QStringLiteral(R"(^[a-z0-9_.]+: )"));
+    QStringList out;
+    for (const QByteArray &line : log.split('\n')) {
+        QString text = QString::fromUtf8(line);
+        text.remove(category);
+        if (qmlWarning().match(text).hasMatch())
+            out << text;
+    }
+    return out;
 }
 
 QString writeTestSettings(const QString &folder, const QString &base)
@@ -41,6 +94,7 @@ GameHarness::GameHarness(const Options &options) { init(options); }
 
 void GameHarness::init(const Options &o)
 {
+    failOnQmlWarnings();
     if (o.dataDir.isEmpty()) {
         m_tmp = std::make_unique<QTemporaryDir>();
         m_dataDir = m_tmp->path();

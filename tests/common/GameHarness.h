@@ -106,5 +106,13 @@ private:
     }
 
 void velmoPrepareTestEnvironment();
+// From now on every QML warning (a binding loop, a failed image, a type
+// error: a message that names a .qml line or comes from the QML engine) fails
+// the test function it happens in, through QTest::failOnWarning; a message
+// the test expects (QTest::ignoreMessage) still passes. The harness calls it
+// when it is built, before any QML is loaded.
+void failOnQmlWarnings();
+// The QML warnings among the lines of a program's log (a real velmo run).
+QStringList qmlWarnings(const QByteArray &log);
 // Writes a settings file whose base addresses all point at `base`.
 QString writeTestSettings(const QString &folder, const QString &base);

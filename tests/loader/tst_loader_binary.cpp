@@ -79,6 +79,7 @@ void TestLoaderBinary::twoStartsOfTheRealApp()
 
     const Start first = startVelmo(data, settings);
     QVERIFY2(first.reached, first.log.right(3000).constData());
+    QVERIFY2(qmlWarnings(first.log).isEmpty(), qPrintable(qmlWarnings(first.log).join(u'\n')));
     const QJsonObject prefs = preferences(data);
     QCOMPARE(prefs.value(QStringLiteral("AppHasBeenOpened")).toInt(), 1);
     const QString writer = prefs.value(LoaderKeys::WriterId).toString();
@@ -114,6 +115,7 @@ void TestLoaderBinary::twoStartsOfTheRealApp()
     // The second start: a second start time, the same writer id, no second "Split".
     const Start second = startVelmo(data, settings);
     QVERIFY2(second.reached, second.log.right(3000).constData());
+    QVERIFY2(qmlWarnings(second.log).isEmpty(), qPrintable(qmlWarnings(second.log).join(u'\n')));
     const QJsonObject again = preferences(data);
     QCOMPARE(again.value(LoaderKeys::WriterId).toString(), writer);
     QCOMPARE(again.value(QStringLiteral("SplitHasBeenSet")).toInt(), split);

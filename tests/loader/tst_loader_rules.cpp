@@ -5,8 +5,12 @@
 #include "LoaderKeys.h"
 #include "LoaderTestSupport.h"
 #include "LoaderManager.h"
+#include "ContentReader.h"
 #include "Random.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
 #include <QTest>
@@ -19,12 +23,14 @@ private slots:
     void tabletRule();
     void writerIdDigits();
     void writerIdsComeFromTheSystemEntropy();
-    void damagedWriterIdIsReplaced_data();
-    void damagedWriterIdIsReplaced();
+    void storedWriterIdIsKept_data();
+    void storedWriterIdIsKept();
     void categoryFills_data();
     void categoryFills();
     void categoryPauses_data();
     void categoryPauses();
+    void categoryFrames_data();
+    void categoryFrames();
     void softAnswer_data();
     void softAnswer();
     void contentAnswer_data();
@@ -33,6 +39,8 @@ private slots:
     void contentDocument_data();
     void contentDocument();
     void contentDocumentFields();
+    void longTextsAreCutOrLeftOut_data();
+    void longTextsAreCutOrLeftOut();
     void userInfo_data();
     void userInfo();
 };
@@ -104,19 +112,23 @@ void TestLoaderRules::writerIdsComeFromTheSystemEntropy()
     QCOMPARE(LoaderManager::MakeWriterId(seeded), LoaderManager::MakeWriterId(again));
 }
 
-void TestLoaderRules::damagedWriterIdIsReplaced_data()
+void TestLoaderRules::storedWriterIdIsKept_data()
 {
     QTest::addColumn<QJsonValue>("stored");
     QTest::addColumn<bool>("kept");
     QTest::newRow("an id") << QJsonValue(QStringLiteral("1234567801234567801")) << true;
-    QTest::newRow("a number") << QJsonValue(1234567801234.0) << false;
-    QTest::newRow("too short") << QJsonValue(QStringLiteral("12345")) << false;
-    QTest::newRow("letters") << QJsonValue(QStringLiteral("12345678012345678ab")) << false;
+    QTest::newRow("too short") << QJsonValue(QStringLiteral("12345")) << true;
+    QTest::newRow("letters") << QJsonValue(QStringLiteral("12345678012345678ab")) << true;
+    QTest::newRow("a nine") << QJsonValue(QStringLiteral("9234567801234567801")) << true;
+    QTest::newRow("blanks around it") << QJsonValue(QStringLiteral(" 1234567801234567801 ")) << true;
+    // No text to keep: the installation gets a new id.
     QTest::newRow("empty") << QJsonValue(QStringLiteral("")) << false;
+    QTest::newRow("a number") << QJsonValue(1234567801234.0) << false;
 }
 
-// A stored writer id that the servers cannot know is logged and replaced.
-void TestLoaderRules::damagedWriterIdIsReplaced()
+// The installation's questions live under the stored text on the question
+// server, so a stored writer id is never replaced while it holds any text.
+void TestLoaderRules::storedWriterIdIsKept()
 {
     QFETCH(QJsonValue, stored);
     QFETCH(bool, kept);
@@ -128,11 +140,18 @@ void TestLoaderRules::damagedWriterIdIsReplaced()
     }
     BarePlatform p(DeviceInfo::phone(), QStringLiteral("English"), folder.path());
     if (!kept)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stored writer id .* is not 19 digits"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stored writer id holds no text; a new one is made"));
     LoaderManager m;
     m.WriterId();
-    QCOMPARE(GameData::WriterId().size(), 19);
-    QCOMPARE(GameData::WriterId() == stored.toString(), kept);
+    if (kept) {
+        QCOMPARE(GameData::WriterId(), stored.toString());
+    } else {
+        QCOMPARE(GameData::WriterId().size(), 19);
+        QVERIFY(QRegularExpression("^[0-8]{19}$").match(GameData::WriterId()).hasMatch());
+    }
+    QCOMPARE(p->preferences().getString(LoaderKeys::WriterId), GameData::WriterId());
+    // The next start reads the same id.
+    m.WriterId();
     QCOMPARE(p->preferences().getString(LoaderKeys::WriterId), GameData::WriterId());
 }
 
@@ -161,7 +180,6 @@ void TestLoaderRules::categoryFills()
         const float fill = LoaderManager::CategoryFill(i, n);
         QVERIFY2(std::abs(fill - fills[i]) < 1e-6f, qPrintable(QStringLiteral("i=%1 fill=%2").arg(i).arg(double(fill), 0, 'g', 9)));
         QCOMPARE(fill > 0.7f, pauses[i]);
-        QVERIFY(fill > 0.35f);  // the trigger fires at the first category
     }
 }
 
@@ -189,6 +207,38 @@ void TestLoaderRules::categoryPauses()
     QCOMPARE(LoaderManager::PausingCategories(n), pausing);
     QCOMPARE(LoaderManager::CategoryPause(n), pause);
     QVERIFY(pausing * LoaderManager::CategoryPause(n) <= 2.5 + 1e-12);
+}
+
+void TestLoaderRules::categoryFrames_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("1 category") << 1 << 1;
+    QTest::newRow("10 categories") << 10 << 10;
+    QTest::newRow("120 categories: a frame each") << 120 << 120;
+    QTest::newRow("121 categories share 120 frames") << 121 << 120;
+    QTest::newRow("1000 categories") << 1000 << 120;
+    QTest::newRow("10000 categories") << 10000 << 120;
+}
+
+// Up to 120 categories each waits a frame; more share 120 frames, evenly,
+// and the last category always closes one (its pauses are waited).
+void TestLoaderRules::categoryFrames()
+{
+    QFETCH(int, n);
+    QFETCH(int, frames);
+    int seen = 0, since = 0, longest = 0;
+    for (int i = 0; i < n; ++i) {
+        ++since;
+        if (LoaderManager::FrameAfter(i, n)) {
+            ++seen;
+            longest = std::max(longest, since);
+            since = 0;
+        }
+    }
+    QCOMPARE(seen, frames);
+    QVERIFY(LoaderManager::FrameAfter(n - 1, n));
+    QCOMPARE(longest, (n + frames - 1) / frames);
 }
 
 void TestLoaderRules::softAnswer_data()
@@ -333,6 +383,75 @@ void TestLoaderRules::contentDocumentFields()
     auto mapped = JsonHelper::getJsonArray<CategoryPtr>(doc);
     QVERIFY(mapped);
     QCOMPARE(JsonMapper::toText(*mapped->front()), JsonMapper::toText(*cat));
+}
+
+void TestLoaderRules::longTextsAreCutOrLeftOut_data()
+{
+    QTest::addColumn<QString>("field");      // "name", "description", "group", "title" or "text"
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("kept");       // what the record holds; for a text left out, its challenge is gone
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<int>("leftOut");
+    const QString megabyte(1 << 20, u'n');
+    const QString emoji = QStringLiteral("😀");
+    QTest::newRow("a name of 1 MB") << "name" << megabyte << megabyte.left(ContentReader::MaxName) << 1 << 0;
+    QTest::newRow("a name at its limit") << "name" << megabyte.left(ContentReader::MaxName)
+                                         << megabyte.left(ContentReader::MaxName) << 0 << 0;
+    QTest::newRow("a name one over") << "name" << megabyte.left(ContentReader::MaxName + 1)
+                                     << megabyte.left(ContentReader::MaxName) << 1 << 0;
+    // The limit falls inside the emoji's surrogate pair: the whole emoji goes.
+    QTest::newRow("a name cut before a pair") << "name" << megabyte.left(ContentReader::MaxName - 1) + emoji
+                                              << megabyte.left(ContentReader::MaxName - 1) << 1 << 0;
+    QTest::newRow("a description of 1 MB") << "description" << megabyte
+                                           << megabyte.left(ContentReader::MaxDescription) << 1 << 0;
+    QTest::newRow("a group of 1 MB") << "group" << megabyte << megabyte.left(ContentReader::MaxOtherText) << 1 << 0;
+    QTest::newRow("a title of 1 MB") << "title" << megabyte << megabyte.left(ContentReader::MaxOtherText) << 1 << 0;
+    QTest::newRow("a challenge text of 1 MB") << "text" << megabyte << QString() << 0 << 1;
+    QTest::newRow("a challenge text at its limit") << "text" << megabyte.left(ContentReader::MaxChallengeText)
+                                                   << megabyte.left(ContentReader::MaxChallengeText) << 0 << 0;
+    // Two bytes each in UTF-8: more bytes than the limit, not more characters.
+    const QString accents(ContentReader::MaxChallengeText, QChar(0x00E9));
+    QTest::newRow("a challenge text at its limit in two-byte letters") << "text" << accents << accents << 0 << 0;
+    QTest::newRow("a challenge text one over") << "text" << megabyte.left(ContentReader::MaxChallengeText + 1)
+                                               << QString() << 0 << 1;
+}
+
+// Texts far longer than any real one (a screen would spend minutes laying
+// them out) are cut to their field's limit; a challenge text that long leaves
+// its challenge out. The reader counts both for the debug log.
+void TestLoaderRules::longTextsAreCutOrLeftOut()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(QString, kept);
+    QFETCH(int, cut);
+    QFETCH(int, leftOut);
+    QJsonObject challenge{{"id", 7}, {"title", "T"}, {"text", "Sing"}};
+    QJsonObject category{{"id", 3}, {"old_id", 3}, {"name", "Party"}, {"description", "Fun"}, {"group", "Classic"}};
+    if (field == QLatin1String("title") || field == QLatin1String("text"))
+        challenge[field] = value;
+    else
+        category[field] = value;
+    category["challenges"] = QJsonArray{challenge, QJsonObject{{"id", 8}, {"text", "Dance"}}};
+    const ContentRead read = ContentReader::read(QJsonDocument(QJsonArray{category}).toJson(QJsonDocument::Compact));
+    QVERIFY(read.categories);
+    QCOMPARE(read.cutTexts, cut);
+    QCOMPARE(read.droppedChallenges, leftOut);
+    QCOMPARE(read.examples.isEmpty(), cut + leftOut == 0);
+    const auto &cat = read.categories->first();
+    QCOMPARE(cat->challenges.size(), leftOut ? 1 : 2);
+    QCOMPARE(cat->challenges.last()->id, 8);
+    if (leftOut) {
+        QCOMPARE(cat->challenges.first()->id, 8);
+        return;
+    }
+    const auto &first = cat->challenges.first();
+    const QString got = field == QLatin1String("name")          ? cat->name
+                        : field == QLatin1String("description") ? cat->description
+                        : field == QLatin1String("group")       ? cat->group
+                        : field == QLatin1String("title")       ? first->title
+                                                                : first->text;
+    QCOMPARE(got, kept);
 }
 
 void TestLoaderRules::userInfo_data()

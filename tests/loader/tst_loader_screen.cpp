@@ -1,6 +1,7 @@
 // The real "Loader" screen on the virtual clock against a real velmo-services
 // process: the start-up steps, the fills and pauses, the icon cache, the
 // backup and the fatal-error panel.
+#include "ContentReader.h"
 #include "GameData.h"
 #include "JsonHelper.h"
 #include "LoaderKeys.h"
@@ -9,6 +10,7 @@
 #include "ScriptedServer.h"
 #include "ServicesProcess.h"
 #include "SpecialColours.h"
+#include "TestFiles.h"
 #include "Ui.h"
 
 #include <QBuffer>
@@ -19,9 +21,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrlQuery>
 
 namespace {
 
@@ -50,18 +54,6 @@ QByteArray pngBytes(const QColor &colour)
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "PNG");
     return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // What the icon endpoint serves for a category of a generated content folder.
@@ -118,6 +110,10 @@ private slots:
     void secondStartKeepsIdAndUsesCache();
     void fillsAndPauses_data();
     void fillsAndPauses();
+    void largeContentSharesItsFrames();
+    void largeContentLoadsIconsSideBySide();
+    void startRequestsSendTheGamesValues_data();
+    void startRequestsSendTheGamesValues();
     void contentFollowsLanguage_data();
     void contentFollowsLanguage();
     void requestsThatFailGoOnWithDefaults_data();
@@ -125,16 +121,21 @@ private slots:
     void offlineFirstStartShowsFatalErrorAndRetries();
     void offlineLaterStartUsesBackupAndCachedIcons();
     void unreadableAnswerPlaysTheBackup();
+    void overlongTextsAreCutAndLogged();
     void unreadableAnswersNeverReplaceTheBackup_data();
     void unreadableAnswersNeverReplaceTheBackup();
     void backupPerLanguage();
     void backupOfEarlierVersionsIsUsedWithoutOthers();
+    void unreadableOwnBackupFallsBackToTheGeneralOne_data();
+    void unreadableOwnBackupFallsBackToTheGeneralOne();
     void unreadableBackupIsKeptAsideWhenReplaced();
     void cachedIconThatNoLongerDecodesIsFetchedAgain();
     void iconsAreDecodedBeforeCaching();
     void slowIconIsGivenUpAfterThreeSeconds();
     void silentServerIsGivenUpAfterTenSeconds_data();
     void silentServerIsGivenUpAfterTenSeconds();
+    void tricklingServerIsGivenUpAfterAMinute_data();
+    void tricklingServerIsGivenUpAfterAMinute();
     void cutOffAnswerPlaysTheBackup_data();
     void cutOffAnswerPlaysTheBackup();
     void tryAgainVisiblyTries();
@@ -422,11 +423,121 @@ void TestLoaderScreen::fillsAndPauses()
         }
     }
     QVERIFY(paused < 2.5 + (n - firstPause) * frame + 1e-9);
-    // The trigger fires at the first category, never without one.
-    QCOMPARE(run.triggerTimes.size(), n > 0 ? 1 : 0);
-    if (n > 0)
-        QCOMPARE(run.triggerTimes.first(), t[kFirstCategory]);
+    // The trigger fires once, at the first category (a start without any
+    // category fires none: offlineFirstStartShowsFatalErrorAndRetries).
+    QCOMPARE(run.triggerTimes.size(), 1);
+    QCOMPARE(run.triggerTimes.first(), t[kFirstCategory]);
     QVERIFY(run.openedNextAt - t.last() >= 0.1 - 1e-9);
+}
+
+// A thousand categories with cached icons: the bar runs through them within
+// the shared frames and pauses, not a frame (and a pause) for each.
+void TestLoaderScreen::largeContentSharesItsFrames()
+{
+    const int n = 1000;
+    QTemporaryDir content;
+    writeContent(content.path(), QList<Icon>(n, Icon::Png));
+    ServicesProcess services({QStringLiteral("--content-dir"), content.path()});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    GameHarness::Options o;
+    o.servicesBase = services.baseUrl();
+    GameHarness h(o);
+    const QByteArray icon = pngBytes(Qt::red);
+    for (int i = 0; i < n; ++i)
+        QVERIFY(writeFile(h.dataDir() + QStringLiteral("/icon_new_%1.png").arg(101 + i), icon));
+    const Run run = runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QCOMPARE(run.fills.size(), kFirstCategory + n + 1);
+    for (const auto &cat : *GameData::levels())
+        QVERIFY(!cat->sprite.isNull());
+    // Icons decode on the workers, which take no virtual time: what passes
+    // is the pacing alone, the pauses and the shared frames (each may round
+    // the pauses before it up to a frame). A frame for each category would
+    // be 1000 frames, 16.7 s.
+    const double took = run.fillTimes.last() - run.fillTimes[kFirstCategory];
+    const double most = LoaderManager::MostPausing + 2 * (LoaderManager::MostCategoryFrames + 1) * Clock::FrameSeconds;
+    QVERIFY2(took >= LoaderManager::MostPausing && took <= most, qPrintable(QString::number(took)));
+}
+
+// Beyond 120 categories the icons download a few at a time; never more.
+void TestLoaderScreen::largeContentLoadsIconsSideBySide()
+{
+    const int n = LoaderManager::MostCategoryFrames + 10;
+    QTemporaryDir content;
+    writeContent(content.path(), QList<Icon>(n, Icon::Png));
+    ServicesProcess services({QStringLiteral("--content-dir"), content.path(), QStringLiteral("--icon-delay-ms"),
+                              QStringLiteral("40")});
+    QVERIFY2(services.start(), qPrintable(services.errorString()));
+    GameHarness::Options o;
+    o.servicesBase = services.baseUrl();
+    GameHarness h(o);
+    int most = 0;
+    runLoader(h, [&] {
+        most = std::max(most, h.platform().web().inFlight());
+        return h.screenName() == kPlayerNew;
+    });
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QCOMPARE(most, LoaderManager::IconsInFlight);
+    QCOMPARE(countIn(services.log(), "GET /Zib/Velmo/icon_new_"), n);
+    for (const auto &cat : *GameData::levels()) {
+        QVERIFY(!cat->sprite.isNull());
+        QCOMPARE(readFile(h.dataDir() + QStringLiteral("/icon_new_%1.png").arg(cat->old_id)),
+                 readFile(content.path() + QStringLiteral("/icons/icon_new_%1.png").arg(cat->old_id)));
+    }
+}
+
+void TestLoaderScreen::startRequestsSendTheGamesValues_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("named");  // the content request's "language": the term "Settings/language support"
+    QTest::newRow("English") << "English" << "English";
+    QTest::newRow("French") << "French" << "French";
+    QTest::newRow("Italian") << "Italian" << "Italian";
+    QTest::newRow("Spanish") << "Spanish" << "Spanish";
+    QTest::newRow("German") << "German" << "German";
+}
+
+// What the three start requests send, field by field.
+void TestLoaderScreen::startRequestsSendTheGamesValues()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, named);
+    ScriptedServer server;
+    server.on("/json/", {ScriptedServer::Mode::Answer, 200, "application/json", R"({"status":"success"})"});
+    server.on("/Zib/getcategorycontentpost.php", {ScriptedServer::Mode::Answer, 200, "text/plain", "0"});
+    server.on("/api/zib/load", {ScriptedServer::Mode::Answer, 200, "application/json",
+                                kWrapping + R"([{"id":1,"old_id":1,"name":"A","challenges":[{"id":1,"text":"Sing"}]}]})"});
+    GameHarness::Options o;
+    o.servicesBase = server.baseUrl();
+    o.language = language;
+    GameHarness h(o);
+    runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    const auto field = [&](const QByteArray &path, const char *name) {
+        return QUrlQuery(QString::fromUtf8(server.lastBody(path))).queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+    };
+    const auto fields = [&](const QByteArray &path) {
+        QStringList names;
+        for (const auto &[key, value] : QUrlQuery(QString::fromUtf8(server.lastBody(path))).queryItems())
+            names << key;
+        return names;
+    };
+    QCOMPARE(fields("/api/zib/load"), (QStringList{"app", "version", "language", "platform", "user"}));
+    QCOMPARE(field("/api/zib/load", "app"), QStringLiteral("Velmo"));
+    QCOMPARE(field("/api/zib/load", "version"), QStringLiteral("2.5.1"));
+    QCOMPARE(field("/api/zib/load", "language"), named);
+    QCOMPARE(field("/api/zib/load", "platform"), QStringLiteral("Android"));
+    const QString writer = h.platform().preferences().getString(LoaderKeys::WriterId);
+    QCOMPARE(writer.size(), 19);
+    QCOMPARE(field("/api/zib/load", "user"), writer);
+
+    QCOMPARE(fields("/Zib/getcategorycontentpost.php"), (QStringList{"query", "rownbr"}));
+    QCOMPARE(field("/Zib/getcategorycontentpost.php", "query"),
+             QStringLiteral("Select soft from Soft_manager where app = 'Velmo' AND version = '2.5.1' AND platform = 1"));
+    QCOMPARE(field("/Zib/getcategorycontentpost.php", "rownbr"), QStringLiteral("1"));
+
+    QCOMPARE(server.lastTarget("/json/"), QByteArray("/json/?key=VELMOLOCALKEY01"));
+    QVERIFY(server.lastBody("/json/").isEmpty());
 }
 
 void TestLoaderScreen::contentFollowsLanguage_data()
@@ -582,6 +693,30 @@ void TestLoaderScreen::unreadableAnswerPlaysTheBackup()
     QCOMPARE(readFile(folder.path() + LoaderManager::BackupFile), backup);
 }
 
+// A category named and described in a megabyte each arrives cut to the
+// fields' limits, with a line in the debug log.
+void TestLoaderScreen::overlongTextsAreCutAndLogged()
+{
+    const QString megabyte(1 << 20, u'x');
+    QJsonObject challenge{{"id", 1}, {"text", "Sing"}, {"truth", false}};
+    QJsonObject category{{"id", 1}, {"old_id", 1}, {"name", megabyte}, {"description", megabyte},
+                         {"color_code", "FF8000"}, {"group", "Classic"}, {"challenges", QJsonArray{challenge}}};
+    ScriptedServer content;
+    content.on("/api/zib/load", {ScriptedServer::Mode::Answer, 200, "application/json",
+                                 kWrapping + QJsonDocument(QJsonArray{category}).toJson(QJsonDocument::Compact) + "}"});
+    GameHarness::Options o;
+    o.servicesBase = m_services.baseUrl();
+    GameHarness h(o);
+    h.platform().settings().set(QStringLiteral("content/baseUrl"), content.baseUrl());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the content answer holds texts over their limits: 2 cut, 0 challenges"));
+    runToPlayerNew(h);
+    QCOMPARE(h.screenName(), kPlayerNew);
+    const auto &installed = GameData::levels()->first();
+    QCOMPARE(installed->name, megabyte.left(ContentReader::MaxName));
+    QCOMPARE(installed->description, megabyte.left(ContentReader::MaxDescription));
+    QVERIFY(!GameData::ContentFromBackup());
+}
+
 void TestLoaderScreen::unreadableAnswersNeverReplaceTheBackup_data()
 {
     QTest::addColumn<QByteArray>("answer");
@@ -721,6 +856,83 @@ void TestLoaderScreen::backupOfEarlierVersionsIsUsedWithoutOthers()
     QCOMPARE(h.screenName(), kPlayerNew);
     QCOMPARE(int(GameData::levels()->size()), 8);
     QVERIFY(GameData::ContentFromBackup());
+}
+
+void TestLoaderScreen::unreadableOwnBackupFallsBackToTheGeneralOne_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("general");  // what "/LoaderBackup.json" holds: "English", "Italian" or "unknown"
+    QTest::addColumn<bool>("plays");
+    for (const char *damage : {"cut off", "empty", "zeros", "wrong shape"})
+        QTest::addRow("%s, general backup in English", damage) << damage << "English" << true;
+    // An answer that does not read writes no backup: what the file holds stays known.
+    QTest::newRow("cut off, general backup in English, then an answer that does not read")
+        << "cut off" << "English, then no answer" << true;
+    QTest::newRow("cut off, general backup in Italian") << "cut off" << "Italian" << false;
+    QTest::newRow("cut off, language of the general backup unknown") << "cut off" << "unknown" << false;
+}
+
+// Offline with its own backup damaged, the game plays "/LoaderBackup.json"
+// when that is known to hold the same language; never another language's.
+void TestLoaderScreen::unreadableOwnBackupFallsBackToTheGeneralOne()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, general);
+    QFETCH(bool, plays);
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.dataDir = folder.path();
+    o.servicesBase = m_services.baseUrl();
+    startOnce(o);
+    if (general == QLatin1String("Italian")) {
+        GameData::resetForTests();
+        setLanguage(folder.path(), general);
+        startOnce(o);
+        setLanguage(folder.path(), QStringLiteral("English"));
+        QVERIFY(readFile(folder.path() + LoaderManager::BackupFile).contains("Riscaldamento"));
+    } else if (general.endsWith(QLatin1String("no answer"))) {
+        ScriptedServer portal;
+        portal.on("/api/zib/load", {ScriptedServer::Mode::Answer, 200, "text/html", "<html>Sign in</html>"});
+        GameData::resetForTests();
+        GameHarness h(o);
+        h.platform().settings().set(QStringLiteral("content/baseUrl"), portal.baseUrl());
+        runToPlayerNew(h);
+        QCOMPARE(portal.requests("/api/zib/load"), 1);
+    }
+    const QString own = LoaderManager::BackupFileFor(QStringLiteral("English"));
+    const QByteArray good = readFile(folder.path() + own);
+    QVERIFY(good.contains("Warm-up"));
+    QByteArray damaged;
+    if (damage == QLatin1String("cut off"))
+        damaged = good.left(good.size() / 2);
+    else if (damage == QLatin1String("zeros"))
+        damaged = QByteArray(4096, '\0');
+    else if (damage == QLatin1String("wrong shape"))
+        damaged = "{\"categories\":[]}";
+    QVERIFY(writeFile(folder.path() + own, damaged));
+
+    GameData::resetForTests();
+    o.servicesBase.clear();
+    GameHarness h(o);
+    if (general == QLatin1String("unknown"))
+        h.platform().preferences().deleteKey(LoaderKeys::GeneralBackupLanguage);
+    // An empty file counts as unreadable without a parse error to name.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable file .*LoaderBackup_English.json"));
+    runLoader(h, [&] {
+        auto *m = h.component<LoaderManager>();
+        return h.screenName() == kPlayerNew || (m && m->fatalError());
+    });
+    QCOMPARE(readFile(folder.path() + own), damaged);  // reading alone leaves it where it is
+    if (!plays) {
+        QCOMPARE(h.screenName(), QStringLiteral("Loader"));
+        QVERIFY(!GameData::levels());
+        return;
+    }
+    QCOMPARE(h.screenName(), kPlayerNew);
+    QVERIFY(GameData::ContentFromBackup());
+    QCOMPARE(int(GameData::levels()->size()), 8);
+    QCOMPARE(GameData::levels()->first()->name, QStringLiteral("Warm-up"));
+    QVERIFY(h.find(kOfflineNote));
 }
 
 // A backup that no longer reads is logged; when the connection comes back and
@@ -903,6 +1115,65 @@ void TestLoaderScreen::silentServerIsGivenUpAfterTenSeconds()
         QVERIFY(GameData::ContentFromBackup());
     else
         QVERIFY(GameHarness::shown(h.component<LoaderManager>()->FatalError));
+}
+
+void TestLoaderScreen::tricklingServerIsGivenUpAfterAMinute_data()
+{
+    silentServerIsGivenUpAfterTenSeconds_data();
+}
+
+// A content server that sends one byte a second never lets the idle limit
+// fire; the start gives the request up a minute after it was sent all the
+// same, and plays the backup or shows the error panel.
+void TestLoaderScreen::tricklingServerIsGivenUpAfterAMinute()
+{
+    QFETCH(bool, backup);
+    QTemporaryDir folder;
+    GameHarness::Options o;
+    o.dataDir = folder.path();
+    o.servicesBase = m_services.baseUrl();
+    if (backup)
+        startOnce(o);
+    GameData::resetForTests();
+    ScriptedServer content;
+    content.on("/api/zib/load", {ScriptedServer::Mode::Trickle, 200, "application/json",
+                                 kWrapping + QByteArray(5000, ' ') + "[]}"});
+    GameHarness h(o);
+    h.platform().settings().set(QStringLiteral("content/baseUrl"), content.baseUrl());
+    auto &clock = h.platform().clock();
+    // The bytes of the answer the client holds so far (its replies are
+    // children of its network access): each byte is in before time goes on.
+    const auto received = [&h] {
+        qint64 n = 0;
+        for (const QNetworkReply *reply : h.platform().web().findChildren<QNetworkReply *>())
+            n += reply->bytesAvailable();
+        return n;
+    };
+    double sentAt = -1, lastByte = -1;
+    const Run run = runLoader(h, [&] {
+        if (sentAt < 0 && content.requests("/api/zib/load") == 1)
+            sentAt = lastByte = clock.now();
+        if (sentAt >= 0 && clock.now() - lastByte >= 1.0) {
+            content.sendNextPart();
+            QElapsedTimer arriving;
+            arriving.start();
+            while (received() < content.partsSent() && arriving.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            lastByte = clock.now();
+        }
+        auto *m = h.component<LoaderManager>();
+        return h.screenName() == kPlayerNew || (m && m->fatalError());
+    }, 120.0, [&] { return sentAt >= 0; });
+    QVERIFY(sentAt >= 0);
+    QCOMPARE(h.screenName(), backup ? kPlayerNew : QStringLiteral("Loader"));
+    QCOMPARE(GameData::ContentFromBackup(), backup);
+    // A byte came every second, and the request ended a minute after it was sent.
+    QVERIFY2(content.partsSent() >= 55, qPrintable(QString::number(content.partsSent())));
+    const int installed = int(run.fills.indexOf(0.4f));
+    QVERIFY(installed > 0);
+    const double took = run.fillTimes[installed] - sentAt;
+    QVERIFY2(took >= LoaderManager::StartRequestLimit - 0.1 && took < LoaderManager::StartRequestLimit + 2,
+             qPrintable(QString::number(took)));
 }
 
 void TestLoaderScreen::cutOffAnswerPlaysTheBackup_data()

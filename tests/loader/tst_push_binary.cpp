@@ -52,10 +52,13 @@ private slots:
         log += velmo.readAllStandardError();
 
         QVERIFY2(log.contains(levelOpened), log.right(3000).constData());
+        QVERIFY2(qmlWarnings(log).isEmpty(), qPrintable(qmlWarnings(log).join(u'\n')));
         const qsizetype lastOpened = log.lastIndexOf("velmo.screens: screen opened:");
         QCOMPARE(log.mid(lastOpened, levelOpened.size()), levelOpened);
         // The loader finished first: the player list came before, the content is kept.
-        QVERIFY(log.indexOf("screen opened: \"Player_New\"") < lastOpened);
+        const qsizetype playerListOpened = log.indexOf("screen opened: \"Player_New\"");
+        QVERIFY2(playerListOpened >= 0, log.right(3000).constData());
+        QVERIFY(playerListOpened < lastOpened);
         QVERIFY(QFile::exists(data + QStringLiteral("/LoaderBackup.json")));
         const QStringList calls = pushLines(data + QStringLiteral("/push-client.json"));
         QCOMPARE(calls.filter(QStringLiteral("endSetup")).size(), 1);

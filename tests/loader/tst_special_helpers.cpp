@@ -12,6 +12,8 @@ private slots:
     void locText();
     void escape_data();
     void escape();
+    void deviceTextCleaning_data();
+    void deviceTextCleaning();
     void contactPage_data();
     void contactPage();
     void rateUsCountsEveryPress();
@@ -74,6 +76,41 @@ void TestSpecialHelpers::escape()
     QCOMPARE(SpecialHelper::ContactUs::MyEscapeURL(text), escaped);
 }
 
+// One character between two letters: kept or removed by its Unicode category.
+void TestSpecialHelpers::deviceTextCleaning_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("ASCII letter") << "x" << true;
+    QTest::newRow("letter outside ASCII (L)") << "é" << true;
+    QTest::newRow("CJK letter (L)") << "日" << true;
+    QTest::newRow("combining acute after e (Mn)") << QString(QChar(0x0301)) << true;
+    QTest::newRow("decimal digit") << "7" << true;
+    QTest::newRow("Arabic-Indic digit (Nd)") << QString(QChar(0x0664)) << true;
+    QTest::newRow("underscore (Pc)") << "_" << true;
+    QTest::newRow("undertie (Pc)") << QString(QChar(0x203F)) << true;
+    QTest::newRow("dot") << "." << true;
+    QTest::newRow("blank") << " " << true;
+    QTest::newRow("superscript two (No)") << "²" << false;
+    QTest::newRow("roman numeral twelve (Nl)") << "Ⅻ" << false;
+    QTest::newRow("spacing mark (Mc)") << QString(QChar(0x0903)) << false;
+    QTest::newRow("enclosing circle (Me)") << QString(QChar(0x20DD)) << false;
+    QTest::newRow("hyphen") << "-" << false;
+    QTest::newRow("slash") << "/" << false;
+    QTest::newRow("plus") << "+" << false;
+    QTest::newRow("tab") << "\t" << false;
+    QTest::newRow("no-break space") << QString(QChar(0x00A0)) << false;
+}
+
+void TestSpecialHelpers::deviceTextCleaning()
+{
+    QFETCH(QString, character);
+    QFETCH(bool, kept);
+    const QString model = QStringLiteral("e") + character + QStringLiteral("e");
+    QCOMPARE(Special::CleanDeviceText(model, QStringLiteral("OS")),
+             (kept ? model : QStringLiteral("ee")) + QStringLiteral("  OS"));
+}
+
 void TestSpecialHelpers::contactPage_data()
 {
     QTest::addColumn<QString>("language");
@@ -85,6 +122,8 @@ void TestSpecialHelpers::contactPage_data()
         << "/support/new_ticket/English/10/Phone%20A1%20%20Android%20OS%2013%20%20API33";
     QTest::newRow("French, letter outside ASCII")
         << "French" << "Télé" << "OS_2.1" << "/support/new_ticket/French/10/T%c3%a9l%c3%a9%20%20OS_2.1";
+    QTest::newRow("combining mark kept, escaped byte by byte")
+        << "English" << QStringLiteral("Te") + QChar(0x0301) << "OS²" << "/support/new_ticket/English/10/Te%cc%81%20%20OS";
     QTest::newRow("plus removed before escaping")
         << "Italian" << "Phone+Pro" << "Android" << "/support/new_ticket/Italian/10/PhonePro%20%20Android";
     // Model and system of removed characters only: just the two joining blanks remain.

@@ -7,25 +7,27 @@
 // save keeps what was typed; odd answers and a server that never answers
 // leave no overlay up; closing reloads the game's own questions only from the
 // game. The layout holds at every window shape.
-#include "Category.h"
 #include "GameData.h"
 #include "GameHarness.h"
+#include "GameplayFixture.h"
 #include "GameplayKeys.h"
 #include "GameplayManager.h"
 #include "LayoutCheck.h"
 #include "OwnQuestion.h"
 #include "OwnQuestionEntry.h"
 #include "QuestionServer.h"
+#include "ScriptedServer.h"
 #include "ServicesHttp.h"
 #include "ServicesProcess.h"
-#include "SpecialColours.h"
 #include "Ui.h"
 #include "Waiting.h"
 
 #include <QHttpServer>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTest>
+#include <functional>
 
 namespace {
 const QString kOther = QStringLiteral("7654321076543210765");
@@ -126,6 +128,45 @@ class TestEditor : public QObject {
         h->stepFrames(2);
         return editor() == nullptr;
     }
+    // The smallest playable game, opened from the current screen; false when it did not open.
+    bool openGame()
+    {
+        fixture::twoPlayersOneCategory();
+        return h->open(QStringLiteral("Gameplay"));
+    }
+    // How often the game has loaded its own questions (it tags their number each time).
+    int gameLoads() const
+    {
+        int n = 0;
+        for (const auto call : h->platform().push().calls()) {
+            const auto o = call.toObject();
+            n += o.value("call").toString() == "tag" && o.value("key").toString() == GameplayKeys::OwnQuestionAmount;
+        }
+        return n;
+    }
+    // Steps frames until `done` holds or `seconds` have passed; the virtual
+    // time it took, or -1. Virtual time runs ahead of real time until
+    // `aheadFor` seconds have passed, and from then on no faster than real
+    // time while a request is out, so an answer on its way comes in time.
+    double stepUntil(const std::function<bool()> &done, double seconds, double aheadFor = 0.0)
+    {
+        auto &clock = h->platform().clock();
+        const double from = clock.now();
+        QElapsedTimer sinceFrame;
+        sinceFrame.start();
+        while (!done()) {
+            if (clock.now() - from > seconds)
+                return -1;
+            if (clock.now() - from >= aheadFor && h->platform().web().inFlight() > 0 && sinceFrame.elapsed() < 16) {
+                QTest::qWait(1);
+                continue;
+            }
+            h->stepFrames(1);
+            sinceFrame.restart();
+        }
+        return clock.now() - from;
+    }
+    int statementsReceived() const { return int(services->log().count("POST /Orvane/querypost.php")); }
     QString fieldText() { return editor()->field->property("text").toString(); }
     void typeText(const QString &text)
     {
@@ -354,6 +395,8 @@ private slots:
         QVERIFY(e);
         QCOMPARE(e->rowCount(), 3);
 
+        settle();
+        const int statementsBefore = statementsReceived();
         QVERIFY(press(term("Own/type of").arg("First", "Truth")));
         OwnQuestionEntry *row = e->row(truth);
         QCOMPARE(row->typeCaption(), QStringLiteral("Dare"));
@@ -366,6 +409,9 @@ private slots:
         QVERIFY(!e->row(gone));
         QCOMPARE(e->rowCount(), 2);
         settle();
+        // One statement per press.
+        QVERIFY(QTest::qWaitFor([&] { return statementsReceived() - statementsBefore >= 3; }, 5000));
+        QCOMPARE(statementsReceived() - statementsBefore, 3);
 
         const auto rows = stored(m_writer);
         QCOMPARE(rows.size(), 2);
@@ -407,6 +453,45 @@ private slots:
         QVERIFY(press(term("Own/in game").arg("Odd")));
         QCOMPARE(odd->onn, 1);
         QVERIFY(GameHarness::shown(ui::findChildItem(onOff, "On")));
+    }
+
+    // The list holds the writer's questions of the current language only.
+    void listHoldsTheCurrentLanguageOnly()
+    {
+        start();
+        const int english = insert(m_writer, "Sing");
+        QVERIFY(english && insert(m_writer, "Chante", "Truth", "French") && insert(m_writer, "Canta", "Dare", "Italian"));
+        OwnQuestion *e = openEditor();
+        QVERIFY(e);
+        QCOMPARE(e->rowCount(), 1);
+        QVERIFY(e->row(english));
+        QVERIFY(h->find(QStringLiteral("Sing")));
+        QVERIFY(!h->find(QStringLiteral("Chante")));
+    }
+
+    // A switch endpoint that never answers holds the game's reload no longer
+    // than a request may stay silent, at this close and at every later one.
+    void silentSwitchEndpointHoldsNoReload()
+    {
+        ScriptedServer questions;
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json",
+                                              QByteArray(R"([{"id":5,"content":"Sing","type":"Truth","user":"x",)"
+                                                         R"("language":"English","onn":1}])")});
+        questions.on("/Orvane/querypost.php", ScriptedServer::silent());
+        start(QStringLiteral("English"), QSize(432, 936), questions.baseUrl());
+        QVERIFY(openGame());
+        QVERIFY(stepUntil([this] { return gameLoads() == 1; }, 10.0) >= 0);
+        for (int close = 1; close <= 2; ++close) {
+            OwnQuestion *e = openEditor(term("Gameplay/own questions"));
+            QVERIFY2(e && e->row(5), qPrintable(names()));
+            QVERIFY(press(term("Own/in game").arg("Sing")));
+            QVERIFY(closeEditor());
+            // The switch is out and never answered: time runs ahead until the wait nears its end.
+            const double waited =
+                stepUntil([&] { return gameLoads() == 1 + close; }, 30.0, Special::StatementTimeout - 0.2);
+            QVERIFY2(waited >= 0 && waited < Special::StatementTimeout + 0.5, qPrintable(QString::number(waited)));
+        }
+        QVERIFY(stepUntil([&] { return questions.requests("/Orvane/querypost.php") == 2; }, 30.0, 30.0) >= 0);
     }
 
     // A save that fails keeps the add screen with the text and the type, and
@@ -489,43 +574,13 @@ private slots:
     void closingReloadsOnlyTheGame()
     {
         start();
-        auto tags = [this] {
-            int n = 0;
-            for (const auto call : h->platform().push().calls()) {
-                const auto o = call.toObject();
-                n += o.value("call").toString() == "tag" && o.value("key").toString() == GameplayKeys::OwnQuestionAmount;
-            }
-            return n;
-        };
+        const auto tags = [this] { return gameLoads(); };
         QVERIFY(openEditor());
         QVERIFY(closeEditor());
         settle();
         QCOMPARE(tags(), 0);
 
-        auto cat = std::make_shared<ZibClass::Category>();
-        cat->id = 101;
-        cat->old_id = 1;
-        cat->name = QStringLiteral("Warm-up");
-        cat->group = QStringLiteral("party");
-        cat->color = Special::GetColorFromString(QStringLiteral("4FC3F7"));
-        for (int i = 1; i <= 4; ++i) {
-            auto c = std::make_shared<ZibClass::Chalenge>();
-            c->id = i;
-            c->truth = i % 2;
-            c->text = QStringLiteral("Challenge %1").arg(i);
-            cat->challenges << c;
-        }
-        GameData::setLevels(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        GameData::setSelectedCategories(std::make_shared<QList<CategoryPtr>>(QList<CategoryPtr>{cat}));
-        auto players = std::make_shared<QList<PlayerPtr>>();
-        for (const QString name : {"Ann", "Bob"}) {
-            auto p = std::make_shared<ZibClass::Player>();
-            p->strname = name;
-            *players << p;
-        }
-        GameData::setPlayerList(players);
-        GameData::SavePlayers();  // the in-game player canvas reads the file
-        QVERIFY(h->open(QStringLiteral("Gameplay")));
+        QVERIFY(openGame());
         QVERIFY(h->runUntil([&] { return tags() == 1; }, 10.0));
         QVERIFY(openEditor(term("Gameplay/own questions")));
         QVERIFY(closeEditor());

@@ -23,9 +23,13 @@
 #include "ZibPanelManager.h"
 
 #include <QMetaEnum>
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
+// The game's own-question load gives up this long after it was sent.
+constexpr double OwnQuestionLoadTimeout = 10.0;
+
 CategoryPtr warmUp()
 {
     auto cat = std::make_shared<ZibClass::Category>();
@@ -74,10 +78,21 @@ class TestInPlay : public QObject {
     // A writer of its own, the given questions, then the game with two players.
     GameplayManager *startGame(const QStringList &players = {"Ann", "Bob"})
     {
+        if (!openGame(services->baseUrl(), players))
+            return nullptr;
+        auto *game = GameplayManager::Instance.data();
+        if (!game || !h->runUntil([this] { return h->platform().web().inFlight() == 0; }, 10.0))
+            return nullptr;
+        h->step(0.3);
+        return game;
+    }
+    // The game screen on services at `base`, opened.
+    bool openGame(const QString &base, const QStringList &players = {"Ann", "Bob"})
+    {
         h.reset();
         GameData::resetForTests();
         GameHarness::Options o;
-        o.servicesBase = services->baseUrl();
+        o.servicesBase = base;
         o.seed = 7;
         h = std::make_unique<GameHarness>(o);
         GameData::setWriterId(m_writer);
@@ -92,13 +107,17 @@ class TestInPlay : public QObject {
         }
         GameData::setPlayerList(list);
         GameData::SavePlayers();
-        if (!h->open(QStringLiteral("Gameplay")))
-            return nullptr;
-        auto *game = GameplayManager::Instance.data();
-        if (!game || !h->runUntil([this] { return h->platform().web().inFlight() == 0; }, 10.0))
-            return nullptr;
-        h->step(0.3);
-        return game;
+        return h->open(QStringLiteral("Gameplay"));
+    }
+    QStringList ownQuestionTags() const
+    {
+        QStringList out;
+        for (const auto call : h->platform().push().calls()) {
+            const auto o = call.toObject();
+            if (o.value("call").toString() == "tag" && o.value("key").toString() == GameplayKeys::OwnQuestionAmount)
+                out << o.value("value").toString();
+        }
+        return out;
     }
     void newWriter() { m_writer = QStringLiteral("44400000000000%1").arg(++m_writerSeq, 5, 10, QLatin1Char('0')); }
     // The game screen's choice and challenge panels.
@@ -137,6 +156,30 @@ private slots:
         GameData::resetForTests();
     }
     void cleanupTestCase() { services.reset(); }
+
+    // A question server that accepts and never answers: the game gives its
+    // own questions up 10 s after asking and plays without them.
+    void silentQuestionServerIsGivenUpAfterTenSeconds()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        newWriter();
+        QVERIFY(openGame(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort())));
+        auto *game = GameplayManager::Instance.data();
+        QVERIFY(game);
+        QVERIFY(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, 5000));
+        auto &clock = h->platform().clock();
+        const double asked = clock.now();
+        // Virtual time runs ahead: the server never answers.
+        while (clock.now() - asked < OwnQuestionLoadTimeout - 0.1)
+            h->stepFrames(1);
+        QVERIFY(ownQuestionTags().isEmpty());
+        QCOMPARE(h->platform().web().inFlight(), 1);
+        h->step(0.2);
+        QCOMPARE(ownQuestionTags(), QStringList{"0"});
+        QCOMPARE(h->platform().web().inFlight(), 0);
+        QCOMPARE(stripNames(game), QStringList{"Warm-up"});
+    }
 
     void ourQuestionsArePlayed()
     {

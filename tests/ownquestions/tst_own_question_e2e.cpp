@@ -49,9 +49,6 @@ class TestOwnQuestionEndToEnd : public QObject {
     {
         if (!h->press(QStringLiteral("Own questions")))
             return nullptr;
-        // An editor that its screen's layout makes starts over the next two
-        // frames ("created", then "first runs", which begins the load).
-        h->stepFrames(2);
         auto *e = h->platform().screens().currentScreen()->findChild<OwnQuestion *>();
         if (!e || !h->runUntil([e] { return !e->loading(); }, 10.0))
             return nullptr;

@@ -8,6 +8,9 @@
 #include "ServicesProcess.h"
 
 #include <QHttpServer>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -126,6 +129,77 @@ private slots:
         settle();
         QVERIFY(!listedRow(kWriter, mine));
         QVERIFY(listedRow(kOther, theirs));
+    }
+
+    // Two switches of one question made in the same frame reach the server
+    // in that order: the state stored is always the last one made.
+    void switchesOfOneQuestionArriveInOrder()
+    {
+        const int id = insert(question(kWriter, "flip"));
+        QVERIFY(id > 0);
+        const auto onn = [&](int value) {
+            return Special::CreateUpdateString(Special::OwnQuestionTable, {{"onn", QString::number(value)}}, id, kWriter);
+        };
+        const qsizetype before = services->log().count("POST /Orvane/querypost.php");
+        int wrong = 0;
+        for (int round = 0; round < 200; ++round) {
+            const int last = round % 2;  // off then on, then on then off
+            Special::SendEventDiv(onn(1 - last));
+            Special::SendEventDiv(onn(last));
+            settle();
+            const auto row = listedRow(kWriter, id);
+            QVERIFY(row);
+            wrong += row->onn != last;
+        }
+        QCOMPARE(wrong, 0);
+        // One request per statement, none repeated or lost.
+        QCOMPARE(services->log().count("POST /Orvane/querypost.php") - before, 400);
+    }
+
+    // A statement that never gets an answer is given up after 10 s of
+    // silence, and the next one goes out; a wait for the statements made so
+    // far ends at the latest 10 s after it began.
+    void statementWithoutAnswerHoldsNothingForLong()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+        int accepted = 0;
+        QList<QTcpSocket *> held;
+        connect(&silent, &QTcpServer::newConnection, &silent, [&] {
+            while (QTcpSocket *socket = silent.nextPendingConnection()) {
+                ++accepted;
+                held << socket;
+            }
+        });
+        h->platform().settings().set("questions/baseUrl", QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+        const auto back = qScopeGuard([this] { h->platform().settings().set("questions/baseUrl", services->baseUrl()); });
+        auto &clock = h->platform().clock();
+        Special::SendEventDiv(Special::CreateUpdateString(Special::OwnQuestionTable, {{"onn", "0"}}, 1, kWriter));
+        Special::SendEventDiv(Special::CreateUpdateString(Special::OwnQuestionTable, {{"onn", "1"}}, 1, kWriter));
+        const double start = clock.now();
+        double released = -1;
+        Special::AfterSentEvents([&] { released = clock.now(); });
+        QVERIFY(QTest::qWaitFor([&] { return accepted == 1; }, 5000));
+        // Virtual time runs ahead: the server never answers, so the outcome
+        // does not depend on the machine's speed.
+        while (released < 0 && clock.now() - start < 30) {
+            h->stepFrames(1);
+            QCOMPARE(accepted, 1);  // the second waits for the first
+        }
+        QVERIFY(released >= 0);
+        QVERIFY2(released - start >= Special::StatementTimeout - 0.05 && released - start < Special::StatementTimeout + 0.1,
+                 qPrintable(QString::number(released - start)));
+        // The first was given up: the second goes out to the silent server.
+        QVERIFY(QTest::qWaitFor([&] { h->stepFrames(1); return accepted == 2; }, 5000));
+        const double second = clock.now();
+        while (h->platform().web().inFlight() > 0 && clock.now() - second < 30)
+            h->stepFrames(1);
+        QCOMPARE(h->platform().web().inFlight(), 0);
+        QVERIFY(clock.now() - second < Special::StatementTimeout + 0.5);
+        // Nothing is left out: a wait begun now ends at once.
+        bool atOnce = false;
+        Special::AfterSentEvents([&] { atOnce = true; });
+        QVERIFY(atOnce);
     }
 
     // A statement the server refuses (HTTP 400): the routine only logs.

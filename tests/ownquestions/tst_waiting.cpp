@@ -129,10 +129,7 @@ private slots:
         o.windowSize = size;
         o.language = QStringLiteral("German");
         h = std::make_unique<GameHarness>(o);
-        // No screen beneath (and its notice hidden), so only the overlay is judged.
-        h->open(QStringLiteral("Nothing"));
-        if (auto *notice = ui::findChildItem(h->window()->contentItem(), QStringLiteral("missingScreenText")))
-            notice->setVisible(false);
+        // No screen is open beneath, so only the overlay is judged.
         Waiting::ShowWaiting([](bool) {});
         h->step(0.3);
         h->screenshot(QStringLiteral("Waiting-%1x%2.png").arg(size.width()).arg(size.height()));

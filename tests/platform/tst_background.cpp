@@ -105,12 +105,15 @@ private slots:
         auto *w = new Waiter;
         w->gate = &gate;
         QStringList seen;
-        QObject::connect(w, &QObject::destroyed, [&seen, w] { seen = w->log; });
         routine::launch(w->run(false));
-        if (deleteOwner)
+        if (deleteOwner) {
+            // What the owner had logged when it went; a resumption into it
+            // after this would write into freed memory (the sanitizer run sees it).
+            seen = w->log;
             delete w;
-        else
+        } else {
             ui::markRemoved(w);
+        }
         gate.release();
         QTRY_COMPARE_WITH_TIMEOUT(p.background().inFlight(), 0, 20000);
         if (!deleteOwner) {

@@ -4,6 +4,7 @@
 #include "Localisation.h"
 #include "PushClient.h"
 #include "Settings.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,18 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 #ifndef Q_MOC_RUN  // moc takes "struct stat" for a class of its own
 ino_t inode(const QString &path)
@@ -110,7 +99,7 @@ private slots:
             PushClient push(file);
             push.beginSetup("app-id");
             push.endSetup();
-            afterSetup = readAll(file);
+            afterSetup = readFile(file);
             first = inode(file);
             push.sendTag("Version", "2.5.1");
             push.addTrigger("RateClicked", "1");
@@ -124,7 +113,7 @@ private slots:
             second.addTrigger("TotalChallengeCount", QString::number(i + 1));
         second.sendTag("Soft", "0");
         QCOMPARE(inode(file), first);
-        const QByteArray bytes = readAll(file);
+        const QByteArray bytes = readFile(file);
         QVERIFY(bytes.startsWith(afterSetup));
         const QList<QByteArray> lines = bytes.split('\n');
         QCOMPARE(lines.size(), 6 + 3000 + 1 + 1);  // the last line ends with its line break
@@ -144,8 +133,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath("push-client.json");
-        writeAll(file, "[\n    {\"call\": \"setup\", \"appId\": \"a\"},\n"
-                       "    {\"call\": \"tag\", \"key\": \"Version\", \"value\": \"2.5.0\"}\n]");
+        QVERIFY(writeFile(file, "[\n    {\"call\": \"setup\", \"appId\": \"a\"},\n"
+                          "    {\"call\": \"tag\", \"key\": \"Version\", \"value\": \"2.5.0\"}\n]"));
         {
             PushClient push(file);
             push.sendTag("Soft", "1");
@@ -161,14 +150,14 @@ private slots:
         QCOMPARE(callNames(again.calls()), (QStringList{"setup:", "tag:Version", "tag:Soft", "deleteTag:iOS"}));
 
         // An array record that does not read is kept aside, and a new record begins.
-        writeAll(file, "[{\"call\": \"setup\"");
+        QVERIFY(writeFile(file, "[{\"call\": \"setup\""));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable .*push-client.json"));
         PushClient fresh(file);
         fresh.sendTag("Version", "2.5.1");
         QCOMPARE(callNames(fresh.calls()), QStringList{"tag:Version"});
         const QStringList kept = QDir(dir.path()).entryList({"push-client.json.unreadable-*"}, QDir::Files);
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(readAll(dir.filePath(kept.first())), QByteArray("[{\"call\": \"setup\""));
+        QCOMPARE(readFile(dir.filePath(kept.first())), QByteArray("[{\"call\": \"setup\""));
     }
 
     // A language file that does not read is logged, the game runs in the
@@ -177,18 +166,18 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath("language.json");
-        writeAll(file, "{\"language\": \"Ital");
+        QVERIFY(writeFile(file, "{\"language\": \"Ital"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable file .*language.json"));
         Localisation loc(file);
         QCOMPARE(loc.currentLanguage(), QStringLiteral("English"));
-        QCOMPARE(readAll(file), QByteArray("{\"language\": \"Ital"));
+        QCOMPARE(readFile(file), QByteArray("{\"language\": \"Ital"));
         QVERIFY(loc.setCurrentLanguage("French"));
         const QStringList kept = QDir(dir.path()).entryList({"language.json.unreadable-*"}, QDir::Files);
         QCOMPARE(kept.size(), 1);
         QCOMPARE(Localisation(file).currentLanguage(), QStringLiteral("French"));
 
         // A language the table does not hold is named in the log.
-        writeAll(file, R"({"language":"Klingon"})");
+        QVERIFY(writeFile(file, R"({"language":"Klingon"})"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("stored language .*Klingon"));
         QCOMPARE(Localisation(file).currentLanguage(), QStringLiteral("English"));
     }

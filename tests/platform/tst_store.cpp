@@ -2,6 +2,7 @@
 // instance, and a failed write leaves the old file intact.
 #include "DataFolder.h"
 #include "Preferences.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,18 +34,6 @@ private:
     rlimit m_old{};
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // The files of a folder whose names begin with `prefix` and hold ".unreadable-".
 QStringList keptAside(const QString &folder, const QString &prefix)
@@ -116,18 +105,18 @@ private slots:
         QFETCH(QString, writerId);
         QTemporaryDir dir;
         const QString file = dir.filePath("preferences.json");
-        writeAll(file, bytes);
+        QVERIFY(writeFile(file, bytes));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable file .*preferences.json"));
         Preferences prefs(file);
         QCOMPARE(prefs.getString("writerID"), writerId);
-        QCOMPARE(readAll(file), bytes);  // nothing written yet
+        QCOMPARE(readFile(file), bytes);  // nothing written yet
         QVERIFY(keptAside(dir.path(), "preferences.json").isEmpty());
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable .*preferences.json as .*preferences.json.unreadable-"));
         QVERIFY(prefs.setInt("AppHasBeenOpened", 1));
         const QStringList kept = keptAside(dir.path(), "preferences.json");
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(readAll(dir.filePath(kept.first())), bytes);
+        QCOMPARE(readFile(dir.filePath(kept.first())), bytes);
         QCOMPARE(Preferences(file).getString("writerID"), writerId);
 
         // Once replaced, the file reads again and later changes keep nothing more aside.
@@ -144,7 +133,7 @@ private slots:
         const QStringList kept{"preferences.json", "PlayersDrisk.json.unreadable-20260101-120000", "notes.txt.aB3dE9",
                                "LoaderBackup.json", "icon_new_7.png"};
         for (const QString &name : leftovers + kept)
-            writeAll(dir.filePath(name), "x");
+            QVERIFY(writeFile(dir.filePath(name), "x"));
         DataFolder data(dir.path());
         QCOMPARE(data.removeLeftoverTemporaryFiles(), 3);
         QStringList left = QDir(dir.path()).entryList(QDir::Files);
@@ -154,15 +143,30 @@ private slots:
         QCOMPARE(left, expected);
     }
 
-    void failedWriteKeepsTheOldFile()
+    // A durable write, and the cache write that does not wait for the disk:
+    // both replace the file in one step or leave it as it was.
+    void writesReplaceTheFileOrKeepIt_data()
     {
+        QTest::addColumn<bool>("cache");
+        QTest::newRow("durable") << false;
+        QTest::newRow("cache") << true;
+    }
+    void writesReplaceTheFileOrKeepIt()
+    {
+        QFETCH(bool, cache);
         QTemporaryDir dir;
         DataFolder data(dir.path());
-        QVERIFY(data.writeText("/PlayersDrisk.json", "{\"array\":[]}"));
+        const auto write = [&](const QByteArray &bytes, QString *error = nullptr) {
+            return cache ? data.writeCacheBytes("/PlayersDrisk.json", bytes, error)
+                         : data.writeBytes("/PlayersDrisk.json", bytes, error);
+        };
+        QVERIFY(write("first"));
+        QVERIFY(write("{\"array\":[]}"));
+        QCOMPARE(*data.readText("/PlayersDrisk.json"), QStringLiteral("{\"array\":[]}"));
         QString error;
         {
             FileSizeLimit limit(64);
-            QVERIFY(!data.writeText("/PlayersDrisk.json", QString(4096, u'x'), &error));
+            QVERIFY(!write(QByteArray(4096, 'x'), &error));
         }
         // The reason is the system's own, not "Unknown error".
         QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EFBIG)));

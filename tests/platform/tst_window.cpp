@@ -1,12 +1,14 @@
-// The window hosts screens through the screen loader and says plainly when a
-// screen of the asked name is not built.
+// The window hosts screens through the screen loader, and a screen name that
+// no screen answers to leaves the current screen in place.
 #include "GameHarness.h"
 #include "Platform.h"
 #include "Ui.h"
 
 #include <QGuiApplication>
 #include <QQmlExpression>
+#include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -21,13 +23,33 @@ QVariant inQml(GameHarness &h, const QString &expression)
 class TestWindow : public QObject {
     Q_OBJECT
 private slots:
-    void unknownScreenIsNamedInTheWindow()
+    // A name no screen answers to (a push action of an older version, a
+    // typo) is logged; the player stays on the screen they are on, and the
+    // window shows nothing about it.
+    void unknownScreenLeavesThePlayerWhereTheyAre_data()
     {
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("at the next frame") << false;
+        QTest::newRow("at once") << true;
+    }
+    void unknownScreenLeavesThePlayerWhereTheyAre()
+    {
+        QFETCH(bool, atOnce);
         GameHarness h;
-        QVERIFY(!h.open(QStringLiteral("MainMenu")));
-        QCOMPARE(h.screenName(), QStringLiteral("MainMenu"));
-        QVERIFY2(h.find(QStringLiteral("No screen named \"MainMenu\" is built yet.")),
-                 qPrintable(h.accessibleNames().join(u'|')));
+        QVERIFY(h.open(QStringLiteral("Loader")));
+        QPointer<QQuickItem> loader = h.platform().screens().currentScreen();
+        QVERIFY(loader);
+        const QStringList before = h.accessibleNames();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no screen of that name is built: \"MainMenu\""));
+        if (atOnce)
+            QVERIFY(!h.platform().screens().openNow(QStringLiteral("MainMenu")));
+        else
+            h.platform().screens().open(QStringLiteral("MainMenu"));
+        h.stepFrames(2);
+        QCOMPARE(h.screenName(), QStringLiteral("Loader"));
+        QCOMPARE(h.platform().screens().currentScreen(), loader.data());
+        QVERIFY(GameHarness::shown(loader));
+        QCOMPARE(h.accessibleNames(), before);
     }
 
     // Screens lay out in window pixels: no scale above them, and the unit the

@@ -261,8 +261,9 @@ void TestAvatarPicker::screenshots()
         top = panelOf(s.h.window(), s.screen()->warningPanelGroup);
     else if (panel == "partners")
         top = panelOf(s.h.window(), s.partnerPanel());
-    QVERIFY(!textcontrast::measure(s.h.window(), img, top).isEmpty());
-    const QStringList unreadable = textcontrast::problems(s.h.window(), img, top);
+    const auto readings = textcontrast::read(s.h.window(), top);
+    QVERIFY(!readings.isEmpty());
+    const QStringList unreadable = textcontrast::failures(readings);
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
     const QStringList problems = layoutcheck::problems(s.h.window());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));

@@ -158,11 +158,11 @@ void TestShellControls::drawnTextContrast()
                                         "    GameText { anchors.centerIn: parent; text: \"Readable?\"; color: \"%2\"; font.pixelSize: 16 } } }")
                               .arg(fill, text).arg(opacity));
     QVERIFY(item);
-    const QImage shot = s.h.screenshot(QStringLiteral("contrast-check.png"));
-    const auto measures = textcontrast::measure(s.h.window(), shot, item);
-    QCOMPARE(measures.size(), 1);
-    QCOMPARE(measures.first().backdrop.name(), QColor(fill).name());
-    QCOMPARE(textcontrast::problems(s.h.window(), shot, item).isEmpty(), readable);
+    s.h.screenshot(QStringLiteral("contrast-check.png"));
+    const auto readings = textcontrast::read(s.h.window(), item);
+    QCOMPARE(readings.size(), 1);
+    QCOMPARE(readings.first().backdrop.name(), QColor(fill).name());
+    QCOMPARE(textcontrast::failures(readings).isEmpty(), readable);
 }
 
 VELMO_TEST_MAIN(TestShellControls)

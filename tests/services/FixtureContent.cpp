@@ -20,12 +20,6 @@ QStringList fixtureArgs()
     return {QStringLiteral("--content-dir"), fixtureDirectory()};
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 json fixtureDocument(const QString &language)
 {
     return json::parse(readFile(fixtureDirectory() + QLatin1Char('/') + language + QStringLiteral(".json")).toStdString());

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "TestFiles.h"
+
 // The content of tests/services/fixtures/content and what the services make
 // of it: small helpers for tests that load content and send reviews.
 namespace FixtureContent {
@@ -18,7 +20,6 @@ using json = nlohmann::json;
 QString fixtureDirectory();
 // --content-dir of the fixture
 QStringList fixtureArgs();
-QByteArray readFile(const QString &path);
 json fixtureDocument(const QString &language);
 // The game's load form for a language.
 QByteArray loadForm(const QString &language);

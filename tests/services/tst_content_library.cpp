@@ -3,6 +3,7 @@
 // whatever shape its categories and challenges have.
 
 #include "ContentLibrary.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,12 +40,6 @@ QByteArray reference(const QByteArray &documentText, const QHash<qint64, ReviewC
         }
     }
     return ContentLibrary::kLoadPrefix + QByteArray::fromStdString(document.dump()) + '}';
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A document with every shape the cutting must get right.

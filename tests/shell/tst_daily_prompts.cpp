@@ -147,6 +147,35 @@ private slots:
         QCOMPARE(h->find(term(*h, "left zib")) != nullptr, !shown);
     }
 
+    // The day is stored as "yyyy-MM-dd", month and day with two digits, and
+    // compared as that text: "2027-1-5" is not the 5th of January 2027.
+    void dayIsStoredWithTwoDigitMonthAndDay_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("warning") << kLevel << ShellKeys::WarningShownDate;
+        QTest::newRow("tip") << kGameplay << ShellKeys::TipShownDate;
+    }
+    void dayIsStoredWithTwoDigitMonthAndDay()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, key);
+        auto h = harness();
+        h->platform().localTime().setFixed(QDateTime(QDate(2027, 1, 5), QTime(9, 30)));
+        auto &prefs = h->platform().preferences();
+        prefs.setString(key, QStringLiteral("2027-1-5"));
+        QVERIFY(h->open(screen));
+        h->step(0.3);
+        const bool warning = screen == kLevel;
+        QVERIFY(warning ? shownOn<ManageWarning>(*h) : shownOn<ManagetipsObj>(*h));
+        QVERIFY(h->press(term(*h, warning ? "Prompt/warning ok" : "Prompt/tip ok")));
+        h->stepFrames(2);
+        QCOMPARE(prefs.getString(key), QStringLiteral("2027-01-05"));
+        QVERIFY(h->open(screen));
+        h->step(0.3);
+        QVERIFY(warning ? !shownOn<ManageWarning>(*h) : !shownOn<ManagetipsObj>(*h));
+    }
+
     void tipOnceADayWithOrWithoutOk()
     {
         auto h = harness();

@@ -3,6 +3,7 @@
 #include "GameData.h"
 #include "JsonHelper.h"
 #include "Platform.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,18 +28,6 @@ PlayerPtr makePlayer(const QString &name, int avatar = 0, const QString &gender 
     return p;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 } // namespace
 
 class TestGameData : public QObject {
@@ -85,7 +74,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        writeFile(m_dir->path() + QStringLiteral("/velmo.ini"), "[store]\nurl=http://127.0.0.1:8765/store\n");
+        QVERIFY(writeFile(m_dir->path() + QStringLiteral("/velmo.ini"), "[store]\nurl=http://127.0.0.1:8765/store\n"));
         start(QDateTime(QDate(2026, 3, 4), QTime(15, 6, 7)));
         GameData::resetForTests();
     }
@@ -280,7 +269,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, names);
         QFETCH(bool, keptAside);
-        writeFile(playerFile(), bytes);
+        QVERIFY(writeFile(playerFile(), bytes));
         const auto modified = QFileInfo(playerFile()).lastModified();
         GameData::setPlayerList(std::make_shared<QList<PlayerPtr>>(QList<PlayerPtr>{makePlayer("Old")}));
         QTest::ignoreMessage(QtWarningMsg, keptAside ? QRegularExpression("unreadable file .*PlayersDrisk.json")
@@ -310,28 +299,34 @@ private slots:
     // "<name>.XXXXXX" behind; the next start removes it.
     void leftoversOfKilledSavesAreRemovedAtStart()
     {
-        writeFile(m_dir->path() + QStringLiteral("/PlayersDrisk.json.aB3dE9"), "{\"array\":[{\"strn");
-        writeFile(m_dir->path() + QStringLiteral("/preferences.json.Zx81Qw"), "{");
+        QVERIFY(writeFile(m_dir->path() + QStringLiteral("/PlayersDrisk.json.aB3dE9"), "{\"array\":[{\"strn"));
+        QVERIFY(writeFile(m_dir->path() + QStringLiteral("/preferences.json.Zx81Qw"), "{"));
         start(QDateTime(QDate(2026, 3, 5), QTime(10, 0)));
         QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/PlayersDrisk.json.aB3dE9")));
         QVERIFY(!QFile::exists(m_dir->path() + QStringLiteral("/preferences.json.Zx81Qw")));
         QVERIFY(QFile::exists(m_dir->path() + QStringLiteral("/velmo.ini")));
     }
 
-    void playerFileThatIsAFolderCountsAsMissing()
+    // A folder in the place of the player list is logged at the load and
+    // kept aside at the next save, as an unreadable file is.
+    void playerFileThatIsAFolderIsKeptAside()
     {
-        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("PlayersDrisk.json")));
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("PlayersDrisk.json/inside")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unreadable file .*PlayersDrisk.json .*not a file"));
         GameData::LoadPlayerList();
         QVERIFY(GameData::PlayerList()->isEmpty());
         QVERIFY(QFileInfo(playerFile()).isDir());
 
-        // Saving there fails and reports it; the list in memory stays.
-        auto list = std::make_shared<QList<PlayerPtr>>(QList<PlayerPtr>{makePlayer("A")});
-        GameData::setPlayerList(list);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("write failed"));
-        QVERIFY(!GameData::SavePlayers());
-        QCOMPARE(GameData::PlayerList().get(), list.get());
-        QCOMPARE(list->size(), 1);
+        GameData::setPlayerList(std::make_shared<QList<PlayerPtr>>(QList<PlayerPtr>{makePlayer("A")}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("kept the unreadable .*PlayersDrisk.json as "));
+        QVERIFY(GameData::SavePlayers());
+        const QStringList kept = QDir(m_dir->path()).entryList({"PlayersDrisk.json.unreadable-*"}, QDir::Dirs);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(QFileInfo::exists(m_dir->path() + u'/' + kept.first() + QStringLiteral("/inside")));
+        QVERIFY(QFileInfo(playerFile()).isFile());
+        GameData::LoadPlayerList();
+        QCOMPARE(GameData::PlayerList()->size(), 1);
+        QCOMPARE(GameData::PlayerList()->first()->strname, QStringLiteral("A"));
     }
 
     void absentListIsNotSaved()

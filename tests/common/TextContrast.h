@@ -1,12 +1,15 @@
 #pragma once
-// The contrast of every text as a person sees it: each shown text is hidden
-// for one frame, the window is grabbed, and the text's colour is compared
-// with every pixel that was drawn where its letters go. What lies behind a
+// The contrast of every text as a person sees it, for every screen test: the
+// window is grabbed as drawn and again with each shown text hidden, and the
+// text's colour (faded by the opacity around it) is compared with every pixel
+// behind its letters, the pixels the two grabs differ in. What lies behind a
 // text (gradients, translucent colours, covers, sheens) is measured, not
 // assumed.
+#include <QColor>
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QQuickItem;
@@ -19,6 +22,7 @@ struct Reading {
     double ratio = 21;   // the lowest contrast against the pixels behind it
     double needed = 4.5; // 3 for large text (24 px, or bold from 18.7 px)
     QPoint where;        // the pixel of that lowest contrast, in the window
+    QColor backdrop;     // that pixel's colour, the text hidden
     QQuickItem *item = nullptr;
 };
 
@@ -27,5 +31,7 @@ struct Reading {
 QList<Reading> read(QQuickWindow *window, QQuickItem *within = nullptr);
 
 QString describe(const Reading &r);
+// The readings below the ratio they need, described.
+QStringList failures(const QList<Reading> &readings);
 
 }  // namespace textcontrast

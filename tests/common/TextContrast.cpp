@@ -95,6 +95,9 @@ QList<Reading> read(QQuickWindow *window, QQuickItem *within)
         probes.push_back({item, box, colour, effectiveOpacity(item)});
     });
 
+    // Drawn as they are, then with every text hidden: the pixels that differ
+    // are where letters are drawn, and what the second shows there lies behind them.
+    const QImage drawn = window->grabWindow().convertToFormat(QImage::Format_RGB32);
     QList<double> kept;
     for (const auto &p : probes) {
         kept.push_back(p.item->opacity());
@@ -113,14 +116,25 @@ QList<Reading> read(QQuickWindow *window, QQuickItem *within)
         r.needed = isLarge(p.item) ? 3.0 : 4.5;
         QColor fg = p.colour;
         fg.setAlphaF(float(fg.alphaF() * p.opacity));
-        const QRect px(QPoint(int(p.box.left() * scale), int(p.box.top() * scale)),
-                       QPoint(int(p.box.right() * scale), int(p.box.bottom() * scale)));
-        for (int y = std::max(0, px.top()); y <= std::min(image.height() - 1, px.bottom()); ++y)
-            for (int x = std::max(0, px.left()); x <= std::min(image.width() - 1, px.right()); ++x) {
-                const double ratio = layoutcheck::contrast(fg, QColor(image.pixel(x, y)));
+        const QRect px = QRect(QPoint(int(p.box.left() * scale), int(p.box.top() * scale)),
+                               QPoint(int(p.box.right() * scale), int(p.box.bottom() * scale)))
+                             .intersected(image.rect());
+        // Under the letters only; a text that draws no pixel of its own (its
+        // colour is what lies behind it) is measured over its whole box.
+        bool lettersDrawn = false;
+        for (int y = px.top(); y <= px.bottom() && !lettersDrawn; ++y)
+            for (int x = px.left(); x <= px.right() && !lettersDrawn; ++x)
+                lettersDrawn = drawn.pixel(x, y) != image.pixel(x, y);
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x) {
+                if (lettersDrawn && drawn.pixel(x, y) == image.pixel(x, y))
+                    continue;
+                const QColor behind(image.pixel(x, y));
+                const double ratio = layoutcheck::contrast(fg, behind);
                 if (ratio < r.ratio) {
                     r.ratio = ratio;
                     r.where = QPoint(x, y);
+                    r.backdrop = behind;
                 }
             }
         out.push_back(r);
@@ -136,6 +150,15 @@ QString describe(const Reading &r)
         .arg(r.needed, 0, 'f', 1)
         .arg(r.where.x())
         .arg(r.where.y());
+}
+
+QStringList failures(const QList<Reading> &readings)
+{
+    QStringList out;
+    for (const auto &r : readings)
+        if (r.ratio < r.needed)
+            out << describe(r);
+    return out;
 }
 
 }  // namespace textcontrast
