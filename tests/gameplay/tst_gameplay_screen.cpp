@@ -151,6 +151,22 @@ class TestGameplayScreen : public QObject {
         return out;
     }
 
+    // Rows of every language at every window shape (columns language, size, tablet).
+    static void languagesAndShapes()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tablet");
+        const QList<std::tuple<const char *, QSize, bool>> shapes = {
+            {"small phone", QSize(360, 640), false}, {"phone", QSize(432, 936), false},
+            {"tablet", QSize(768, 1000), true},      {"landscape", QSize(1024, 768), true},
+            {"large landscape", QSize(1920, 1200), true},
+        };
+        for (const char *language : {"English", "French", "Italian", "Spanish", "German"})
+            for (const auto &[shape, size, tablet] : shapes)
+                QTest::addRow("%s, %s", language, shape) << QString::fromLatin1(language) << size << tablet;
+    }
+
     // The colour codes of every shipped content document.
     static QStringList shippedColours()
     {
@@ -1285,17 +1301,7 @@ private slots:
     // window shape, and each strip tile is spoken with the language's term.
     void categoryNamesWhole_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("tablet");
-        const QList<std::tuple<const char *, QSize, bool>> shapes = {
-            {"small phone", QSize(360, 640), false}, {"phone", QSize(432, 936), false},
-            {"tablet", QSize(768, 1000), true},      {"landscape", QSize(1024, 768), true},
-            {"large landscape", QSize(1920, 1200), true},
-        };
-        for (const char *language : {"English", "French", "Italian", "Spanish", "German"})
-            for (const auto &[shape, size, tablet] : shapes)
-                QTest::addRow("%s, %s", language, shape) << QString::fromLatin1(language) << size << tablet;
+        languagesAndShapes();
     }
     void categoryNamesWhole()
     {
@@ -1999,17 +2005,7 @@ private slots:
     // shape: inside the window, large enough to tap, apart, their texts whole.
     void cardControlsKeepTheLayoutRules_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("tablet");
-        const QList<std::tuple<const char *, QSize, bool>> shapes = {
-            {"small phone", QSize(360, 640), false}, {"phone", QSize(432, 936), false},
-            {"tablet", QSize(768, 1000), true},      {"landscape", QSize(1024, 768), true},
-            {"large landscape", QSize(1920, 1200), true},
-        };
-        for (const char *language : {"English", "French", "Italian", "Spanish", "German"})
-            for (const auto &[shape, size, tablet] : shapes)
-                QTest::addRow("%s, %s", language, shape) << QString::fromLatin1(language) << size << tablet;
+        languagesAndShapes();
     }
     void cardControlsKeepTheLayoutRules()
     {
