@@ -3,7 +3,6 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "ScreenCatalog.h"
-#include "Ui.h"
 
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
@@ -47,11 +46,8 @@ bool GameWindow::create(int width, int height)
     connect(m_window, &QWindow::widthChanged, this, followSize);
     connect(m_window, &QWindow::heightChanged, this, followSize);
     followSize();
-    auto *stageItem = stage();
-    auto &screens = m_platform.screens();
-    screens.attach(m_engine.get(), ui::findChildItem(stageItem, QStringLiteral("screenHost")),
-                   ui::findChildItem(stageItem, QStringLiteral("persistentLayer")));
-    registerGameScreens(screens);
+    // The window's stage has handed the screen loader its layers.
+    registerGameScreens(m_platform.screens());
     return true;
 }
 
@@ -65,9 +61,4 @@ bool GameWindow::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QObject::eventFilter(watched, event);
-}
-
-QQuickItem *GameWindow::stage() const
-{
-    return m_window ? ui::findChildItem(m_window->contentItem(), QStringLiteral("stage")) : nullptr;
 }

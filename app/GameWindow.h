@@ -1,6 +1,7 @@
 #pragma once
-// Builds the window: the QML engine, the stage that hosts screens, the
-// picture provider; hands the screen loader its host and the catalog.
+// Builds the window: the QML engine, the stage that hosts screens (and hands
+// the screen loader its layers), the picture provider; hands the screen
+// loader the catalog.
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -18,7 +19,6 @@ public:
     bool create(int width = 432, int height = 936);
     QQuickWindow *window() const { return m_window; }
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
-    QQuickItem *stage() const;
 
 protected:
     // Escape (the back button on Android) goes back as the screen's own back

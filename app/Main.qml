@@ -16,19 +16,17 @@ Window {
 
     // The stage leaves what lies beneath a cover out of the accessibility tree.
     Stage {
-        id: stage
-        objectName: "stage"
         anchors.fill: parent
+        screenHost: screenHost
+        persistentLayer: persistentLayer
 
         Item {
             id: screenHost
-            objectName: "screenHost"
             anchors.fill: parent
         }
 
         Item {
             id: persistentLayer
-            objectName: "persistentLayer"
             anchors.fill: parent
             z: 10
         }

@@ -7,6 +7,7 @@
 #include "OwnQuestionsInPlay.h"
 #include "Platform.h"
 #include "QuestionServer.h"
+#include "SavedOwnQuestions.h"
 #include "SpecialText.h"
 #include "UsageCounters.h"
 
@@ -392,6 +393,9 @@ routine::Task GameplayManager::ieLoadOwnChallenge()
         // too) is given up without the tag.
         givenUp = true;
     }
+    if (!result.ok() || givenUp)  // the questions last loaded on this device
+        listOwnChalenges = SavedOwnQuestions::SwitchedOn(platform.localisation().currentLanguage(),
+                                                         GameData::WriterId());
     // "Our questions" follows the list: a tile while it holds any.
     OwnQuestionsInPlay::Fill(ownCategory, listOwnChalenges, platform.localisation().currentLanguage());
     emit ownCategoryChanged(ownCategory);

@@ -3,7 +3,7 @@ import Velmo.Platform
 import Velmo.Shell
 
 // The card of the loader's fatal-error panel: what went wrong and the button
-// "Button" that starts the loader again. The panel makes it when it is shown
+// that starts the loader again (retry). The panel makes it when it is shown
 // and places it; the card is as tall as its texts.
 Rectangle {
     id: root
@@ -12,6 +12,8 @@ Rectangle {
     color: Theme.surface
     border.width: Theme.px(4)
     border.color: Theme.surfaceHigh
+
+    signal retry()
 
     Column {
         id: errorColumn
@@ -50,11 +52,11 @@ Rectangle {
             color: Theme.textDim
         }
         ActionButton {
-            objectName: "Button"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, Theme.px(640))
             text: Velmo.term("Loader/retry")
             accentColor: Theme.accentStrong
+            onClicked: root.retry()
         }
     }
 }

@@ -8,7 +8,6 @@
 #include "Platform.h"
 #include "SpecialColours.h"
 #include "SpecialText.h"
-#include "Ui.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,13 +23,6 @@ QQmlListProperty<AvatarEntry> LoaderManager::avatarListProperty()
     return QQmlListProperty<AvatarEntry>(this, &m_avatarEntries);
 }
 
-void LoaderManager::created()
-{
-    // The panel stays hidden until no content can be had.
-    if (FatalError)
-        FatalError->hideAtOnce();
-}
-
 void LoaderManager::firstRun()
 {
     m_startedAt = Platform::current().clock().now();
@@ -43,8 +35,7 @@ void LoaderManager::firstRun()
 
 void LoaderManager::SetFill(float value)
 {
-    if (progress)
-        progress->setFillAmount(value);
+    m_progress.setFillAmount(value);
 }
 
 void LoaderManager::setFatalError(bool on)
@@ -616,7 +607,7 @@ routine::Task LoaderManager::RunBarBeforeThePanel()
     const double left = ShortestFailedStart - (clock.now() - m_startedAt);
     if (left < Clock::FrameSeconds)
         co_return;
-    const float from = progress ? progress->fillAmount() : 0.f;
+    const float from = m_progress.fillAmount();
     QPointer<LoaderManager> self(this);
     const quint64 run = Platform::current().tweens().number(this, from, 0.4, left, [self](double fill) {
         if (self)
@@ -647,20 +638,7 @@ routine::Task LoaderManager::LoadIcon(CategoryPtr cat, bool frameAfterCached)
 
 void LoaderManager::Errored()
 {
-    if (!FatalError) {
-        qCWarning(lcGame) << "the loader has no fatal-error panel";
-        return;
-    }
-    FatalError->showAtOnce();
-    if (auto *button = ui::findChildItem(FatalError, QStringLiteral("Button"))) {
-        QPointer<LoaderManager> self(this);
-        ui::onClick(button, [self] {
-            if (self)
-                self->Retry();
-        });
-    } else {
-        qCWarning(lcGame) << "the fatal-error panel has no button named \"Button\"";
-    }
+    FatalError.showAtOnce();
 }
 
 void LoaderManager::OpenNext()

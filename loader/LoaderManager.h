@@ -9,7 +9,7 @@
 #include "Category.h"
 #include "GameData.h"
 #include "LoaderAnimator.h"
-#include "PanelGroup.h"
+#include "PanelState.h"
 #include "ProgressImage.h"
 #include "Routine.h"
 #include "ScreenComponent.h"
@@ -26,11 +26,11 @@ class Random;
 class LoaderManager : public ScreenComponent {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ProgressImage *progress MEMBER progress NOTIFY referencesChanged)
+    Q_PROPERTY(ProgressImage *progress READ progress CONSTANT)
     Q_PROPERTY(bool fatal_error READ fatalError NOTIFY fatalErrorChanged)
     Q_PROPERTY(QString strToRemove MEMBER strToRemove NOTIFY referencesChanged)
-    // QML property names cannot start with a capital: the layout sets FatalError as fatalErrorPanel.
-    Q_PROPERTY(PanelGroup *fatalErrorPanel MEMBER FatalError NOTIFY referencesChanged)
+    // The fatal-error panel (FatalError; QML names cannot start with a capital).
+    Q_PROPERTY(PanelState *fatalErrorPanel READ fatalErrorPanel CONSTANT)
     Q_PROPERTY(bool animhasbeenchange READ animHasBeenChange NOTIFY animhasbeenchangeChanged)
     Q_PROPERTY(QQmlListProperty<AvatarEntry> avatarList READ avatarListProperty NOTIFY referencesChanged)
     Q_PROPERTY(LoaderAnimator *animeAnim MEMBER animeAnim NOTIFY referencesChanged)
@@ -53,10 +53,12 @@ public:
     // visibly tries again.
     static constexpr double ShortestFailedStart = 1.2;
 
-    // References set in the layout.
-    QPointer<ProgressImage> progress;
+    ProgressImage *progress() { return &m_progress; }
+    // Hidden until no content can be had; its button calls Retry.
+    PanelState *fatalErrorPanel() { return &FatalError; }
+
+    // Set in the layout.
     QString strToRemove;
-    QPointer<PanelGroup> FatalError;
     QPointer<LoaderAnimator> animeAnim;
 
     bool fatalError() const { return fatal_error; }
@@ -66,7 +68,7 @@ public:
 
     // Opens "Loader" again: the loader starts over.
     Q_INVOKABLE void Retry();
-    // Shows the fatal-error panel and binds its button "Button" to Retry.
+    // Shows the fatal-error panel.
     void Errored();
 
     void CheckOpenThisAppFirstTime();
@@ -138,7 +140,6 @@ signals:
     void animhasbeenchangeChanged();
 
 protected:
-    void created() override;
     void firstRun() override;
 
 private:
@@ -147,6 +148,8 @@ private:
     void OpenNext();
     void setFatalError(bool on);
 
+    ProgressImage m_progress;
+    PanelState FatalError{PanelState::Start::Hidden, this};
     bool fatal_error = false;
     bool animhasbeenchange = false;
     double m_startedAt = 0.0;

@@ -81,19 +81,21 @@ Screen {
         Accessible.name: "Velmo"
 
         // The truth and dare words under the word mark, in the order and the
-        // words of the language; hidden until they are filled in.
+        // words of the language: hidden when the screen starts, shown once
+        // they are filled in.
         TruthDareLogo {
-            id: ribbon
-            objectName: "logoWords"
             fontSize: Math.max(12, Math.round(logo.width * 34 / 900))
             width: implicitWidth
             height: implicitHeight
             x: (logo.width * 908 / 900 - width) / 2
             y: logo.height * 362 / 560 - height / 2
-            HideAndroid {}
+            visible: !hider.hidden || activator.awake
+            HideAndroid {
+                id: hider
+            }
         }
         ActivatorScript {
-            obj: [ribbon]
+            id: activator
         }
     }
 
@@ -159,9 +161,9 @@ Screen {
             color: Theme.textDim
         }
 
-        ProgressImage {
+        Item {
             id: bar
-            objectName: "progress"
+            readonly property real fillAmount: manager.progress.fillAmount
             width: Theme.px(820)
             height: Theme.px(56)
 
@@ -194,10 +196,9 @@ Screen {
     }
 
     PanelGroup {
-        id: fatalPanel
-        objectName: "FatalError"
         anchors.fill: parent
         z: 5
+        panelState: manager.fatalErrorPanel
 
         Rectangle {
             anchors.fill: parent
@@ -210,6 +211,7 @@ Screen {
             readonly property real margin: Theme.px(70)
             active: manager.fatal_error
             source: "FatalErrorCard.qml"
+            onLoaded: (item as FatalErrorCard).retry.connect(manager.Retry)
             // A dialog's width, not a banner's, in wide windows.
             width: Math.min(parent.width - 2 * margin, Theme.px(1000))
             x: (parent.width - width) / 2
@@ -222,10 +224,8 @@ Screen {
 
     LoaderManager {
         id: manager
-        progress: bar
         // The content server wraps the category array as this text, the array and "}".
         strToRemove: "{\"result\":\"ok\",\"data\":"
-        fatalErrorPanel: fatalPanel
         animeAnim: anim
         avatarList: [
             AvatarEntry { picture: "Avatars/Fox_small"; fullPicture: "Avatars/Fox"; color: "#3EC1F3" },

@@ -1,17 +1,18 @@
 #pragma once
-// The loader's progress bar: an item whose fill amount (0 to 1) its layout
-// draws. Every set is announced by fillSet and kept in history(), also when
-// the value repeats, so the sequence of fills can be followed.
+// The fill of the loader's progress bar (0 to 1), which the loader moves and
+// its layout draws. Every set is announced by fillSet and kept in history(),
+// also when the value repeats, so the sequence of fills can be followed.
 #include <QList>
-#include <QQuickItem>
+#include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class ProgressImage : public QQuickItem {
+class ProgressImage : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(float fillAmount READ fillAmount WRITE setFillAmount NOTIFY fillAmountChanged)
+    QML_UNCREATABLE("The loader owns the fill of its bar")
+    Q_PROPERTY(float fillAmount READ fillAmount NOTIFY fillAmountChanged)
 public:
-    explicit ProgressImage(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    explicit ProgressImage(QObject *parent = nullptr) : QObject(parent) {}
 
     float fillAmount() const { return m_fill; }
     const QList<float> &history() const { return m_history; }

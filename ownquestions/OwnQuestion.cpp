@@ -2,13 +2,13 @@
 #include "GameData.h"
 #include "GameLink.h"
 #include "Logging.h"
-#include "OwnQuestionEntry.h"
 #include "Platform.h"
 #include "QuestionServer.h"
-#include "Screen.h"
+#include "SavedOwnQuestions.h"
 #include "SpecialText.h"
-#include "Ui.h"
 #include "Waiting.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -24,9 +24,22 @@ bool dareNamedFirst()
     return language == QLatin1String("French") || language == QLatin1String("Italian");
 }
 
-QString rowName(int id)
+// What the add screen held when it was left without a save or a discard,
+// kept for the rest of the run (a new platform is a new run).
+struct Draft {
+    QString text;
+    QString type;
+};
+Draft &keptDraft()
 {
-    return QStringLiteral("Own_") + QString::number(id);
+    static QPointer<QObject> run;
+    static Draft draft;
+    QObject *now = &Platform::current().screens();
+    if (run != now) {
+        run = now;
+        draft = {};
+    }
+    return draft;
 }
 
 }  // namespace
@@ -35,33 +48,17 @@ OwnQuestion::OwnQuestion(QQuickItem *parent) : ScreenComponent(parent) {}
 
 OwnQuestion::~OwnQuestion()
 {
-    if (!Platform::exists())
-        return;
-    hideWaiting();
-    uncoverScreen();
+    if (Platform::exists())
+        hideWaiting();
 }
 
 void OwnQuestion::created()
 {
-    coverScreen();
-
-    ui::onClick(addChallenge, [this] { ClickAddChallenge(); });
-    ui::onClick(backBtn, [this] { Back(); });
-    ui::onClick(btnAddPlayer, [this] { AddPlayer(); });
-    ui::onClick(submitBtn, [this] { routine::launch(ValidQuestion()); });
-    ui::onClick(discardBtn, [this] { DiscardNew(); });
-    ui::onClick(btnSelectTruth, [this] { SelectZib(true); });
-    ui::onClick(btnSelectDare, [this] { SelectZib(false); });
-
-    // The row template is a Component and never shows; the add screen and the
-    // hint start hidden.
-    m_addScreenShown = false;
-    m_missingTypeShown = false;
-
+    m_fieldText = keptDraft().text;
+    emit fieldTextChanged();
     m_swapped = dareNamedFirst();
-    m_truthCaption = Special::GetLocText(m_swapped ? QStringLiteral("right zib") : QStringLiteral("left zib"));
-    m_dareCaption = Special::GetLocText(m_swapped ? QStringLiteral("left zib") : QStringLiteral("right zib"));
-    setTypeColours(colorTruth, colorDareText, colorTruth, colorDareText);
+    m_truthCaption = TypeTerm(true);
+    m_dareCaption = TypeTerm(false);
     emit referencesChanged();
     emit stateChanged();
 }
@@ -81,22 +78,30 @@ routine::Task OwnQuestion::Loading()
     emit stateChanged();
     showWaiting();
     auto &platform = Platform::current();
-    const QString query =
-        Special::CreateSelectString(platform.localisation().currentLanguage(), GameData::WriterId(), false);
+    const QString language = platform.localisation().currentLanguage();
+    const QString writer = GameData::WriterId();
     FormFields form;
-    form.append({QString::fromLatin1("query"), query});
+    form.append({QString::fromLatin1("query"), Special::CreateSelectString(language, writer, false)});
     const QUrl url = Special::SelectEndpoint();
     const WebResult result = co_await platform.web().post(this, url, form);
     m_loading = false;
-    if (!result.ok()) {
+    std::optional<QList<cOwnQuestionPtr>> rows;
+    if (!result.ok())
         qCInfo(lcGame) << "own questions not loaded from" << url.toString() << ":" << result.error;
+    else
+        rows = Special::ReadOwnQuestions(result.text());
+    if (rows) {
+        SavedOwnQuestions::Save(language, writer, *rows);
+    } else if ((rows = SavedOwnQuestions::Read(language, writer))) {
+        qCInfo(lcGame) << "the own questions shown are those saved on this device";
+        m_offline = true;
+    } else {
         m_loadFailed = true;
-    } else if (const auto rows = Special::ReadOwnQuestions(result.text()); !rows) {
-        m_loadFailed = true;
-    } else if (rows->isEmpty()) {
+    }
+    if (rows && rows->isEmpty() && !m_offline) {
         // A writer without questions lands on the add screen.
         ClickAddChallenge();
-    } else {
+    } else if (rows) {
         for (const auto &q : *rows)
             ShowChalenge(q);
     }
@@ -104,50 +109,18 @@ routine::Task OwnQuestion::Loading()
     hideWaiting();
 }
 
-OwnQuestionEntry *OwnQuestion::row(int id) const
-{
-    if (!Parent)
-        return nullptr;
-    const QString name = rowName(id);
-    for (auto *child : Parent->childItems())
-        if (child->objectName() == name && !ui::isRemoved(child))
-            return qobject_cast<OwnQuestionEntry *>(child);
-    return nullptr;
-}
-
-int OwnQuestion::rowCount() const
-{
-    if (!Parent)
-        return 0;
-    int n = 0;
-    for (auto *child : Parent->childItems())
-        if (qobject_cast<OwnQuestionEntry *>(child) && !ui::isRemoved(child))
-            ++n;
-    return n;
-}
-
 void OwnQuestion::ShowChalenge(const cOwnQuestionPtr &q)
 {
     if (!q)
         return;
-    QQuickItem *copy = ui::instantiate(rectEntry, Parent);
-    auto *entry = qobject_cast<OwnQuestionEntry *>(copy);
-    if (!entry) {
-        qCWarning(lcGame) << "the question row template does not make an OwnQuestionEntry";
-        ui::removeObject(copy);
-        return;
-    }
-    entry->setObjectName(rowName(q->id));
-    entry->setVisible(true);
-    entry->setContent(q->content);
-
-    QQuickItem *background = ui::findChildItem(entry, QStringLiteral("Background"));
-    ui::onClick(ui::findChildItem(entry, QStringLiteral("DeleteButton")), [this, q] { RemoveChallenge(q); });
-    ui::onClick(ui::findChildItem(background, QStringLiteral("TruthDareButton")), [this, q] { SwitchZib(q); });
-    ui::onClick(ui::findChildItem(background, QStringLiteral("OnOffBtn")), [this, q] { SwitchOnOff(q); });
+    OwnQuestionEntry row;
+    row.q = q;
+    row.shownContent = PlaceholderChips::Shown(q->content, chipLook());
+    row.spokenContent = PlaceholderChips::Spoken(q->content);
+    m_questions.append(std::move(row));
     ShowOnTruth(q);
     Platform::current().clock().callAfter(0.1, [this] { AddSpacing(); }, this);
-    emit stateChanged();
+    emit rowCountChanged();
 }
 
 QString OwnQuestion::TypeTerm(bool truth)
@@ -159,12 +132,13 @@ QString OwnQuestion::TypeTerm(bool truth)
 
 void OwnQuestion::ShowOnTruth(const cOwnQuestionPtr &q)
 {
-    OwnQuestionEntry *entry = q ? row(q->id) : nullptr;
-    if (!entry)
-        return;
-    entry->setOnn(q->onn);
-    const bool truth = q->type == kTruth;
-    entry->setType(TypeTerm(truth), truth ? colorTruth : colorDare, truth ? colorDare : colorTruth);
+    const int i = q ? m_questions.indexOf(q->id) : -1;
+    const bool truth = q && q->type == kTruth;
+    m_questions.update(i, [&](OwnQuestionEntry &row) {
+        row.typeCaption = TypeTerm(truth);
+        row.typeColor = truth ? colorTruth : colorDare;
+        row.captionColor = colorTypeText;
+    });
 }
 
 void OwnQuestion::AddSpacing()
@@ -174,47 +148,80 @@ void OwnQuestion::AddSpacing()
     emit stateChanged();
 }
 
-void OwnQuestion::SwitchZib(const cOwnQuestionPtr &q)
+void OwnQuestion::SwitchZib(int row)
 {
+    if (row < 0 || row >= m_questions.size() || refusedOffline())
+        return;
+    const cOwnQuestionPtr q = m_questions.at(row).q;
     q->type = q->type == kTruth ? kDare : kTruth;
     Special::SendEventDiv(Special::CreateUpdateString(Special::OwnQuestionTable, {{QStringLiteral("type"), q->type}},
                                                       q->id, GameData::WriterId()));
     ShowOnTruth(q);
+    keepCopy();
 }
 
-void OwnQuestion::SwitchOnOff(const cOwnQuestionPtr &q)
+void OwnQuestion::SwitchOnOff(int row)
 {
+    if (row < 0 || row >= m_questions.size() || refusedOffline())
+        return;
+    const cOwnQuestionPtr q = m_questions.at(row).q;
     q->onn = q->onn == 1 ? 0 : 1;
     Special::SendEventDiv(Special::CreateUpdateString(Special::OwnQuestionTable,
                                                       {{QStringLiteral("onn"), QString::number(q->onn)}}, q->id,
                                                       GameData::WriterId()));
     ShowOnTruth(q);
+    keepCopy();
 }
 
-void OwnQuestion::RemoveChallenge(const cOwnQuestionPtr &q)
+void OwnQuestion::RemoveChallenge(int row)
 {
-    Special::SendEventDiv(Special::CreateDeleteString(q->id, GameData::WriterId()));
-    if (OwnQuestionEntry *entry = row(q->id))
-        ui::removeObject(entry);
-    emit stateChanged();
+    if (row < 0 || row >= m_questions.size() || refusedOffline())
+        return;
+    Special::SendEventDiv(Special::CreateDeleteString(m_questions.at(row).q->id, GameData::WriterId()));
+    m_questions.removeAt(row);
+    keepCopy();
+    emit rowCountChanged();
 }
 
 // ---- the add screen ----------------------------------------------------------
 
 void OwnQuestion::ClickAddChallenge()
 {
-    strType.clear();
-    setTypeColours(colorTruth, colorDareText, colorTruth, colorDareText);
+    strType = keptDraft().type;
     m_addPlayerUsable = true;
     m_addScreenShown = true;
     m_missingTypeShown = false;
     m_saveFailedShown = false;
+    m_changeRefused = false;
     emit stateChanged();
+}
+
+void OwnQuestion::setFieldText(const QString &text)
+{
+    if (text == m_fieldText)
+        return;
+    m_fieldText = text;
+    emit fieldTextChanged();
+}
+
+QString OwnQuestion::previewText() const
+{
+    return PlaceholderChips::Shown(StoredContent(m_fieldText), chipLook());
+}
+
+QString OwnQuestion::previewSpoken() const
+{
+    return PlaceholderChips::Spoken(m_fieldText);
+}
+
+bool OwnQuestion::previewShown() const
+{
+    return PlaceholderChips::HasPlaceholder(m_fieldText);
 }
 
 void OwnQuestion::AddPlayer()
 {
-    QString text = fieldText();
+    const QString text = m_fieldText;
     const bool has1 = text.contains(kPlayer1);
     const bool has2 = text.contains(kPlayer2);
     if (has1 && has2) {
@@ -232,27 +239,21 @@ void OwnQuestion::AddPlayer()
     }
     if (has1)
         m_addPlayerUsable = false;
-    text += added;
-    setFieldText(text);
-    ui::setProperty(field, "cursorPosition", int(text.size()));
+    setFieldText(text + added);
+    emit caretToEnd();
     emit stateChanged();
     Platform::current().clock().callAfter(1.5, [this] { selectfield(); }, this);
 }
 
 void OwnQuestion::selectfield()
 {
-    if (field)
-        field->forceActiveFocus();
+    emit fieldFocusWanted();
 }
 
 void OwnQuestion::SelectZib(bool truth)
 {
     m_missingTypeShown = false;
     strType = truth ? kTruth : kDare;
-    if (truth)
-        setTypeColours(colorDare, colorTruth, colorTruth, colorDare);
-    else
-        setTypeColours(colorTruth, colorDare, colorDare, colorTruth);
     emit stateChanged();
 }
 
@@ -264,7 +265,12 @@ QString OwnQuestion::StoredContent(const QString &typed)
     return content;
 }
 
-routine::Task OwnQuestion::ValidQuestion()
+void OwnQuestion::ValidQuestion()
+{
+    routine::launch(SaveQuestion());
+}
+
+routine::Task OwnQuestion::SaveQuestion()
 {
     if (m_saving)
         co_return;
@@ -273,10 +279,9 @@ routine::Task OwnQuestion::ValidQuestion()
         emit stateChanged();
         co_return;
     }
-    const QString typed = fieldText();
-    if (typed.isEmpty())
+    const QString typed = m_fieldText;
+    if (typed.isEmpty() || refusedOffline())
         co_return;
-
     m_saving = true;
     m_saveFailedShown = false;
     emit stateChanged();
@@ -313,6 +318,7 @@ routine::Task OwnQuestion::ValidQuestion()
         q->user = writer;
         q->language = language;
         ShowChalenge(q);
+        keepCopy();
         DiscardNew();
     } else {
         // The add screen stays open with the text and the type as they were.
@@ -324,8 +330,18 @@ routine::Task OwnQuestion::ValidQuestion()
 
 void OwnQuestion::DiscardNew()
 {
+    keptDraft() = {};
     setFieldText(QString());
     strType.clear();
+    m_addScreenShown = false;
+    m_missingTypeShown = false;
+    m_saveFailedShown = false;
+    emit stateChanged();
+}
+
+void OwnQuestion::LeaveAddScreen()
+{
+    keptDraft() = {m_fieldText, strType};
     m_addScreenShown = false;
     m_missingTypeShown = false;
     m_saveFailedShown = false;
@@ -336,33 +352,33 @@ void OwnQuestion::Back()
 {
     if (!isLive())
         return;
+    // Closed over the add screen (the overlay's cancel during a save): what
+    // was typed stays too.
+    if (m_addScreenShown)
+        keptDraft() = {m_fieldText, strType};
     // On every close while a game is live, whether anything changed or not,
     // once the last switch or delete has reached the server.
     Special::AfterSentEvents([] { OwnQuestionGameLink::reloadGame(); });
     hideWaiting();
-    uncoverScreen();
     removeOwnObject();
 }
 
 // ---- helpers -------------------------------------------------------------------
 
-QString OwnQuestion::fieldText() const
+bool OwnQuestion::refusedOffline()
 {
-    return field ? field->property("text").toString() : QString();
+    if (!m_offline)
+        return false;
+    qCInfo(lcGame) << "own questions: a change is refused without a connection";
+    m_changeRefused = true;
+    emit stateChanged();
+    return true;
 }
 
-void OwnQuestion::setFieldText(const QString &text)
+void OwnQuestion::keepCopy()
 {
-    ui::setProperty(field, "text", text);
-}
-
-void OwnQuestion::setTypeColours(const QColor &truthButton, const QColor &truthCaption, const QColor &dareButton,
-                                 const QColor &dareCaption)
-{
-    m_truthButtonColor = truthButton;
-    m_truthCaptionColor = truthCaption;
-    m_dareButtonColor = dareButton;
-    m_dareCaptionColor = dareCaption;
+    SavedOwnQuestions::Save(Platform::current().localisation().currentLanguage(), GameData::WriterId(),
+                            m_questions.questions());
 }
 
 void OwnQuestion::showWaiting()
@@ -381,32 +397,4 @@ void OwnQuestion::hideWaiting()
         return;
     m_waitingShown = false;
     Waiting::HideWaiting();
-}
-
-void OwnQuestion::coverScreen()
-{
-    QQuickItem *screen = nullptr;
-    for (QQuickItem *i = parentItem(); i && !screen; i = i->parentItem())
-        if (qobject_cast<Screen *>(i))
-            screen = i;
-    if (!screen)
-        screen = parentItem();
-    if (!screen)
-        return;
-    if (screen != parentItem())
-        setParentItem(screen);
-    for (QQuickItem *sibling : screen->childItems()) {
-        if (sibling == this || !sibling->isVisible())
-            continue;
-        m_hidden << sibling;
-        sibling->setVisible(false);
-    }
-}
-
-void OwnQuestion::uncoverScreen()
-{
-    for (const auto &item : std::as_const(m_hidden))
-        if (item && !ui::isRemoved(item))
-            item->setVisible(true);
-    m_hidden.clear();
 }

@@ -1,25 +1,18 @@
 #include "OwnQuestionEntry.h"
-#include "RichText.h"
 
-void OwnQuestionEntry::setContent(const QString &stored)
+int OwnQuestionList::indexOf(int id) const
 {
-    m_content = richtext::boldOnly(stored);
-    m_spoken = stored;
-    m_spoken.remove(QStringLiteral("<b>"));
-    m_spoken.remove(QStringLiteral("</b>"));
-    emit drawn();
+    for (int i = 0; i < size(); ++i)
+        if (at(i).q->id == id)
+            return i;
+    return -1;
 }
 
-void OwnQuestionEntry::setOnn(int onn)
+QList<cOwnQuestionPtr> OwnQuestionList::questions() const
 {
-    m_onn = onn;
-    emit drawn();
-}
-
-void OwnQuestionEntry::setType(const QString &caption, const QColor &background, const QColor &captionColour)
-{
-    m_typeCaption = caption;
-    m_typeColor = background;
-    m_captionColor = captionColour;
-    emit drawn();
+    QList<cOwnQuestionPtr> out;
+    out.reserve(size());
+    for (const auto &row : rows())
+        out << row.q;
+    return out;
 }

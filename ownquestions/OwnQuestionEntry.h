@@ -1,48 +1,54 @@
 #pragma once
-// One question row of the own-question editor. The editor names it "Own_" +
-// the question's id, binds its buttons ("DeleteButton", and "TruthDareButton"
-// and "OnOffBtn" inside "Background") and draws it through these properties,
-// to which the row's layout binds.
+// One question row of the own-question editor, and the editor's list of them
+// as a model. A row holds its question's record, which the row's switches
+// change before the row is drawn again, and what the editor drew from it: the
+// text as shown and as a screen reader speaks it, and the type button's
+// caption and colours.
+//
+// The roles carry the record's field names ("content", "type", "onn", "id"),
+// then what is drawn. A delegate cannot declare a property named "id" and
+// reaches its row through its index instead.
+#include "RowModel.h"
 #include "cOwnQuestion.h"
 
 #include <QColor>
-#include <QQuickItem>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
-class OwnQuestionEntry : public QQuickItem {
+struct OwnQuestionEntry {
+    cOwnQuestionPtr q;
+    // The content as rich text, the placeholders as chips (PlaceholderChips).
+    QString shownContent;
+    // The content as a screen reader speaks it: the chips' words, no tags.
+    QString spokenContent;
+    QString typeCaption;
+    QColor typeColor;
+    QColor captionColor;
+
+    static auto roles()
+    {
+        return std::tuple{
+            RowModel::role("id", [](const OwnQuestionEntry &r) { return r.q->id; }),
+            RowModel::role("content", [](const OwnQuestionEntry &r) { return r.q->content; }),
+            RowModel::role("type", [](const OwnQuestionEntry &r) { return r.q->type; }),
+            RowModel::role("onn", [](const OwnQuestionEntry &r) { return r.q->onn; }),
+            RowModel::role("shownContent", &OwnQuestionEntry::shownContent),
+            RowModel::role("spokenContent", &OwnQuestionEntry::spokenContent),
+            RowModel::role("typeCaption", &OwnQuestionEntry::typeCaption),
+            RowModel::role("typeColor", &OwnQuestionEntry::typeColor),
+            RowModel::role("captionColor", &OwnQuestionEntry::captionColor),
+        };
+    }
+};
+
+class OwnQuestionList : public RowList<OwnQuestionEntry> {
     Q_OBJECT
-    QML_ELEMENT
-    // The question as styled text: its <b> and </b> bold, everything else literal.
-    Q_PROPERTY(QString content READ content NOTIFY drawn)
-    // The question as a screen reader speaks it: the text without tags.
-    Q_PROPERTY(QString spokenContent READ spokenContent NOTIFY drawn)
-    // 1 on, 0 off; any other value shows neither.
-    Q_PROPERTY(int onn READ onn NOTIFY drawn)
-    Q_PROPERTY(QColor typeColor READ typeColor NOTIFY drawn)
-    Q_PROPERTY(QColor captionColor READ captionColor NOTIFY drawn)
-    Q_PROPERTY(QString typeCaption READ typeCaption NOTIFY drawn)
+    QML_ANONYMOUS
 public:
-    explicit OwnQuestionEntry(QQuickItem *parent = nullptr) : QQuickItem(parent) {}
+    using RowList::RowList;
 
-    void setContent(const QString &stored);
-    void setOnn(int onn);
-    void setType(const QString &caption, const QColor &background, const QColor &captionColour);
-
-    QString content() const { return m_content; }
-    QString spokenContent() const { return m_spoken; }
-    int onn() const { return m_onn; }
-    QColor typeColor() const { return m_typeColor; }
-    QColor captionColor() const { return m_captionColor; }
-    QString typeCaption() const { return m_typeCaption; }
-
-signals:
-    void drawn();
-
-private:
-    QString m_content;
-    QString m_spoken;
-    int m_onn = 0;
-    QColor m_typeColor;
-    QColor m_captionColor;
-    QString m_typeCaption;
+    // The row of the question with this id; -1 when there is none.
+    int indexOf(int id) const;
+    // The records of the rows, in list order.
+    QList<cOwnQuestionPtr> questions() const;
 };

@@ -2,13 +2,23 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Velmo.Platform
 import Velmo.Shell
-import Velmo.OwnQuestions
 
-// One question of the editor's list: the text with its placeholders in bold,
-// and below it the type switch, the on/off switch and delete. The editor
-// finds the buttons by name and draws the row through its properties.
-OwnQuestionEntry {
+// One question of the editor's list (a row of its model): the text with its
+// placeholders as chips, and below it the type switch, the on/off switch and
+// delete, whose presses the list hands to the editor.
+Item {
     id: row
+
+    required property string shownContent
+    required property string spokenContent
+    required property int onn
+    required property string typeCaption
+    required property color typeColor
+    required property color captionColor
+
+    signal typePressed()
+    signal onOffPressed()
+    signal deletePressed()
 
     readonly property real pad: Theme.px(40)
     readonly property real pillHeight: Math.max(Theme.touch, Theme.px(132))
@@ -32,14 +42,13 @@ OwnQuestionEntry {
             width: parent.width - 2 * row.pad
             spacing: Theme.px(30)
 
-            // Only the stored <b></b> around the placeholders is markup; the
-            // editor made everything else literal.
+            // Only the stored <b></b> and the chips of the placeholders are
+            // markup; the editor made everything else literal.
             Text {
-                objectName: "Text"
                 width: parent.width
                 wrapMode: Text.Wrap
-                textFormat: Text.StyledText
-                text: row.content
+                textFormat: Text.RichText
+                text: row.shownContent
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
@@ -54,14 +63,12 @@ OwnQuestionEntry {
 
                 Flow {
                     id: controls
-                    objectName: "Background"
                     width: parent.width - deleteButton.width - Theme.px(24)
                     spacing: Theme.px(24)
 
                     Button {
                         id: typeButton
-                        objectName: "TruthDareButton"
-                        width: Math.max(Theme.px(300), typeCaption.implicitWidth + 2 * row.pillPadding)
+                            width: Math.max(Theme.px(300), typeCaption.implicitWidth + 2 * row.pillPadding)
                         height: row.pillHeight
                         hoverEnabled: false
                         padding: 0
@@ -76,8 +83,7 @@ OwnQuestionEntry {
                             id: typeFace
                             GameText {
                                 id: typeCaption
-                                objectName: "Text"
-                                anchors.centerIn: parent
+                                            anchors.centerIn: parent
                                 text: row.typeCaption
                                 color: row.captionColor
                                 font.bold: true
@@ -87,12 +93,12 @@ OwnQuestionEntry {
                         Accessible.role: Accessible.Button
                         Accessible.name: Velmo.term("Own/type of").arg(row.spokenContent).arg(row.typeCaption)
                         Accessible.onPressAction: typeButton.clicked()
+                        onClicked: row.typePressed()
                     }
 
                     Button {
                         id: onOffButton
-                        objectName: "OnOffBtn"
-                        width: Math.max(Theme.px(240), Math.max(onText.implicitWidth, offText.implicitWidth)
+                            width: Math.max(Theme.px(240), Math.max(onText.implicitWidth, offText.implicitWidth)
                                         + 2 * row.pillPadding)
                         height: row.pillHeight
                         hoverEnabled: false
@@ -107,8 +113,7 @@ OwnQuestionEntry {
                             id: onOffFace
                             GameText {
                                 id: onText
-                                objectName: "On"
-                                anchors.centerIn: parent
+                                            anchors.centerIn: parent
                                 visible: row.onn === 1
                                 text: Velmo.term("Own/on")
                                 font.bold: true
@@ -116,8 +121,7 @@ OwnQuestionEntry {
                             }
                             GameText {
                                 id: offText
-                                objectName: "Off"
-                                anchors.centerIn: parent
+                                            anchors.centerIn: parent
                                 visible: row.onn === 0
                                 text: Velmo.term("Own/off")
                                 color: Theme.textDim
@@ -131,17 +135,18 @@ OwnQuestionEntry {
                         Accessible.name: Velmo.term("Own/in game").arg(row.spokenContent)
                         Accessible.onPressAction: onOffButton.clicked()
                         Accessible.onToggleAction: onOffButton.clicked()
+                        onClicked: row.onOffPressed()
                     }
                 }
 
                 IconButton {
                     id: deleteButton
-                    objectName: "DeleteButton"
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     size: row.pillHeight
                     glyph: "\u2715"
                     accessibleName: Velmo.term("Own/delete").arg(row.spokenContent)
+                    onClicked: row.deletePressed()
                 }
             }
         }

@@ -1,6 +1,8 @@
 #include "Device.h"
 #include "Settings.h"
 
+#include <QLocale>
+
 DeviceInfo deviceFromSettings(const Settings &s)
 {
     DeviceInfo d = s.value("device/preset") == QLatin1String("tablet") ? DeviceInfo::tablet() : DeviceInfo::phone();
@@ -15,5 +17,7 @@ DeviceInfo deviceFromSettings(const Settings &s)
         d.model = m;
     if (const auto o = s.value("device/os"); !o.isEmpty())
         d.os = o;
+    const auto locale = s.value("device/locale");
+    d.locale = locale.isEmpty() ? QLocale::system().name() : locale;
     return d;
 }

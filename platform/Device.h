@@ -1,7 +1,8 @@
 #pragma once
-// Facts about the device: screen size in pixels, dots per inch, model name and
-// operating system. The settings can pretend to be a phone or a tablet
-// ("device/preset" = phone | tablet), or give each value.
+// Facts about the device: screen size in pixels, dots per inch, model name,
+// operating system and the system's language. The settings can pretend to be
+// a phone or a tablet ("device/preset" = phone | tablet), or give each value;
+// the system's language is the system's own unless "device/locale" names one.
 #include <QString>
 
 struct DeviceInfo {
@@ -10,11 +11,18 @@ struct DeviceInfo {
     double dpi = 400.0;
     QString model = QStringLiteral("Velmo Phone");
     QString os = QStringLiteral("Android OS 13 / API-33");
+    // The system's locale as language and country ("de_DE", "fr_CA").
+    QString locale = QStringLiteral("en_US");
 
     static DeviceInfo phone() { return {}; }
     static DeviceInfo tablet()
     {
-        return {1600, 2560, 300.0, QStringLiteral("Velmo Tab"), QStringLiteral("Android OS 13 / API-33")};
+        DeviceInfo d;
+        d.widthPx = 1600;
+        d.heightPx = 2560;
+        d.dpi = 300.0;
+        d.model = QStringLiteral("Velmo Tab");
+        return d;
     }
 };
 

@@ -8,12 +8,14 @@
 #include <QJsonObject>
 #include <QLocale>
 
-Localisation::Localisation(QString storeFile, QString fallback) : m_storeFile(std::move(storeFile))
+Localisation::Localisation(QString storeFile, QString fallback, const QString &systemLocale)
+    : m_storeFile(std::move(storeFile))
 {
     loadTables();
     QString stored;
     QFile f(m_storeFile);
-    if (f.exists()) {
+    const bool firstStart = !f.exists();
+    if (!firstStart) {
         QString why;
         if (!f.open(QIODevice::ReadOnly)) {
             why = f.errorString();
@@ -33,14 +35,32 @@ Localisation::Localisation(QString storeFile, QString fallback) : m_storeFile(st
         else if (!m_tables.contains(stored))
             qCWarning(lcStore) << "the stored language" << stored << "is not one of" << languages();
     }
-    if (m_tables.contains(stored))
+    if (m_tables.contains(stored)) {
         m_current = stored;
+        return;
+    }
+    const QString system = languageOf(systemLocale);
+    if (!system.isEmpty())
+        m_current = system;
     else if (m_tables.contains(fallback))
         m_current = fallback;
     else if (!m_tables.isEmpty())
         m_current = languages().first();
-    if (m_current != stored && f.exists())
+    if (!firstStart) {
         qCWarning(lcStore) << "the game runs in" << m_current;
+    } else if (!m_current.isEmpty()) {
+        qCInfo(lcStore) << "first start: the game runs in" << m_current << "for the system's locale" << systemLocale;
+        setCurrentLanguage(m_current);
+    }
+}
+
+QString Localisation::languageOf(const QString &locale) const
+{
+    if (locale.isEmpty())
+        return {};
+    // The table names its languages in English, as QLocale does.
+    const QString name = QLocale::languageToString(QLocale(locale).language());
+    return m_tables.contains(name) ? name : QString();
 }
 
 void Localisation::loadTables()

@@ -94,3 +94,10 @@ void PanelState::fadeOut(double seconds)
             self->setFlags(false, false);
     });
 }
+
+void PanelState::fadeOutInert(double seconds)
+{
+    stopFade();
+    setFlags(false, false);
+    Platform::current().tweens().opacity(this, 0.0, seconds);
+}

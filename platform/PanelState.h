@@ -10,8 +10,9 @@
 // immediately; "fade in over d s" tweens the opacity to 1 on the platform
 // clock and sets both flags when the tween completes; "fade out over d s"
 // tweens it to 0 and clears both flags when it completes; "open interactive"
-// is interactive at once, fades in and catches touches at the end. A new move
-// replaces a fade still running (its completion never comes).
+// is interactive at once, fades in and catches touches at the end; "fade out
+// inert" clears both flags at once and then tweens the opacity to 0. A new
+// move replaces a fade still running (its completion never comes).
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -47,6 +48,7 @@ public:
     Q_INVOKABLE void fadeIn(double seconds);
     Q_INVOKABLE void fadeOut(double seconds);
     Q_INVOKABLE void openInteractive(double seconds);
+    Q_INVOKABLE void fadeOutInert(double seconds);
     // Sets the flags without moving the opacity (a group that is shown but
     // waits, or one that carries controls without holding touches).
     void setFlags(bool interactive, bool catchesTouches);

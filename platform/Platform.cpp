@@ -26,7 +26,8 @@ Platform::Platform(const PlatformOptions &o)
     DataFolder::forgetUnreadableMarks();
     m_preferences = std::make_unique<Preferences>(dir + QStringLiteral("/preferences.json"));
     m_web = std::make_unique<WebClient>(*m_clock);
-    m_localisation = std::make_unique<Localisation>(dir + QStringLiteral("/language.json"), o.fallbackLanguage);
+    m_localisation = std::make_unique<Localisation>(dir + QStringLiteral("/language.json"), o.fallbackLanguage,
+                                                    m_device.locale);
     m_push = std::make_unique<PushClient>(dir + QStringLiteral("/push-client.json"));
     m_browsers = std::make_unique<Browsers>(o.launchBrowsers);
     m_screens = std::make_unique<ScreenLoader>();

@@ -113,6 +113,28 @@ bool ScreenLoader::goBack()
     return BackKey::press(m_persistent) || BackKey::press(m_current);
 }
 
+bool ScreenLoader::makeKept(const QUrl &layout)
+{
+    if (!m_engine || !m_persistent) {
+        qCWarning(lcScreens) << "no window to keep" << layout << "in";
+        return false;
+    }
+    QQmlComponent component(m_engine, layout);
+    QObject *obj = component.beginCreate(m_engine->rootContext());
+    auto *item = qobject_cast<QQuickItem *>(obj);
+    if (!item) {
+        qCWarning(lcScreens) << layout << "failed to load:" << component.errorString();
+        delete obj;
+        return false;
+    }
+    item->setParentItem(m_persistent);
+    item->setParent(m_persistent);
+    component.completeCreate();
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    startComponents(item, true);
+    return true;
+}
+
 void ScreenLoader::keepAcrossScreens(QQuickItem *item)
 {
     if (!item || !m_persistent)

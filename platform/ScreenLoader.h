@@ -42,6 +42,10 @@ public:
 
     // Keeps `item` alive and shown across screen changes.
     void keepAcrossScreens(QQuickItem *item);
+    // Makes an object of a layout file in the layer kept above the screens;
+    // its components get "created" at once and "first runs" at the next
+    // frame. False without a window or when the layout does not build.
+    bool makeKept(const QUrl &layout);
     QQuickItem *persistentLayer() const { return m_persistent; }
     QQuickItem *host() const { return m_host; }
     QQmlEngine *engine() const { return m_engine; }

@@ -1,5 +1,6 @@
 #include "Stage.h"
 #include "GroupAccessible.h"
+#include "Platform.h"
 
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -30,4 +31,6 @@ void Stage::componentComplete()
     // which puts the stage in the tree as a node of its own.
     if (QQmlContext *context = qmlContext(this))
         QQmlProperty(this, QStringLiteral("Accessible.role"), context).read();
+    if (Platform::exists())
+        Platform::current().screens().attach(qmlEngine(this), m_host, m_persistent);
 }

@@ -60,18 +60,6 @@ int clickHandlerCount(QObject *control)
     return list ? int(list->handlers.size()) : 0;
 }
 
-void invokeClick(QObject *control)
-{
-    if (auto *list = handlerList(control, "velmoClicks", SIGNAL(clicked()), false))
-        list->fire();
-}
-
-void onEditingFinished(QObject *field, std::function<void()> handler)
-{
-    if (auto *list = handlerList(field, "velmoEditingFinished", SIGNAL(editingFinished()), true))
-        list->handlers.push_back(std::move(handler));
-}
-
 QQuickItem *instantiate(QQmlComponent *tmpl, QQuickItem *holder, const QVariantMap &initial)
 {
     if (!tmpl || !holder) {

@@ -1,10 +1,10 @@
 #pragma once
 // Small helpers through which game code drives the controls of a screen
 // layout: click handlers that can all be removed before new ones are bound,
-// end-of-editing handlers, copying templates into holders, removing objects.
+// copying templates into holders, removing objects.
 //
-// onClick, removeAllClicks, clickHandlerCount, invokeClick, onEditingFinished,
-// instantiate and setProperty are kept for the screens not yet converted to
+// onClick, removeAllClicks, clickHandlerCount, instantiate, findChildItem and
+// setProperty are kept for the screens not yet converted to
 // "QML calls C++, C++ exposes" (see the README's "How a screen is built"): a
 // converted screen's QML calls invokables from its own handlers, binds state,
 // and makes its rows and panels in QML.
@@ -23,21 +23,11 @@ void onClick(QObject *control, std::function<void()> handler);
 // Removes every handler bound with onClick.
 void removeAllClicks(QObject *control);
 int clickHandlerCount(QObject *control);
-// Runs the bound handlers as a press would (used by code, e.g. a push action).
-void invokeClick(QObject *control);
-
-// Binds the `editingFinished()` signal of an input field.
-void onEditingFinished(QObject *field, std::function<void()> handler);
 
 // Copies a template into `holder` (as its last child, scale 1): the copy's
 // screen components get their "created" call at once and "first runs" at the
 // next frame. Returns the copy's root item, or nullptr when it failed.
 QQuickItem *instantiate(QQmlComponent *tmpl, QQuickItem *holder, const QVariantMap &initial = {});
-template<class T>
-T *instantiateAs(QQmlComponent *tmpl, QQuickItem *holder)
-{
-    return qobject_cast<T *>(instantiate(tmpl, holder));
-}
 
 // Removes an object from its screen: hidden and marked removed at once (its
 // routines never resume), deleted at the end of the frame.

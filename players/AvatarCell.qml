@@ -14,6 +14,9 @@ Item {
     required property url avatarSprite
     required property color avatarBgColor
     required property bool isSelected
+    // What the cell draws, read by the picker's tests.
+    readonly property bool coverShown: cover.visible
+    readonly property bool checkShown: checkMark.visible
 
     width: Math.max(Theme.touch, Theme.px(200))
     height: width
@@ -50,6 +53,7 @@ Item {
 
     // The cover over a cell that is not the marked one.
     Rectangle {
+        id: cover
         anchors.fill: parent
         radius: width / 2
         color: "#8C1B1530"
@@ -58,6 +62,7 @@ Item {
 
     // The check mark on the marked cell.
     Rectangle {
+        id: checkMark
         width: Math.round(root.width * 0.38)
         height: width
         anchors.right: parent.right

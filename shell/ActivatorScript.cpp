@@ -13,7 +13,8 @@ routine::Task ActivatorScript::wakeUpLater()
 
 void ActivatorScript::WakeUp()
 {
-    for (QQuickItem *item : std::as_const(obj))
-        if (item)
-            item->setVisible(true);
+    if (m_awake)
+        return;
+    m_awake = true;
+    emit awakeChanged();
 }

@@ -1,33 +1,32 @@
 #pragma once
-// Shows the objects of `obj`, in list order, 0.2 s after its screen first
-// runs: what the screen fills in at its start appears once it is filled.
+// Wakes up 0.2 s after its screen first runs: what the screen fills in at its
+// start appears once it is filled. The objects it shows bind their
+// visibility to `awake`.
 #include "Routine.h"
 #include "ScreenComponent.h"
 
-#include <QList>
-#include <QQmlListProperty>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 class ActivatorScript : public ScreenComponent {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQmlListProperty<QQuickItem> obj READ objList NOTIFY referencesChanged)
+    Q_PROPERTY(bool awake READ awake NOTIFY awakeChanged)
 public:
     explicit ActivatorScript(QQuickItem *parent = nullptr) : ScreenComponent(parent) {}
 
     static constexpr double Delay = 0.2;
-    QList<QQuickItem *> obj;
 
+    bool awake() const { return m_awake; }
+    // Shows what it wakes (sets `awake`).
     Q_INVOKABLE void WakeUp();
 
 signals:
-    void referencesChanged();
+    void awakeChanged();
 
 protected:
     void firstRun() override;
 
 private:
-    QQmlListProperty<QQuickItem> objList() { return {this, &obj}; }
     routine::Task wakeUpLater();
+    bool m_awake = false;
 };

@@ -2,7 +2,6 @@
 #include "Logging.h"
 
 #include <QImageReader>
-#include <QQuickItem>
 
 namespace {
 QString localPath(const QUrl &url)
@@ -13,13 +12,26 @@ QString localPath(const QUrl &url)
 }
 }  // namespace
 
-bool AlphaMask::contains(const QPointF &point) const
+CustomButtonArea::CustomButtonArea(QQuickItem *parent) : ScreenComponent(parent)
 {
-    if (!item)
-        return false;
-    const QSize size(qMax(1, qRound(item->width())), qMax(1, qRound(item->height())));
-    if (size != m_size) {
+    // Only the control it masks takes touches.
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void CustomButtonArea::firstRun()
+{
+    m_threshold = AlphaThreshold;
+}
+
+bool CustomButtonArea::contains(const QPointF &point) const
+{
+    const QRectF whole(0, 0, width(), height());
+    if (m_threshold <= 0.0)
+        return whole.contains(point);
+    const QSize size(qMax(1, qRound(width())), qMax(1, qRound(height())));
+    if (size != m_size || source != m_read) {
         m_size = size;
+        m_read = source;
         QImageReader reader(localPath(source));
         const QSize natural = reader.size();
         if (natural.isValid())
@@ -30,21 +42,10 @@ bool AlphaMask::contains(const QPointF &point) const
     }
     // A picture that does not read takes touches everywhere, as a plain control.
     if (m_image.isNull())
-        return QRectF(0, 0, item->width(), item->height()).contains(point);
+        return whole.contains(point);
     const QPointF offset((size.width() - m_image.width()) / 2.0, (size.height() - m_image.height()) / 2.0);
     const QPoint p = (point - offset).toPoint();
     if (!m_image.rect().contains(p))
         return false;
-    return qAlpha(m_image.pixel(p)) / 255.0 >= threshold;
-}
-
-void CustomButtonArea::firstRun()
-{
-    if (!img)
-        return;
-    auto *mask = new AlphaMask(this);
-    mask->item = img;
-    mask->source = source;
-    mask->threshold = AlphaThreshold;
-    img->setContainmentMask(mask);
+    return qAlpha(m_image.pixel(p)) / 255.0 >= m_threshold;
 }

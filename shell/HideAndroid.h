@@ -1,6 +1,7 @@
 #pragma once
 // Hides the object that carries it when its screen first runs: a layout
 // object that waits hidden until something shows it (see ActivatorScript).
+// The carrier binds its visibility to `hidden`.
 #include "ScreenComponent.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -8,13 +9,22 @@
 class HideAndroid : public ScreenComponent {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool hidden READ hidden NOTIFY hiddenChanged)
 public:
     explicit HideAndroid(QQuickItem *parent = nullptr) : ScreenComponent(parent) {}
+
+    bool hidden() const { return m_hidden; }
+
+signals:
+    void hiddenChanged();
 
 protected:
     void firstRun() override
     {
-        if (auto *carrier = parentItem())
-            carrier->setVisible(false);
+        m_hidden = true;
+        emit hiddenChanged();
     }
+
+private:
+    bool m_hidden = false;
 };

@@ -9,8 +9,9 @@ PanelGroup {
 
     // The picked language, as it calls itself.
     property string languageName: ""
-    readonly property alias confirmButton: confirm
-    readonly property alias keepButton: keep
+    // The change is confirmed (the game closes), or the current language kept.
+    signal confirmed()
+    signal kept()
 
     Rectangle {
         anchors.fill: parent
@@ -51,17 +52,17 @@ PanelGroup {
                 readonly property real buttonWidth: box.wide ? (width - spacing) / 2 : width
 
                 ActionButton {
-                    id: confirm
                     width: buttons.buttonWidth
                     text: Velmo.term("Language/confirm")
                     accentColor: Theme.accentStrong
+                    onClicked: root.confirmed()
                 }
                 ActionButton {
-                    id: keep
                     width: buttons.buttonWidth
                     text: Velmo.term("Language/keep")
                     accentColor: Theme.surface
                     BackKey.enabled: true
+                    onClicked: root.kept()
                 }
             }
         }

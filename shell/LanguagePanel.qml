@@ -1,3 +1,5 @@
+// The language buttons are made in this file's context and read its ids.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmo.Platform
@@ -10,21 +12,15 @@ import Velmo.Shell
 LanguageSelectionPanelManager {
     id: root
 
-    // The panel group that the screen hides at start and this component fades.
+    // The panel's group, which follows thisGroup.
     property alias panel: group
-
-    thisGroup: group
-    closeLanguagePanel: closeButton
-    confirmGroup: confirmBox
-    confirmBtn: confirmBox.confirmButton
-    noChangeBtn: confirmBox.keepButton
-    languageButtons: [englishButton, frenchButton, italianButton, spanishButton, germanButton]
 
     component LanguageButton: Button {
         id: button
 
-        required property string language
-        required property string nativeName
+        required property string modelData
+        readonly property string language: button.modelData
+        property string nativeName: button.language
         readonly property bool current: Velmo.language === button.language
 
         hoverEnabled: false
@@ -97,6 +93,7 @@ LanguageSelectionPanelManager {
     PanelGroup {
         id: group
         anchors.fill: parent
+        panelState: root.thisGroup
 
         Rectangle {
             anchors.fill: parent
@@ -145,6 +142,7 @@ LanguageSelectionPanelManager {
                 glyph: "✕"
                 accessibleName: Velmo.term("Language/close")
                 BackKey.enabled: true
+                onClicked: root.CloseLanguagePanel()
             }
 
             Flickable {
@@ -174,40 +172,15 @@ LanguageSelectionPanelManager {
                     columnSpacing: Theme.px(32)
                     rowSpacing: Theme.px(28)
 
-                    LanguageButton {
-                        id: englishButton
-                        width: languageGrid.cellWidth
-                        height: languageGrid.cellHeight
-                        language: "English"
-                        nativeName: root.nativeName("English")
-                    }
-                    LanguageButton {
-                        id: frenchButton
-                        width: languageGrid.cellWidth
-                        height: languageGrid.cellHeight
-                        language: "French"
-                        nativeName: root.nativeName("French")
-                    }
-                    LanguageButton {
-                        id: italianButton
-                        width: languageGrid.cellWidth
-                        height: languageGrid.cellHeight
-                        language: "Italian"
-                        nativeName: root.nativeName("Italian")
-                    }
-                    LanguageButton {
-                        id: spanishButton
-                        width: languageGrid.cellWidth
-                        height: languageGrid.cellHeight
-                        language: "Spanish"
-                        nativeName: root.nativeName("Spanish")
-                    }
-                    LanguageButton {
-                        id: germanButton
-                        width: languageGrid.cellWidth
-                        height: languageGrid.cellHeight
-                        language: "German"
-                        nativeName: root.nativeName("German")
+                    Repeater {
+                        model: ["English", "French", "Italian", "Spanish", "German"]
+                        delegate: LanguageButton {
+                            id: languageButton
+                            width: languageGrid.cellWidth
+                            height: languageGrid.cellHeight
+                            nativeName: root.nativeName(languageButton.language)
+                            onClicked: root.SelectLanguage(languageButton.language)
+                        }
                     }
                 }
             }
@@ -215,9 +188,11 @@ LanguageSelectionPanelManager {
 
         // Shown over the panel once a language was picked.
         LanguageConfirmation {
-            id: confirmBox
             anchors.fill: parent
+            panelState: root.confirmGroup
             languageName: root.nativeName(root.selectedLanguage)
+            onConfirmed: root.Confirm()
+            onKept: root.Cancel()
         }
     }
 }

@@ -1,8 +1,14 @@
 #include "LanguageSelectionPanelManager.h"
 #include "Platform.h"
-#include "Ui.h"
 
 #include <QHash>
+
+LanguageSelectionPanelManager::LanguageSelectionPanelManager(QQuickItem *parent)
+    : ScreenComponent(parent),
+      thisGroup(new PanelState(PanelState::Start::Hidden, this)),
+      confirmGroup(new PanelState(PanelState::Start::Hidden, this))
+{
+}
 
 QString LanguageSelectionPanelManager::nativeName(const QString &language)
 {
@@ -17,43 +23,15 @@ QString LanguageSelectionPanelManager::nativeName(const QString &language)
     return names.value(language, language);
 }
 
-LanguageSelectionPanelManager *LanguageSelectionPanelManager::of(QQuickItem *panel)
-{
-    for (QQuickItem *item = panel; item; item = item->parentItem())
-        if (auto *manager = qobject_cast<LanguageSelectionPanelManager *>(item))
-            return manager;
-    return panel ? panel->findChild<LanguageSelectionPanelManager *>() : nullptr;
-}
-
-void LanguageSelectionPanelManager::created()
-{
-    for (auto *button : std::as_const(languageButtons)) {
-        const QString lg = button ? button->property("language").toString() : QString();
-        ui::onClick(button, [this, lg] { SelectLanguage(lg); });
-    }
-}
-
 void LanguageSelectionPanelManager::ShowPanel()
 {
-    ui::removeAllClicks(closeLanguagePanel);
-    if (confirmGroup)
-        confirmGroup->hideAtOnce();
-    ui::removeAllClicks(confirmBtn);
-    ui::removeAllClicks(noChangeBtn);
-    ui::onClick(closeLanguagePanel, [this] { CloseLanguagePanel(); });
-    ui::onClick(confirmBtn, [this] { Confirm(); });
-    ui::onClick(noChangeBtn, [this] { Cancel(); });
-    if (thisGroup)
-        thisGroup->fadeIn(0.1);
+    confirmGroup->hideAtOnce();
+    thisGroup->fadeIn(0.1);
 }
 
 void LanguageSelectionPanelManager::CloseLanguagePanel()
 {
-    if (!thisGroup)
-        return;
-    thisGroup->setInteractive(false);
-    thisGroup->setCatchesTouches(false);
-    Platform::current().tweens().opacity(thisGroup, 0.0, 0.1);
+    thisGroup->fadeOutInert(0.1);
 }
 
 void LanguageSelectionPanelManager::SelectLanguage(const QString &lg)
@@ -65,8 +43,7 @@ void LanguageSelectionPanelManager::SelectLanguage(const QString &lg)
 
 void LanguageSelectionPanelManager::OpenConfirmation()
 {
-    if (confirmGroup)
-        confirmGroup->fadeIn(0.1);
+    confirmGroup->fadeIn(0.1);
 }
 
 void LanguageSelectionPanelManager::Confirm()
@@ -80,6 +57,5 @@ void LanguageSelectionPanelManager::Confirm()
 
 void LanguageSelectionPanelManager::Cancel()
 {
-    if (confirmGroup)
-        confirmGroup->hideAtOnce();
+    confirmGroup->hideAtOnce();
 }

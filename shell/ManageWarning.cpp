@@ -4,25 +4,14 @@
 #include "Logging.h"
 #include "Platform.h"
 #include "ShellKeys.h"
-#include "Ui.h"
-
-ManageWarning::~ManageWarning() = default;
-
-void ManageWarning::created()
-{
-    if (okButton)
-        ui::onClick(okButton, [this] { clickok(); });
-}
 
 void ManageWarning::firstRun()
 {
-    auto &prefs = Platform::current().preferences();
-    if (prefs.hasKey(ShellKeys::WarningShownDate) && prefs.getString(ShellKeys::WarningShownDate) == todayText()) {
-        removeWarning();
+    if (m_preferences.dateLastWaring() == todayText()) {
+        removeOwnObject();
         return;
     }
-    prefs.setInt(ShellKeys::RateDare, 1);
-    m_inert.hold(this);
+    Platform::current().preferences().setInt(ShellKeys::RateDare, 1);
     qCInfo(lcGame) << "daily warning shown";
 }
 
@@ -32,12 +21,6 @@ void ManageWarning::clickok()
         return;
     if (auto *push = InitPushService::instance.data(); push && push->isLive())
         push->ShowNotifiactionPrompt();
-    Platform::current().preferences().setString(ShellKeys::WarningShownDate, todayText());
-    removeWarning();
-}
-
-void ManageWarning::removeWarning()
-{
-    m_inert.release();
+    m_preferences.setDateLastWaring(todayText());
     removeOwnObject();
 }

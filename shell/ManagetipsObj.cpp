@@ -1,17 +1,6 @@
 #include "ManagetipsObj.h"
 #include "DailyDate.h"
 #include "Logging.h"
-#include "Platform.h"
-#include "ShellKeys.h"
-#include "Ui.h"
-
-ManagetipsObj::~ManagetipsObj() = default;
-
-void ManagetipsObj::created()
-{
-    if (okButton)
-        ui::onClick(okButton, [this] { clickok(); });
-}
 
 void ManagetipsObj::firstRun()
 {
@@ -20,23 +9,22 @@ void ManagetipsObj::firstRun()
 
 void ManagetipsObj::OnEnabled()
 {
-    auto &prefs = Platform::current().preferences();
     const QString today = todayText();
-    if (prefs.hasKey(ShellKeys::TipShownDate) && prefs.getString(ShellKeys::TipShownDate) == today) {
-        m_inert.release();
-        setVisible(false);
-    } else if (isVisible()) {
-        m_inert.hold(this);
+    if (m_preferences.dateLastTips() == today) {
+        if (m_shown) {
+            m_shown = false;
+            emit shownChanged();
+        }
+    } else if (m_shown) {
         qCInfo(lcGame) << "daily tip shown";
     }
-    prefs.setString(ShellKeys::TipShownDate, today);
+    m_preferences.setDateLastTips(today);
 }
 
 void ManagetipsObj::clickok()
 {
     if (!isLive())
         return;
-    Platform::current().preferences().setString(ShellKeys::TipShownDate, todayText());
-    m_inert.release();
+    m_preferences.setDateLastTips(todayText());
     removeOwnObject();
 }

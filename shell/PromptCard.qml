@@ -15,7 +15,8 @@ Item {
     property string body: ""
     property string note: ""
     property string okText: ""
-    readonly property alias okButton: ok
+    // The button (or the back key) acknowledged the prompt.
+    signal ok()
 
     readonly property real margin: Math.max(Theme.px(48), 12)
     readonly property real padding: Math.max(Theme.px(64), 16)
@@ -96,13 +97,13 @@ Item {
                     font.pixelSize: Theme.fontSmall
                 }
                 ActionButton {
-                    id: ok
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(parent.width, Math.max(implicitWidth, Theme.px(600)))
                     accentColor: root.tint
                     text: root.okText
                     // The back key acknowledges the prompt as its button does.
                     BackKey.enabled: true
+                    onClicked: root.ok()
                 }
             }
         }

@@ -22,6 +22,7 @@ Managesound {
         anchors.fill: parent
         padding: 0
         hoverEnabled: false
+        containmentMask: badge
         background: Image {
             source: root.picture
             sourceSize.width: 256
@@ -43,7 +44,8 @@ Managesound {
     }
 
     CustomButtonArea {
-        img: control
+        id: badge
+        anchors.fill: control
         source: root.spriteon
     }
 }

@@ -5,21 +5,22 @@ import Velmo.Shell
 // The daily tip over its screen, shown at the first opening of the day.
 ManagetipsObj {
     id: root
-    objectName: "dailyTip"
     anchors.fill: parent
     z: 100
-    okButton: card.okButton
+    visible: root.shown
+    // While it is up, nothing beneath takes a tap or the back key.
+    Modal.active: root.visible
 
     property string heading: Velmo.term("Prompt/tip title")
     property string body: Velmo.term("Prompt/tip text")
 
     PromptCard {
-        id: card
         anchors.fill: parent
         picture: "qrc:/resources/Art/PromptTip.svg"
         tint: Theme.truth
         heading: root.heading
         body: root.body
         okText: Velmo.term("Prompt/tip ok")
+        onOk: root.clickok()
     }
 }

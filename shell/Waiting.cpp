@@ -1,32 +1,16 @@
 #include "Waiting.h"
 #include "Logging.h"
 #include "Platform.h"
-#include "Ui.h"
-
-#include <QQmlComponent>
-
-Waiting::Waiting(QQuickItem *parent) : ScreenComponent(parent)
-{
-    connect(this, &QQuickItem::visibleChanged, this, &Waiting::shownChanged);
-}
-
-Waiting::~Waiting()
-{
-    if (m_covering && Platform::exists())
-        coverScreens(false);
-}
 
 void Waiting::created()
 {
-    auto &screens = Platform::current().screens();
-    screens.keepAcrossScreens(this);
+    Platform::current().screens().keepAcrossScreens(this);
     if (instance && instance != this && instance->isLive()) {
         // The overlay that came first stays registered.
         removeOwnObject();
         return;
     }
     instance = this;
-    ui::onClick(ui::findChildItem(this, QStringLiteral("CancelButton")), [this] { Cancel(); });
     hide();
 }
 
@@ -34,13 +18,7 @@ Waiting *Waiting::ensure()
 {
     if (instance && instance->isLive())
         return instance;
-    auto &screens = Platform::current().screens();
-    if (!screens.engine() || !screens.persistentLayer()) {
-        qCWarning(lcScreens) << "no window to show the waiting overlay in";
-        return nullptr;
-    }
-    QQmlComponent layout(screens.engine(), QUrl(QStringLiteral("qrc:/qt/qml/Velmo/Shell/WaitingOverlay.qml")));
-    if (!ui::instantiate(&layout, screens.persistentLayer()))
+    if (!Platform::current().screens().makeKept(QUrl(QStringLiteral("qrc:/qt/qml/Velmo/Shell/WaitingOverlay.qml"))))
         return nullptr;
     return instance && instance->isLive() ? instance.data() : nullptr;
 }
@@ -51,7 +29,7 @@ void Waiting::ShowWaiting(std::function<void(bool)> action2)
     if (!overlay)
         return;
     overlay->action = std::move(action2);
-    overlay->show();
+    overlay->setShown(true);
 }
 
 void Waiting::HideWaiting()
@@ -70,24 +48,16 @@ void Waiting::Cancel()
         cancelled(true);
 }
 
-void Waiting::show()
-{
-    setVisible(true);
-    coverScreens(true);
-}
-
 void Waiting::hide()
 {
     action = nullptr;
-    setVisible(false);
-    coverScreens(false);
+    setShown(false);
 }
 
-void Waiting::coverScreens(bool cover)
+void Waiting::setShown(bool on)
 {
-    if (cover == m_covering)
+    if (on == m_shown)
         return;
-    m_covering = cover;
-    if (QQuickItem *host = Platform::current().screens().host())
-        host->setEnabled(!cover);
+    m_shown = on;
+    emit shownChanged();
 }

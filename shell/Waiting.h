@@ -2,12 +2,12 @@
 // The waiting overlay: a shade with a cancel button laid over every screen
 // while a server request runs. One overlay serves the whole run: it is kept
 // across screen changes, and a second one removes itself when it is created.
-// While it is up, the screens beneath are disabled, so neither a finger nor a
-// screen reader reaches them; the back key presses its cancel button.
+// Its layout (WaitingOverlay.qml) shows it while `shown`, keeps the screens
+// beneath inert meanwhile and calls Cancel from its cancel button, which the
+// back key presses.
 #include "ScreenComponent.h"
 
 #include <QPointer>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
@@ -16,8 +16,7 @@ class Waiting : public ScreenComponent {
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 public:
-    explicit Waiting(QQuickItem *parent = nullptr);
-    ~Waiting() override;
+    explicit Waiting(QQuickItem *parent = nullptr) : ScreenComponent(parent) {}
 
     // The one registered overlay; absent until the first one is created.
     static inline QPointer<Waiting> instance;
@@ -30,13 +29,13 @@ public:
     // Hides the registered overlay and clears its action, whoever showed it.
     static void HideWaiting();
     // The cancel button: calls the action with true, then hides the overlay.
-    void Cancel();
+    Q_INVOKABLE void Cancel();
 
-    // The registered overlay, created from the shell's layout into the layer
-    // kept across screens when there is none yet; null without a window.
+    // The registered overlay, made from the shell's layout in the layer kept
+    // across screens when there is none yet; null without a window.
     static Waiting *ensure();
 
-    bool shown() const { return isVisible(); }
+    bool shown() const { return m_shown; }
 
 signals:
     void shownChanged();
@@ -45,9 +44,8 @@ protected:
     void created() override;
 
 private:
-    void show();
+    void setShown(bool on);
     void hide();
-    // The screens beneath are disabled while the overlay is up.
-    void coverScreens(bool cover);
-    bool m_covering = false;
+
+    bool m_shown = false;
 };

@@ -5,12 +5,15 @@ import Velmo.Platform
 import Velmo.Shell
 
 // The waiting overlay: a shade over the whole window that swallows taps, a
-// spinner, a short line and the cancel button. It shows and hides itself.
+// spinner, a short line and the cancel button. It is drawn while its
+// component says it is shown, and the screens beneath are inert meanwhile.
 Waiting {
     id: root
 
     anchors.fill: parent
     z: 100
+    visible: root.shown
+    Modal.active: root.shown
 
     Rectangle {
         anchors.fill: parent
@@ -75,13 +78,13 @@ Waiting {
                 text: Velmo.term("Waiting/text")
             }
             ActionButton {
-                objectName: "CancelButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.round(Math.min(parent.width, Math.max(implicitWidth, Theme.px(480))))
                 height: Math.round(Math.max(Theme.touch, Theme.px(150)))
                 text: Velmo.term("Waiting/cancel")
                 accentColor: Theme.surfaceHigh
                 BackKey.enabled: true
+                onClicked: root.Cancel()
             }
         }
     }

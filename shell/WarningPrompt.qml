@@ -6,13 +6,12 @@ import Velmo.Shell
 // stores the day and asks for the notification permission.
 ManageWarning {
     id: root
-    objectName: "dailyWarning"
     anchors.fill: parent
     z: 100
-    okButton: card.okButton
+    // While it is up, nothing beneath takes a tap or the back key.
+    Modal.active: root.visible
 
     PromptCard {
-        id: card
         anchors.fill: parent
         picture: "qrc:/resources/Art/PromptChoice.svg"
         tint: Theme.accent2
@@ -20,5 +19,6 @@ ManageWarning {
         body: Velmo.term("Prompt/warning text")
         note: Velmo.term("Prompt/warning permission")
         okText: Velmo.term("Prompt/warning ok")
+        onOk: root.clickok()
     }
 }

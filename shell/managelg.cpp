@@ -1,7 +1,6 @@
 #include "managelg.h"
 #include "Platform.h"
 #include "SpecialText.h"
-#include "Ui.h"
 
 QUrl managelg::currentFlag()
 {
@@ -9,24 +8,14 @@ QUrl managelg::currentFlag()
     return QUrl(Platform::current().pictures().resource(QStringLiteral("Flags/") + name).source);
 }
 
-void managelg::created()
-{
-    ui::onClick(flagButton, [this] { clickbtnlg(); });
-    for (auto *button : std::as_const(flagButtons)) {
-        const QString lg = button ? button->property("language").toString() : QString();
-        ui::onClick(button, [this, lg] { setuplg(lg); });
-    }
-}
-
 void managelg::firstRun()
 {
-    show(objflaglist && objflaglist->isVisible());
+    // The flag list starts closed, its button showing the current flag.
+    show(false);
 }
 
 void managelg::show(bool listShown)
 {
-    if (objflaglist)
-        objflaglist->setVisible(listShown);
     const QUrl flag = listShown ? flag0 : currentFlag();
     if (flag == m_shownFlag && listShown == m_listShown)
         return;
@@ -37,15 +26,15 @@ void managelg::show(bool listShown)
 
 void managelg::clickbtnlg()
 {
-    if (!objflaglist)
-        return;
-    show(!m_listShown);
+    if (isLive())
+        show(!m_listShown);
 }
 
 void managelg::setuplg(const QString &val)
 {
-    Q_UNUSED(val);  // the pop-up decides what to offer
+    Q_UNUSED(val);
+    if (!isLive())
+        return;
     show(false);
-    if (changeLanguagePopup)
-        ui::instantiate(changeLanguagePopup, popupHolder ? popupHolder.data() : this);
+    emit languagePopupRequested();
 }

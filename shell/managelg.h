@@ -1,58 +1,45 @@
 #pragma once
 // A flag button: shows the current language's flag, opens and closes a list
-// of flags, and creates a language pop-up when a flag of the list is chosen.
-// The picture the flag image shows is `shownFlag`, which the layout binds to
-// imgflag's source.
+// of flags, and asks for a language pop-up when a flag of the list is chosen.
+// The layout binds its flag image to `shownFlag` and its list's visibility to
+// `listShown`, calls clickbtnlg from the flag button and setuplg from each
+// flag of the list, and makes the pop-up on languagePopupRequested.
 #include "ScreenComponent.h"
 
-#include <QPointer>
-#include <QQmlComponent>
-#include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class managelg : public ScreenComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(Managelg)
-    Q_PROPERTY(QQuickItem *imgflag MEMBER imgflag NOTIFY referencesChanged)
-    Q_PROPERTY(QUrl flag0 MEMBER flag0 NOTIFY referencesChanged)
-    Q_PROPERTY(QQuickItem *objflaglist MEMBER objflaglist NOTIFY referencesChanged)
-    Q_PROPERTY(QQmlComponent *changeLanguagePopup MEMBER changeLanguagePopup NOTIFY referencesChanged)
-    // The flag button (bound to clickbtnlg) and the flags of the list, each
-    // with a `language` property (bound to setuplg).
-    Q_PROPERTY(QQuickItem *flagButton MEMBER flagButton NOTIFY referencesChanged)
-    Q_PROPERTY(QQmlListProperty<QQuickItem> flagButtons READ flagButtonList)
-    // Where the pop-ups go; the component itself when not set.
-    Q_PROPERTY(QQuickItem *popupHolder MEMBER popupHolder NOTIFY referencesChanged)
+    // Shown on the flag image while the list is open.
+    Q_PROPERTY(QUrl flag0 MEMBER flag0 NOTIFY flag0Changed)
     // flag0 while the list is open, the current language's flag otherwise.
     Q_PROPERTY(QUrl shownFlag READ shownFlag NOTIFY shownFlagChanged)
     Q_PROPERTY(bool listShown READ listShown NOTIFY shownFlagChanged)
 public:
     explicit managelg(QQuickItem *parent = nullptr) : ScreenComponent(parent) {}
 
-    QPointer<QQuickItem> imgflag;
     QUrl flag0;
-    QPointer<QQuickItem> objflaglist;
-    QPointer<QQmlComponent> changeLanguagePopup;
-    QPointer<QQuickItem> flagButton;
-    QList<QQuickItem *> flagButtons;
-    QPointer<QQuickItem> popupHolder;
 
-    void clickbtnlg();
-    void setuplg(const QString &val);
+    // The flag button: opens the list when it is closed, closes it when open.
+    Q_INVOKABLE void clickbtnlg();
+    // A flag of the list: closes the list and asks for a new language pop-up.
+    // The argument is not used; the pop-up decides what to offer.
+    Q_INVOKABLE void setuplg(const QString &val);
 
     // The picture of the current language's flag.
     static QUrl currentFlag();
-    QQmlListProperty<QQuickItem> flagButtonList() { return {this, &flagButtons}; }
     QUrl shownFlag() const { return m_shownFlag; }
     bool listShown() const { return m_listShown; }
 
 signals:
-    void referencesChanged();
+    void flag0Changed();
     void shownFlagChanged();
+    // The layout makes a new pop-up from its template.
+    void languagePopupRequested();
 
 protected:
-    void created() override;
     void firstRun() override;
 
 private:

@@ -35,9 +35,9 @@
         <source>Own/field hint</source>
         <translation>Type a truth or a dare…</translation>
     </message>
-    <message id="Own/add player">
-        <source>Own/add player</source>
-        <translation>Add a player</translation>
+    <message id="Own/insert player">
+        <source>Own/insert player</source>
+        <translation>Insert a player</translation>
     </message>
     <message id="Own/choose type">
         <source>Own/choose type</source>
@@ -82,6 +82,26 @@
     <message id="Own/our questions">
         <source>Own/our questions</source>
         <translation>Our questions</translation>
+    </message>
+    <message id="Own/turn player">
+        <source>Own/turn player</source>
+        <translation>the player whose turn it is</translation>
+    </message>
+    <message id="Own/other player">
+        <source>Own/other player</source>
+        <translation>another player</translation>
+    </message>
+    <message id="Own/preview">
+        <source>Own/preview</source>
+        <translation>In the game it reads:</translation>
+    </message>
+    <message id="Own/leave add">
+        <source>Own/leave add</source>
+        <translation>Back to your questions</translation>
+    </message>
+    <message id="Own/offline">
+        <source>Own/offline</source>
+        <translation>Offline: this is the list saved on this device. Changes need a connection.</translation>
     </message>
 </context>
 </TS>

@@ -35,9 +35,9 @@
         <source>Own/field hint</source>
         <translation>Écris une action ou une vérité…</translation>
     </message>
-    <message id="Own/add player">
-        <source>Own/add player</source>
-        <translation>Ajouter un joueur</translation>
+    <message id="Own/insert player">
+        <source>Own/insert player</source>
+        <translation>Insérer un joueur</translation>
     </message>
     <message id="Own/choose type">
         <source>Own/choose type</source>
@@ -82,6 +82,26 @@
     <message id="Own/our questions">
         <source>Own/our questions</source>
         <translation>Nos questions</translation>
+    </message>
+    <message id="Own/turn player">
+        <source>Own/turn player</source>
+        <translation>le joueur dont c’est le tour</translation>
+    </message>
+    <message id="Own/other player">
+        <source>Own/other player</source>
+        <translation>un autre joueur</translation>
+    </message>
+    <message id="Own/preview">
+        <source>Own/preview</source>
+        <translation>Dans la partie, cela donne :</translation>
+    </message>
+    <message id="Own/leave add">
+        <source>Own/leave add</source>
+        <translation>Retour à tes questions</translation>
+    </message>
+    <message id="Own/offline">
+        <source>Own/offline</source>
+        <translation>Hors ligne : voici la liste enregistrée sur cet appareil. Pour la modifier, il faut une connexion.</translation>
     </message>
 </context>
 </TS>

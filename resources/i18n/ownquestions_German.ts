@@ -35,8 +35,8 @@
         <source>Own/field hint</source>
         <translation>Schreib eine Wahrheit oder eine Pflicht …</translation>
     </message>
-    <message id="Own/add player">
-        <source>Own/add player</source>
+    <message id="Own/insert player">
+        <source>Own/insert player</source>
         <translation>Spieler einfügen</translation>
     </message>
     <message id="Own/choose type">
@@ -82,6 +82,26 @@
     <message id="Own/our questions">
         <source>Own/our questions</source>
         <translation>Unsere Fragen</translation>
+    </message>
+    <message id="Own/turn player">
+        <source>Own/turn player</source>
+        <translation>wer gerade dran ist</translation>
+    </message>
+    <message id="Own/other player">
+        <source>Own/other player</source>
+        <translation>jemand anderes</translation>
+    </message>
+    <message id="Own/preview">
+        <source>Own/preview</source>
+        <translation>Im Spiel heißt es dann:</translation>
+    </message>
+    <message id="Own/leave add">
+        <source>Own/leave add</source>
+        <translation>Zurück zu deinen Fragen</translation>
+    </message>
+    <message id="Own/offline">
+        <source>Own/offline</source>
+        <translation>Offline: Das ist die auf diesem Gerät gespeicherte Liste. Zum Ändern brauchst du eine Verbindung.</translation>
     </message>
 </context>
 </TS>

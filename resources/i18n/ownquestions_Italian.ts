@@ -35,9 +35,9 @@
         <source>Own/field hint</source>
         <translation>Scrivi un obbligo o una verità…</translation>
     </message>
-    <message id="Own/add player">
-        <source>Own/add player</source>
-        <translation>Aggiungi un giocatore</translation>
+    <message id="Own/insert player">
+        <source>Own/insert player</source>
+        <translation>Inserisci un giocatore</translation>
     </message>
     <message id="Own/choose type">
         <source>Own/choose type</source>
@@ -82,6 +82,26 @@
     <message id="Own/our questions">
         <source>Own/our questions</source>
         <translation>Le nostre domande</translation>
+    </message>
+    <message id="Own/turn player">
+        <source>Own/turn player</source>
+        <translation>il giocatore di turno</translation>
+    </message>
+    <message id="Own/other player">
+        <source>Own/other player</source>
+        <translation>un altro giocatore</translation>
+    </message>
+    <message id="Own/preview">
+        <source>Own/preview</source>
+        <translation>Nel gioco si leggerà così:</translation>
+    </message>
+    <message id="Own/leave add">
+        <source>Own/leave add</source>
+        <translation>Torna alle tue domande</translation>
+    </message>
+    <message id="Own/offline">
+        <source>Own/offline</source>
+        <translation>Offline: questa è la lista salvata su questo dispositivo. Per modificarla serve una connessione.</translation>
     </message>
 </context>
 </TS>

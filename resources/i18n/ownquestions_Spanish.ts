@@ -35,9 +35,9 @@
         <source>Own/field hint</source>
         <translation>Escribe una verdad o un reto…</translation>
     </message>
-    <message id="Own/add player">
-        <source>Own/add player</source>
-        <translation>Añadir un jugador</translation>
+    <message id="Own/insert player">
+        <source>Own/insert player</source>
+        <translation>Insertar un jugador</translation>
     </message>
     <message id="Own/choose type">
         <source>Own/choose type</source>
@@ -82,6 +82,26 @@
     <message id="Own/our questions">
         <source>Own/our questions</source>
         <translation>Tus preguntas y retos</translation>
+    </message>
+    <message id="Own/turn player">
+        <source>Own/turn player</source>
+        <translation>el jugador al que le toca</translation>
+    </message>
+    <message id="Own/other player">
+        <source>Own/other player</source>
+        <translation>otro jugador</translation>
+    </message>
+    <message id="Own/preview">
+        <source>Own/preview</source>
+        <translation>En el juego se leerá así:</translation>
+    </message>
+    <message id="Own/leave add">
+        <source>Own/leave add</source>
+        <translation>Volver a tus preguntas</translation>
+    </message>
+    <message id="Own/offline">
+        <source>Own/offline</source>
+        <translation>Sin conexión: esta es la lista guardada en este dispositivo. Para cambiarla hace falta conexión.</translation>
     </message>
 </context>
 </TS>

@@ -23,10 +23,6 @@
         <source>right zib</source>
         <translation>Dare</translation>
     </message>
-    <message id="App/no screen">
-        <source>App/no screen</source>
-        <translation>This screen is not built yet: %1</translation>
-    </message>
     <message id="Waiting/text">
         <source>Waiting/text</source>
         <translation>Please wait…</translation>

@@ -23,10 +23,6 @@
         <source>right zib</source>
         <translation>Vérité</translation>
     </message>
-    <message id="App/no screen">
-        <source>App/no screen</source>
-        <translation>Cet écran n’existe pas encore : %1</translation>
-    </message>
     <message id="Waiting/text">
         <source>Waiting/text</source>
         <translation>Un instant…</translation>

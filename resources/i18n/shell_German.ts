@@ -23,10 +23,6 @@
         <source>right zib</source>
         <translation>Pflicht</translation>
     </message>
-    <message id="App/no screen">
-        <source>App/no screen</source>
-        <translation>Dieser Bildschirm ist noch nicht fertig: %1</translation>
-    </message>
     <message id="Waiting/text">
         <source>Waiting/text</source>
         <translation>Einen Moment …</translation>

@@ -23,10 +23,6 @@
         <source>right zib</source>
         <translation>Verità</translation>
     </message>
-    <message id="App/no screen">
-        <source>App/no screen</source>
-        <translation>Questa schermata non esiste ancora: %1</translation>
-    </message>
     <message id="Waiting/text">
         <source>Waiting/text</source>
         <translation>Un momento…</translation>

@@ -23,10 +23,6 @@
         <source>right zib</source>
         <translation>Reto</translation>
     </message>
-    <message id="App/no screen">
-        <source>App/no screen</source>
-        <translation>Esta pantalla todavía no existe: %1</translation>
-    </message>
     <message id="Waiting/text">
         <source>Waiting/text</source>
         <translation>Un momento…</translation>

@@ -6,6 +6,7 @@
 #include "GameData.h"
 #include "JsonHelper.h"
 #include "GameHarness.h"
+#include "LayoutCheck.h"
 #include "LevelFixture.h"
 #include "LevelManager.h"
 #include "VelmoPlugins.h"
@@ -422,7 +423,9 @@ private slots:
         h->stepFrames(2);
         QCOMPARE(h->screenName(), QStringLiteral("Level"));
         QCOMPARE(m->parentItem()->childItems().size(), children + 1);
-        QVERIFY(!h->find("Write your own question"));
+        const auto offered = layoutcheck::exposed(h->window());
+        QVERIFY(std::none_of(offered.begin(), offered.end(),
+                             [](const layoutcheck::Node &n) { return n.name == "Write your own question"; }));
         // The list cannot load here (no question server): the editor says so.
         QVERIFY(h->runUntil([this] { return h->find("Close own questions") != nullptr; }, 10.0));
         QVERIFY(h->press("Close own questions"));

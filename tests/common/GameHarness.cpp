@@ -104,7 +104,7 @@ void GameHarness::init(const Options &o)
     // The language is kept across starts like the app keeps it.
     {
         QFile lang(m_dataDir + QStringLiteral("/language.json"));
-        if (!lang.exists() && lang.open(QIODevice::WriteOnly))
+        if (!o.language.isEmpty() && !lang.exists() && lang.open(QIODevice::WriteOnly))
             lang.write(QStringLiteral("{\"language\":\"%1\"}").arg(o.language).toUtf8());
     }
     PlatformOptions po;

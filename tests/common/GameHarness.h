@@ -18,6 +18,8 @@
 class GameHarness {
 public:
     struct Options {
+        // The language stored in a new data folder; empty stores none (a
+        // first start, which takes the device's language).
         QString language = QStringLiteral("English");
         quint32 seed = 1;
         DeviceInfo device = DeviceInfo::phone();

@@ -6,6 +6,7 @@
 #include "GameData.h"
 #include "GameHarness.h"
 #include "GameplayKeys.h"
+#include "Clock.h"
 #include "ContentPanelManager.h"
 #include "GameplayManager.h"
 #include "JsonHelper.h"
@@ -17,6 +18,8 @@
 #include "LoaderManager.h"
 #include "PanelGroup.h"
 #include "ServicesProcess.h"
+#include "ShellKeys.h"
+#include "Waiting.h"
 #include "Ui.h"
 #include "ZibPanelManager.h"
 
@@ -147,24 +150,27 @@ class TestLayouts : public QObject {
     // opened at, then the window is resized to the row's size and checked,
     // and it goes back for the next state: each screen and panel must follow
     // a rotation without being opened again.
-    void check(GameHarness &h, const QString &state, const std::function<QStringList()> &more = {})
+    // `settle` is the time given to transitions and fades; a state that runs
+    // on by itself (the loader) is checked after a few frames instead.
+    void check(GameHarness &h, const QString &state, const std::function<QStringList()> &more = {}, double settle = 0.5)
     {
-        note(state, checkedAtRowSize(h, state, [&] { return layoutcheck::problems(h.window()) + (more ? more() : QStringList()); }));
+        note(state, checkedAtRowSize(h, state, [&] { return layoutcheck::problems(h.window()) + (more ? more() : QStringList()); }, settle));
     }
-    QStringList checkedAtRowSize(GameHarness &h, const QString &state, const std::function<QStringList()> &problems)
+    QStringList checkedAtRowSize(GameHarness &h, const QString &state, const std::function<QStringList()> &problems,
+                                 double settle = 0.5)
     {
         QFETCH(QSize, size);
         QFETCH(QSize, openedAt);
-        h.step(0.5);  // transitions and fades have settled
+        h.step(settle);
         if (openedAt.isValid() && !h.resize(size))
             return {QStringLiteral("the window could not be resized")};
-        h.step(0.5);
+        h.step(settle);
         h.screenshot(QStringLiteral("%1-%2x%3%4.png").arg(state).arg(size.width()).arg(size.height())
                          .arg(openedAt.isValid() ? QStringLiteral("-resized") : QString()));
         const QStringList found = problems();
         if (openedAt.isValid()) {
             h.resize(openedAt);
-            h.step(0.5);
+            h.step(settle);
         }
         return found;
     }
@@ -402,11 +408,18 @@ private slots:
         };
         QVERIFY(h.runUntil([&] { return secondPose() || h.screenName() != QLatin1String("Loader"); }, 60.0, 30000));
         QCOMPARE(h.screenName(), QStringLiteral("Loader"));
-        check(h, QStringLiteral("Loader"));
+        // The loader goes on by itself as its pauses pass on the clock: it is
+        // checked a few frames after each size change, so the check itself
+        // does not run it to the player list.
+        check(h, QStringLiteral("Loader"), {}, 3 * Clock::FrameSeconds);
         QCOMPARE(h.screenName(), QStringLiteral("Loader"));
         QVERIFY2(h.runUntil([&] { return h.screenName() == QLatin1String("Player_New"); }, 60.0, 30000),
                  qPrintable(h.screenName()));
         check(h, QStringLiteral("Player_New"), [&] { return playerListProblems(h); });
+        // The waiting overlay over the player list, as while a request runs.
+        Waiting::ShowWaiting([](bool) {});
+        check(h, QStringLiteral("Waiting-overlay"));
+        Waiting::HideWaiting();
         if (pressOrNote(h, QStringLiteral("Player_New-avatar-picker"), term(h, "Player/avatar of").arg(QStringLiteral("Ann")))) {
             check(h, QStringLiteral("Player_New-avatar-picker"));
             pressOrNote(h, QStringLiteral("Player_New-avatar-picker"), term(h, "Avatar/close"));
@@ -455,7 +468,39 @@ private slots:
         QVERIFY(writePlayers(data.path(), three));
         h.open(QStringLiteral("Player_New"));
 
+        // The own-question editor over the player list, its list and its add
+        // screen. A writer without questions lands on the add screen: one is
+        // saved first, so the list has a row.
+        const QString ownList = QStringLiteral("Player_New-own-questions");
+        const QString ownAdd = QStringLiteral("Player_New-own-question-add");
+        const QString question = QStringLiteral("Which song would {Player1} sing at a wedding, and why?");
+        auto ownShown = [&](const char *control) {
+            return h.runUntil([&] { return h.find(term(h, control)) != nullptr; }, 10.0);
+        };
+        if (pressOrNote(h, ownList, term(h, "Player/own questions"))) {
+            h.runUntil([&] { return h.find(term(h, "Own/field")) || h.find(term(h, "Own/add")); }, 10.0);
+            if (h.find(term(h, "Own/field"))) {
+                h.type(term(h, "Own/field"), question, false);
+                if (pressOrNote(h, ownList, term(h, "left zib")))
+                    pressOrNote(h, ownList, term(h, "Own/save"));
+            }
+            if (ownShown("Own/add"))
+                check(h, ownList);
+            else
+                note(ownList, QStringLiteral("the list did not show"));
+            if (pressOrNote(h, ownAdd, term(h, "Own/add")) && ownShown("Own/field")) {
+                h.type(term(h, "Own/field"), question, false);
+                check(h, ownAdd);
+                pressOrNote(h, ownAdd, term(h, "Own/discard"));
+            }
+            pressOrNote(h, ownList, term(h, "Own/back"));
+        }
+
+        // The day's warning over the category screen, not yet seen today.
+        h.platform().preferences().deleteKey(ShellKeys::WarningShownDate);
         QVERIFY(h.open(QStringLiteral("Level")));
+        check(h, QStringLiteral("Level-daily-warning"));
+        pressOrNote(h, QStringLiteral("Level-daily-warning"), term(h, "Prompt/warning ok"));
         check(h, QStringLiteral("Level"), [&] { return levelListProblems(h); });
         if (openWarning(h, QStringLiteral("Level-couple-warning"), LevelManager::CoupleOldId)) {
             check(h, QStringLiteral("Level-couple-warning"));
@@ -477,7 +522,11 @@ private slots:
         check(h, QStringLiteral("Level-nothing-selected"), [&] { return levelListProblems(h); });
 
         GameData::setSelectedCategories(GameData::levels());
+        // The day's tip over the game screen, not yet shown today.
+        h.platform().preferences().deleteKey(ShellKeys::TipShownDate);
         QVERIFY(h.open(QStringLiteral("Gameplay")));
+        check(h, QStringLiteral("Gameplay-daily-tip"));
+        pressOrNote(h, QStringLiteral("Gameplay-daily-tip"), term(h, "Prompt/tip ok"));
         checkGame(h, QStringLiteral("Gameplay-choice"));
         if (pressOrNote(h, QStringLiteral("Gameplay-challenge"), term(h, "left zib"))) {
             h.step(2.0);

@@ -1218,8 +1218,10 @@ private slots:
             QVERIFY(!h->find(close));
             QVERIFY(h->press(QStringLiteral("Write your own questions")));
             QVERIFY2(h->runUntil([&] { return h->find(close) != nullptr; }, 10.0), qPrintable(h->accessibleNames().join(u'|')));
-            QVERIFY(!h->find(QStringLiteral("Truth")));
-            QVERIFY(!h->find(QStringLiteral("Back to categories")));
+            // The game beneath is covered: a screen reader does not reach it.
+            const auto offered = layoutcheck::exposed(h->window());
+            for (const QString &beneath : {QStringLiteral("Truth"), QStringLiteral("Back to categories")})
+                QVERIFY(std::none_of(offered.begin(), offered.end(), [&](const layoutcheck::Node &n) { return n.name == beneath; }));
             QVERIFY(h->press(close));
             QVERIFY(h->runUntil([&] { return loads() == 1 + opening; }, 10.0));
             h->step(0.2);

@@ -11,7 +11,6 @@
 #include "ServicesProcess.h"
 #include "SpecialColours.h"
 #include "TestFiles.h"
-#include "Ui.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -181,12 +180,12 @@ Run TestLoaderScreen::runLoader(GameHarness &h, const std::function<bool()> &don
     if (!h.open(QStringLiteral("Loader")))
         return run;
     auto *m = h.component<LoaderManager>();
-    if (!m || !m->progress || !m->animeAnim)
+    if (!m || !m->animeAnim)
         return run;
-    run.fills = m->progress->history();
+    run.fills = m->progress()->history();
     run.fillTimes = QList<double>(run.fills.size(), -1.0);
     QObject guard;
-    QObject::connect(m->progress, &ProgressImage::fillSet, &guard, [&](float v) {
+    QObject::connect(m->progress(), &ProgressImage::fillSet, &guard, [&](float v) {
         run.fills << v;
         run.fillTimes << clock.now();
     });
@@ -613,9 +612,9 @@ void TestLoaderScreen::offlineFirstStartShowsFatalErrorAndRetries()
     h.step(0.5);
     QCOMPARE(h.screenName(), QStringLiteral("Loader"));
     QCOMPARE(run.fills.last(), 0.4f);
-    QCOMPARE(first->progress->fillAmount(), 0.4f);
-    QVERIFY(GameHarness::shown(first->FatalError));
-    QVERIFY(first->FatalError->interactive());
+    QCOMPARE(first->progress()->fillAmount(), 0.4f);
+    QVERIFY(first->fatalErrorPanel()->shown());
+    QVERIFY(first->fatalErrorPanel()->takesTaps());
     QVERIFY(h.find(QStringLiteral("No connection")));
     QVERIFY(!h.platform().dataFolder().exists(LoaderManager::BackupFile));
     QVERIFY(!GameData::levels());
@@ -623,17 +622,22 @@ void TestLoaderScreen::offlineFirstStartShowsFatalErrorAndRetries()
     QCOMPARE(GameData::Soft(), false);
     QCOMPARE(tagLines(h.platform().push().calls()), QStringList{"tag Soft=0"});
     QCOMPARE(run.triggerTimes.size(), 0);
-    h.screenshot(QStringLiteral("Loader-fatal-error.png"));
+    // The panel's shade lies over the whole screen, its corners too.
+    const QPoint corner(2, 2);
+    const QColor shaded = h.screenshot(QStringLiteral("Loader-fatal-error.png")).pixelColor(corner);
 
-    auto *button = ui::findChildItem(first->FatalError, QStringLiteral("Button"));
-    QVERIFY(button);
-    QCOMPARE(ui::clickHandlerCount(button), 1);
     QVERIFY(h.press(QStringLiteral("Try again")));
     h.stepFrames(2);
     QCOMPARE(h.screenName(), QStringLiteral("Loader"));
     auto *second = h.component<LoaderManager>();
     QVERIFY(second && second != first.data());
-    QVERIFY(!GameHarness::shown(second->FatalError));  // the new screen starts without the panel
+    // The new screen starts without the panel.
+    QVERIFY(!second->fatalErrorPanel()->shown());
+    QVERIFY(!h.find(QStringLiteral("Try again")));
+    h.step(0.5);  // the screens' cross-fade is over; the panel waits for ShortestFailedStart
+    QVERIFY(!second->fatalError());
+    const QColor clear = h.screenshot(QStringLiteral("Loader-retrying.png")).pixelColor(corner);
+    QVERIFY2(clear.lightness() > shaded.lightness(), qPrintable(clear.name() + " under " + shaded.name()));
     QCOMPARE(JsonHelper::readBackList<QString>(GameData::SessionsList())->size(), size_t(2));
     QVERIFY(h.runUntil([&] { return second->fatalError(); }, 30));
 }
@@ -755,7 +759,7 @@ void TestLoaderScreen::unreadableAnswersNeverReplaceTheBackup()
         runLoader(h, [&] { auto *m = h.component<LoaderManager>(); return m && m->fatalError(); });
         auto *m = h.component<LoaderManager>();
         QVERIFY(m && m->fatalError());
-        QVERIFY(GameHarness::shown(m->FatalError));
+        QVERIFY(m->fatalErrorPanel()->shown());
         QVERIFY(!GameData::levels());
         QVERIFY(!h.platform().dataFolder().exists(LoaderManager::BackupFile));
         QVERIFY(!h.platform().dataFolder().exists(LoaderManager::BackupFileFor(QStringLiteral("English"))));
@@ -1041,7 +1045,7 @@ void TestLoaderScreen::slowIconIsGivenUpAfterThreeSeconds()
     const Run run = runLoader(h, [&h] { return h.screenName() == kPlayerNew; }, 30.0, [&] {
         // The icon of the only category is asked for: fills 0, 0.1, 0.4 and the category's.
         auto *m = h.component<LoaderManager>();
-        return m && m->progress && m->progress->history().size() > kFirstCategory;
+        return m && m->progress()->history().size() > kFirstCategory;
     });
     QCOMPARE(h.screenName(), kPlayerNew);
     QCOMPARE(int(GameData::levels()->size()), 1);
@@ -1087,7 +1091,7 @@ void TestLoaderScreen::silentServerIsGivenUpAfterTenSeconds()
     // while the next one is on its way.)
     const auto held = [&] {
         auto *m = h.component<LoaderManager>();
-        const bool located = m && m->progress && m->progress->fillAmount() >= 0.1f;
+        const bool located = m && m->progress()->fillAmount() >= 0.1f;
         const bool soft = located && pushLines(h.platform().push().calls()).contains(QStringLiteral("tag Soft=0"));
         const QByteArray path = !located ? "/json/" : !soft ? "/Zib/getcategorycontentpost.php" : "/api/zib/load";
         return silent.requests(path) == 1;
@@ -1114,7 +1118,7 @@ void TestLoaderScreen::silentServerIsGivenUpAfterTenSeconds()
     if (backup)
         QVERIFY(GameData::ContentFromBackup());
     else
-        QVERIFY(GameHarness::shown(h.component<LoaderManager>()->FatalError));
+        QVERIFY(h.component<LoaderManager>()->fatalErrorPanel()->shown());
 }
 
 void TestLoaderScreen::tricklingServerIsGivenUpAfterAMinute_data()
@@ -1234,14 +1238,14 @@ void TestLoaderScreen::tryAgainVisiblyTries()
     QList<float> fills;
     QList<bool> panelShown;
     QObject guard;
-    QObject::connect(second->progress, &ProgressImage::fillSet, &guard, [&](float v) {
+    QObject::connect(second->progress(), &ProgressImage::fillSet, &guard, [&](float v) {
         fills << v;
-        panelShown << GameHarness::shown(second->FatalError);
+        panelShown << second->fatalErrorPanel()->shown();
     });
     bool shot = false;
     QVERIFY(h.runUntil([&] {
         // A look at the bar on its way, the panel away.
-        if (!shot && second->progress->fillAmount() > 0.25f)
+        if (!shot && second->progress()->fillAmount() > 0.25f)
             shot = !h.screenshot(QStringLiteral("Loader-trying-again.png")).isNull();
         return second->fatalError();
     }, 30));
@@ -1254,8 +1258,8 @@ void TestLoaderScreen::tryAgainVisiblyTries()
         QVERIFY(fills[i] >= fills[i - 1]);
     QCOMPARE(fills.last(), 0.4f);
     QVERIFY2(!panelShown.contains(true), qPrintable(QString::number(panelShown.indexOf(true)) + u'/' + QString::number(panelShown.size())));
-    QVERIFY(GameHarness::shown(second->FatalError));
-    QCOMPARE(second->progress->fillAmount(), 0.4f);
+    QVERIFY(second->fatalErrorPanel()->shown());
+    QCOMPARE(second->progress()->fillAmount(), 0.4f);
 }
 
 void TestLoaderScreen::tabletFlagFollowsDevice_data()

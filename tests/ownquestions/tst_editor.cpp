@@ -9,22 +9,26 @@
 // game. The layout holds at every window shape.
 #include "GameData.h"
 #include "GameHarness.h"
-#include "GameplayFixture.h"
 #include "GameplayKeys.h"
 #include "GameplayManager.h"
 #include "LayoutCheck.h"
 #include "OwnQuestion.h"
-#include "OwnQuestionEntry.h"
+#include "OwnQuestionsFixture.h"
 #include "QuestionServer.h"
 #include "ScriptedServer.h"
 #include "ServicesHttp.h"
 #include "ServicesProcess.h"
+#include "SpecialColours.h"
+#include "TextContrast.h"
+#include "ZibPanelManager.h"
 #include "Ui.h"
 #include "Waiting.h"
 
+#include <QAbstractItemModelTester>
 #include <QHttpServer>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <functional>
@@ -57,6 +61,7 @@ class TestEditor : public QObject {
         return h->press(name);
     }
 
+    bool openGame() { return ownfixture::openGame(*h); }
     QString names() const { return h->accessibleNames().join(QStringLiteral(" | ")); }
     QString term(const char *key) const { return h->platform().localisation().term(QString::fromLatin1(key)); }
 
@@ -104,19 +109,11 @@ class TestEditor : public QObject {
     int insert(const QString &writer, const QString &content, const QString &type = "Truth",
                const QString &language = "English")
     {
-        const auto r = ServicesHttp::post(
-            QUrl(services->baseUrl() + "/Orvane/insertpostgetid.php"),
-            ServicesHttp::form({{"query", Special::CreateInsertString(Special::OwnQuestionTable,
-                                                                      {{"language", language}, {"user", writer},
-                                                                       {"onn", "1"}, {"content", content},
-                                                                       {"type", type}})}}));
-        return Special::ReadInsertedId(QString::fromUtf8(r.body)).value_or(0);
+        return ownfixture::insertQuestion(services->baseUrl(), writer, content, type, language);
     }
     QList<cOwnQuestionPtr> stored(const QString &writer, const QString &language = "English")
     {
-        const auto r = ServicesHttp::post(QUrl(services->baseUrl() + "/Zib/jsonselect.php"),
-                                          ServicesHttp::form({{"query", Special::CreateSelectString(language, writer, false)}}));
-        return Special::ReadOwnQuestions(QString::fromUtf8(r.body)).value_or(QList<cOwnQuestionPtr>{});
+        return ownfixture::storedQuestions(services->baseUrl(), writer, language);
     }
     // Leaves the add screen if it is open, then closes the editor.
     bool closeEditor()
@@ -128,12 +125,59 @@ class TestEditor : public QObject {
         h->stepFrames(2);
         return editor() == nullptr;
     }
-    // The smallest playable game, opened from the current screen; false when it did not open.
-    bool openGame()
+    // The add screen's text field, as a person finds it.
+    QQuickItem *field() const { return h->find(term("Own/field")); }
+    QString fieldText() const
     {
-        fixture::twoPlayersOneCategory();
-        return h->open(QStringLiteral("Gameplay"));
+        QQuickItem *f = field();
+        return f ? f->property("text").toString() : QStringLiteral("(no field)");
     }
+    bool exposed(const QString &name) const
+    {
+        const auto nodes = layoutcheck::exposed(h->window());
+        return std::any_of(nodes.begin(), nodes.end(), [&](const layoutcheck::Node &n) { return n.name == name; });
+    }
+    // A shown, enabled control named `name` under `root`.
+    static QQuickItem *findIn(QQuickItem *root, const QString &name)
+    {
+        if (!root || !GameHarness::shown(root) || !root->isEnabled())
+            return nullptr;
+        for (const QObject *c : root->children())
+            if (c->inherits("QQuickAccessibleAttached") && c->property("name").toString() == name)
+                return root;
+        for (auto *child : root->childItems())
+            if (QQuickItem *found = findIn(child, name))
+                return found;
+        return nullptr;
+    }
+    // The caption drawn on `control`: its lowest contrast on the pixels behind
+    // its letters, and the colour there.
+    textcontrast::Reading drawnCaption(QQuickItem *control) const
+    {
+        h->stepFrames(1);
+        const auto readings = textcontrast::read(h->window(), control);
+        return readings.size() == 1 ? readings.first() : textcontrast::Reading{};
+    }
+    // A drawn colour may be a unit or two off the one asked for.
+    static bool near(const QColor &a, const QColor &b)
+    {
+        return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+    }
+    // How many pixels inside `item` are drawn in the chips' colour.
+    int chipPixels(QQuickItem *item) const
+    {
+        h->stepFrames(1);
+        const QImage shot = h->window()->grabWindow();
+        const qreal dpr = shot.width() / qreal(h->window()->width());
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRect px = QRectF(r.topLeft() * dpr, r.size() * dpr).toRect().intersected(shot.rect());
+        int n = 0;
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x)
+                n += near(shot.pixelColor(x, y), editor()->colorChip);
+        return n;
+    }
+    static QStringList shownTexts(QQuickItem *item) { return ownfixture::shownTexts(item); }
     // How often the game has loaded its own questions (it tags their number each time).
     int gameLoads() const
     {
@@ -167,7 +211,6 @@ class TestEditor : public QObject {
         return clock.now() - from;
     }
     int statementsReceived() const { return int(services->log().count("POST /Orvane/querypost.php")); }
-    QString fieldText() { return editor()->field->property("text").toString(); }
     void typeText(const QString &text)
     {
         QVERIFY2(h->type(term("Own/field"), text, false), qPrintable(names()));
@@ -200,17 +243,60 @@ private slots:
         QVERIFY(!e->missingTypeShown());
         QVERIFY(!overlayUp());
         QVERIFY(h->find(term("Own/field")));
-        QVERIFY2(!h->find(QStringLiteral("Add player")), "the player list beneath still takes taps");
+        QVERIFY2(!exposed(QStringLiteral("Add player")), "the player list beneath is still offered to a screen reader");
         h->screenshot(QStringLiteral("OwnQuestion-add.png"));
 
-        // The back key discards the new question first, then closes the editor.
+        // The back key leaves the add screen first, then closes the editor.
         QTest::keyClick(h->window(), Qt::Key_Escape);
         h->stepFrames(1);
         QVERIFY(!e->addScreenShown());
         QTest::keyClick(h->window(), Qt::Key_Escape);
         h->stepFrames(2);
         QVERIFY(!editor());
-        QVERIFY(h->find(QStringLiteral("Add player")));
+        QVERIFY(exposed(QStringLiteral("Add player")));
+    }
+
+    // The back key on the add screen goes back to the list and keeps the text
+    // and the type for the next opening of the add screen in this run, in
+    // this editor and in the next; a discard or a save empties it, and a new
+    // run starts empty.
+    void backKeyKeepsWhatWasTyped()
+    {
+        start();
+        OwnQuestion *e = openEditor();
+        QVERIFY(e && e->addScreenShown());
+        const QString typed = QStringLiteral("Sing the chorus of your favourite song");
+        typeText(typed);
+        QVERIFY(press(QStringLiteral("Dare")));
+        QTest::keyClick(h->window(), Qt::Key_Escape);
+        h->stepFrames(1);
+        QVERIFY(!field());
+        QVERIFY2(h->find(term("Own/add")), qPrintable(names()));
+        auto kept = [&] {
+            return fieldText() == typed && near(drawnCaption(h->find(QStringLiteral("Dare"))).backdrop, e->colorDare)
+                   && e->strType == QLatin1String("Dare");
+        };
+        QVERIFY(press(term("Own/add")));
+        QVERIFY2(kept(), qPrintable(fieldText()));
+
+        QVERIFY(press(term("Own/leave add")));
+        QVERIFY(closeEditor());
+        e = openEditor();
+        QVERIFY(e && e->addScreenShown());
+        QVERIFY2(kept(), qPrintable(fieldText()));
+
+        QVERIFY(press(term("Own/discard")));
+        QVERIFY(press(term("Own/add")));
+        QCOMPARE(fieldText(), QString());
+        QCOMPARE(e->strType, QString());
+        typeText(typed);
+        QVERIFY(press(term("Own/leave add")));
+        QVERIFY(closeEditor());
+
+        start();
+        e = openEditor();
+        QVERIFY(e && e->addScreenShown());
+        QCOMPARE(fieldText(), QString());
     }
 
     // Saving without a type shows the hint and sends nothing; an empty text
@@ -228,7 +314,11 @@ private slots:
         QVERIFY(press(QStringLiteral("Dare")));
         QVERIFY(!e->missingTypeShown());
 
-        ui::setProperty(e->field, "text", QString());
+        QVERIFY(field());
+        field()->forceActiveFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(h->window(), Qt::Key_Backspace);
+        QCOMPARE(fieldText(), QString());
         QVERIFY(press(term("Own/save")));
         QCOMPARE(h->platform().web().inFlight(), 0);
         QVERIFY(e->addScreenShown());
@@ -269,20 +359,69 @@ private slots:
         if (!typed.isEmpty())
             typeText(typed);
         for (int i = 0; i < presses; ++i)
-            if (h->find(term("Own/add player")))
-                QVERIFY(press(term("Own/add player")));
+            if (h->find(term("Own/insert player")))
+                QVERIFY(press(term("Own/insert player")));
         QCOMPARE(fieldText(), expected);
         QCOMPARE(e->addPlayerUsable(), usable);
-        QCOMPARE(h->find(term("Own/add player")) != nullptr, usable);
+        QCOMPARE(h->find(term("Own/insert player")) != nullptr, usable);
         // The field takes the focus again a moment later.
-        e->field->setFocus(false);
+        field()->setFocus(false);
         h->step(1.6);
-        QVERIFY(e->field->hasActiveFocus());
+        QVERIFY(field()->hasActiveFocus());
         // Usable again when the add screen opens anew.
         QVERIFY(press(term("Own/discard")));
         QVERIFY(press(term("Own/add")));
         QVERIFY(e->addPlayerUsable());
         QCOMPARE(fieldText(), QString());
+    }
+
+    // "Insert a player" puts in the player whose turn it is, then another
+    // player. The stored text keeps the placeholders; the editor shows each
+    // as a chip that says in the language who it stands for, in the preview
+    // of the add screen and in the list, and a screen reader speaks its words.
+    void placeholdersShowAsChips_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("English") << "English" << "Share a memory with" << " and"
+                                 << "Share a memory with the player whose turn it is and another player";
+        QTest::newRow("German") << "German" << "Teile eine Erinnerung mit" << " und"
+                                << "Teile eine Erinnerung mit wer gerade dran ist und jemand anderes";
+    }
+    void placeholdersShowAsChips()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, before);
+        QFETCH(QString, between);
+        QFETCH(QString, read);
+        start(language);
+        OwnQuestion *e = openEditor(term("Player/own questions"));
+        QVERIFY(e);
+        typeText(before);
+        QVERIFY2(!h->find(term("Own/preview")), "a preview without any player");
+        QVERIFY(press(term("Own/insert player")));
+        QCOMPARE(fieldText(), before + " {Player1}");
+        QVERIFY(h->find(term("Own/preview")));
+        QQuickItem *preview = h->find(before + " " + term("Own/turn player"));
+        QVERIFY2(preview, qPrintable(names()));
+        QVERIFY2(chipPixels(preview) > 100, "the placeholder is not drawn as a chip");
+        typeText(between);
+        QVERIFY(press(term("Own/insert player")));
+        QCOMPARE(fieldText(), before + " {Player1}" + between + " {Player2}");
+        QVERIFY2(h->find(read), qPrintable(names()));
+        h->screenshot(QStringLiteral("OwnQuestion-chips-%1.png").arg(language));
+
+        QVERIFY(press(term("left zib")));
+        QVERIFY(press(term("Own/save")));
+        QVERIFY(h->runUntil([e] { return !e->addScreenShown(); }, 10.0));
+        QCOMPARE(stored(m_writer, language).value(0) ? stored(m_writer, language).value(0)->content : QString(),
+                 before + " <b>{Player1}</b>" + between + " <b>{Player2}</b>");
+        QQuickItem *row = h->find(read);
+        QVERIFY2(row, qPrintable(names()));
+        QVERIFY2(chipPixels(row) > 200, "the row does not draw its placeholders as chips");
+        QVERIFY(h->find(term("Own/delete").arg(read)));
     }
 
     // "left zib" names the word a language says first: French and Italian
@@ -312,20 +451,69 @@ private slots:
         QVERIFY2(e, qPrintable(names()));
         QVERIFY2(h->find(term("Own/type of").arg(QStringLiteral("Sing"), truthWord)), qPrintable(names()));
         QVERIFY(press(term("Own/add")));
-        QQuickItem *truth = e->btnSelectTruth;
-        QQuickItem *dare = e->btnSelectDare;
-        QVERIFY(h->findAll(truthWord).contains(truth));
-        QVERIFY(h->findAll(dareWord).contains(dare));
+        QQuickItem *truth = h->find(truthWord);
+        QQuickItem *dare = h->find(dareWord);
+        QVERIFY(truth && dare);
         QCOMPARE(truth->mapToScene({0, 0}).x() > dare->mapToScene({0, 0}).x(), truthOnTheRight);
         if (language == QLatin1String("French"))
             h->screenshot(QStringLiteral("OwnQuestion-add-French.png"));
-        // Choosing colours the chosen button as colorDare with a colorTruth caption.
+        QVERIFY(press(dareWord));
+        QCOMPARE(e->strType, QStringLiteral("Dare"));
         QVERIFY(press(truthWord));
         QCOMPARE(e->strType, QStringLiteral("Truth"));
-        QCOMPARE(truth->property("accentColor").value<QColor>(), e->colorDare);
-        QCOMPARE(truth->property("labelColor").value<QColor>(), e->colorTruth);
-        QCOMPARE(dare->property("accentColor").value<QColor>(), e->colorTruth);
-        QCOMPARE(dare->property("labelColor").value<QColor>(), e->colorDare);
+    }
+
+    // Each type shows in the game's own colour for it (the choice panel's):
+    // its type button once chosen, the other one neither colour; a row in the
+    // colour of its type. The caption reads on each at 4.5:1, as drawn.
+    void eachTypeInItsGameColour_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("French, the dare first") << "French";
+    }
+    void eachTypeInItsGameColour()
+    {
+        QFETCH(QString, language);
+        start(language);
+        QVERIFY(openGame());
+        h->step(0.5);
+        auto *choice = h->component<ZibPanelManager>();
+        QVERIFY(choice);
+        const QColor gameTruth = choice->truthColor;
+        const QColor gameDare = choice->dareColor;
+        OwnQuestion *e = openEditor(term("Gameplay/own questions"));
+        QVERIFY(e);
+        QVERIFY(e->addScreenShown());
+        const QString truthWord = OwnQuestion::TypeTerm(true);
+        const QString dareWord = OwnQuestion::TypeTerm(false);
+        // The choice panel's own buttons lie beneath: the editor's are looked for in it.
+        QQuickItem *truth = findIn(e, truthWord);
+        QQuickItem *dare = findIn(e, dareWord);
+        QVERIFY(truth && dare);
+        auto drawnOn = [this](QQuickItem *button, const QColor &fill) {
+            const auto caption = drawnCaption(button);
+            return near(caption.backdrop, fill) && caption.ratio >= 4.5;
+        };
+        QVERIFY(!drawnOn(truth, gameTruth) && !drawnOn(truth, gameDare));
+
+        QVERIFY(h->pressItem(truth));
+        QVERIFY2(drawnOn(truth, gameTruth), qPrintable(drawnCaption(truth).backdrop.name()));
+        QVERIFY(!drawnOn(dare, gameTruth) && !drawnOn(dare, gameDare));
+        QVERIFY(h->pressItem(dare));
+        QVERIFY2(drawnOn(dare, gameDare), qPrintable(drawnCaption(dare).backdrop.name()));
+        QVERIFY(!drawnOn(truth, gameTruth) && !drawnOn(truth, gameDare));
+        h->screenshot(QStringLiteral("OwnQuestion-dare-chosen-%1.png").arg(language));
+
+        h->type(term("Own/field"), QStringLiteral("Sing"), false);
+        QVERIFY(h->pressItem(truth));
+        QVERIFY(h->pressItem(findIn(e, term("Own/save"))));
+        QVERIFY(h->runUntil([e] { return !e->addScreenShown(); }, 10.0));
+        QQuickItem *row = findIn(e, term("Own/type of").arg("Sing", truthWord));
+        QVERIFY2(row && drawnOn(row, gameTruth), qPrintable(names()));
+        QVERIFY(h->pressItem(row));
+        row = findIn(e, term("Own/type of").arg("Sing", dareWord));
+        QVERIFY2(row && drawnOn(row, gameDare), qPrintable(names()));
     }
 
     // Typed placeholders are stored inside <b></b> and shown bold in the
@@ -334,10 +522,13 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("placeholders") << "{Player1} kisses {Player2}"
-                                      << "<b>{Player1}</b> kisses <b>{Player2}</b>";
-        QTest::newRow("a quote and a backslash") << "It's C:\\temp\\ or \\'" << "It's C:\\temp\\ or \\'";
-        QTest::newRow("markup is text") << "<i>x</i> & {Player1}" << "<i>x</i> & <b>{Player1}</b>";
+        QTest::addColumn<QString>("read");  // the row as a screen reader speaks it
+        QTest::newRow("placeholders") << "{Player1} kisses {Player2}" << "<b>{Player1}</b> kisses <b>{Player2}</b>"
+                                      << "the player whose turn it is kisses another player";
+        QTest::newRow("a quote and a backslash") << "It's C:\\temp\\ or \\'" << "It's C:\\temp\\ or \\'"
+                                                 << "It's C:\\temp\\ or \\'";
+        QTest::newRow("markup is text") << "<i>x</i> & {Player1}" << "<i>x</i> & <b>{Player1}</b>"
+                                        << "<i>x</i> & the player whose turn it is";
     }
     void storedAsTypedAndListed()
     {
@@ -362,16 +553,15 @@ private slots:
         e = openEditor();
         QVERIFY(e);
         QVERIFY(!e->addScreenShown());
-        OwnQuestionEntry *row = e->row(rows.first()->id);
-        QVERIFY(row);
-        QCOMPARE(row->spokenContent(), QString(stored).remove("<b>").remove("</b>"));
-        QQuickItem *text = ui::findChildItem(row, QStringLiteral("Text"));
-        QVERIFY(text);
+        QCOMPARE(e->rowCount(), 1);
+        // The row's text, as a screen reader speaks it and as it is drawn:
+        // placeholders as chips, markup as typed.
+        QFETCH(QString, read);
+        QQuickItem *text = h->find(read);
+        QVERIFY2(text, qPrintable(names()));
         const QString shown = text->property("text").toString();
-        QVERIFY2(!shown.contains("<i>"), qPrintable(shown));
-        if (stored.contains("<b>{Player1}</b>"))
-            QVERIFY2(shown.contains("<b>{Player1}</b>"), qPrintable(shown));
-        QVERIFY(h->find(row->spokenContent()));
+        QVERIFY2(!shown.contains("<i>") && !shown.contains("{Player"), qPrintable(shown));
+        QCOMPARE(chipPixels(text) > 100, stored.contains("{Player"));
         if (QTest::currentDataTag() == QLatin1String("placeholders")) {
             insert(m_writer, "Who would <b>{Player2}</b> call at 3 a.m.?", "Dare");
             QVERIFY(press(term("Own/back")));
@@ -398,15 +588,16 @@ private slots:
         settle();
         const int statementsBefore = statementsReceived();
         QVERIFY(press(term("Own/type of").arg("First", "Truth")));
-        OwnQuestionEntry *row = e->row(truth);
-        QCOMPARE(row->typeCaption(), QStringLiteral("Dare"));
-        QCOMPARE(row->typeColor(), e->colorDare);
-        QCOMPARE(row->captionColor(), e->colorTruth);
-        QVERIFY(h->find(term("Own/type of").arg("First", "Dare")));
+        QQuickItem *switched = h->find(term("Own/type of").arg("First", "Dare"));
+        QVERIFY2(switched, qPrintable(names()));
+        QCOMPARE(shownTexts(switched), QStringList{QStringLiteral("Dare")});
+        const auto caption = drawnCaption(switched);
+        QVERIFY2(near(caption.backdrop, e->colorDare), qPrintable(caption.backdrop.name()));
+        QVERIFY2(caption.ratio >= 4.5, qPrintable(textcontrast::describe(caption)));
         QVERIFY(press(term("Own/in game").arg("Second")));
-        QCOMPARE(e->row(dare)->onn(), 0);
+        QCOMPARE(shownTexts(h->find(term("Own/in game").arg("Second"))), QStringList{term("Own/off")});
         QVERIFY(press(term("Own/delete").arg("Third")));
-        QVERIFY(!e->row(gone));
+        QVERIFY(!h->find(term("Own/delete").arg("Third")));
         QCOMPARE(e->rowCount(), 2);
         settle();
         // One statement per press.
@@ -435,9 +626,9 @@ private slots:
         e = openEditor();
         QVERIFY(e);
         QCOMPARE(e->rowCount(), 2);
-        QCOMPARE(e->row(truth)->typeCaption(), QStringLiteral("Dare"));
-        QCOMPARE(e->row(dare)->onn(), 0);
-        QVERIFY(!e->row(gone));
+        QVERIFY2(h->find(term("Own/type of").arg("First", "Dare")), qPrintable(names()));
+        QCOMPARE(shownTexts(h->find(term("Own/in game").arg("Second"))), QStringList{term("Own/off")});
+        QVERIFY(!h->find(QStringLiteral("Third")));
 
         // A row whose onn is neither 0 nor 1 shows neither; one press sets 1.
         auto odd = std::make_shared<ZibClass::cOwnQuestion>();
@@ -447,12 +638,66 @@ private slots:
         odd->onn = 2;
         e->ShowChalenge(odd);
         h->stepFrames(1);
-        QQuickItem *onOff = ui::findChildItem(ui::findChildItem(e->row(odd->id), "Background"), "OnOffBtn");
-        QVERIFY(!GameHarness::shown(ui::findChildItem(onOff, "On")));
-        QVERIFY(!GameHarness::shown(ui::findChildItem(onOff, "Off")));
-        QVERIFY(press(term("Own/in game").arg("Odd")));
+        const QString onOff = term("Own/in game").arg("Odd");
+        QVERIFY2(h->find(onOff), qPrintable(names()));
+        QCOMPARE(shownTexts(h->find(onOff)), QStringList());
+        QVERIFY(press(onOff));
         QCOMPARE(odd->onn, 1);
-        QVERIFY(GameHarness::shown(ui::findChildItem(onOff, "On")));
+        QCOMPARE(shownTexts(h->find(onOff)), QStringList{term("Own/on")});
+    }
+
+    // The rows are the editor's model: roles named after the record's
+    // fields, every change told exactly (the tester checks the model's
+    // contract throughout), and the drawn row of a question that stays is kept.
+    void rowsAreAModel()
+    {
+        start();
+        const int first = insert(m_writer, "First <b>{Player1}</b>");
+        const int second = insert(m_writer, "Second", "Dare");
+        QVERIFY(first && second);
+        QVERIFY(press(QStringLiteral("Own questions")));
+        OwnQuestion *e = editor();
+        QVERIFY(e);
+        OwnQuestionList *model = e->questions();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QVERIFY(h->runUntil([e] { return !e->loading(); }, 10.0));
+        h->step(0.2);
+
+        const auto roles = model->roleNames();
+        auto role = [&](int row, const char *name) { return model->data(model->index(row), roles.key(name)); };
+        QCOMPARE(model->rowCount(), 2);
+        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(role(0, "id").toInt(), first);
+        QCOMPARE(role(0, "content").toString(), QStringLiteral("First <b>{Player1}</b>"));
+        QCOMPARE(role(1, "id").toInt(), second);
+        QCOMPARE(role(1, "type").toString(), QStringLiteral("Dare"));
+        QCOMPARE(role(1, "onn").toInt(), 1);
+
+        QPointer<QQuickItem> kept = h->find(term("Own/delete").arg("Second"));
+        QVERIFY(kept);
+        changed.clear();
+        QVERIFY(press(term("Own/in game").arg("Second")));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 1);
+        QCOMPARE(role(1, "onn").toInt(), 0);
+        QVERIFY(press(term("Own/delete").arg("First the player whose turn it is")));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.first().at(1).toInt(), 0);
+        QCOMPARE(role(0, "id").toInt(), second);
+        QVERIFY2(kept && kept == h->find(term("Own/delete").arg("Second")), "the row that stays was drawn anew");
+
+        QVERIFY(press(term("Own/add")));
+        typeText(QStringLiteral("Third"));
+        QVERIFY(press(QStringLiteral("Truth")));
+        QVERIFY(press(term("Own/save")));
+        QVERIFY(h->runUntil([e] { return !e->addScreenShown(); }, 10.0));
+        QCOMPARE(inserted.count(), 3);
+        QCOMPARE(inserted.last().at(1).toInt(), 1);
+        QCOMPARE(role(1, "content").toString(), QStringLiteral("Third"));
+        QCOMPARE(role(1, "type").toString(), QStringLiteral("Truth"));
     }
 
     // The list holds the writer's questions of the current language only.
@@ -464,8 +709,7 @@ private slots:
         OwnQuestion *e = openEditor();
         QVERIFY(e);
         QCOMPARE(e->rowCount(), 1);
-        QVERIFY(e->row(english));
-        QVERIFY(h->find(QStringLiteral("Sing")));
+        QVERIFY(h->find(term("Own/delete").arg("Sing")));
         QVERIFY(!h->find(QStringLiteral("Chante")));
     }
 
@@ -483,7 +727,7 @@ private slots:
         QVERIFY(stepUntil([this] { return gameLoads() == 1; }, 10.0) >= 0);
         for (int close = 1; close <= 2; ++close) {
             OwnQuestion *e = openEditor(term("Gameplay/own questions"));
-            QVERIFY2(e && e->row(5), qPrintable(names()));
+            QVERIFY2(e && h->find(term("Own/in game").arg("Sing")), qPrintable(names()));
             QVERIFY(press(term("Own/in game").arg("Sing")));
             QVERIFY(closeEditor());
             // The switch is out and never answered: time runs ahead until the wait nears its end.
@@ -598,16 +842,7 @@ private slots:
     }
 
     // The list and the add screen at every window shape, with long texts.
-    void fitsEveryShape_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("phone") << QSize(432, 936) << "English";
-        QTest::newRow("small phone") << QSize(360, 640) << "German";
-        QTest::newRow("tablet") << QSize(768, 1000) << "French";
-        QTest::newRow("landscape") << QSize(1024, 768) << "Italian";
-        QTest::newRow("large landscape") << QSize(1920, 1200) << "Spanish";
-    }
+    void fitsEveryShape_data() { ownfixture::everyShape({"English", "German", "French", "Italian", "Spanish"}); }
     void fitsEveryShape()
     {
         QFETCH(QSize, size);
@@ -625,10 +860,11 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable("list: " + problems.join("\n")));
 
         QVERIFY(press(term("Own/add")));
-        typeText(QStringLiteral("Wer von euch würde am ehesten die ganze Nacht durchtanzen, "
-                                "und wer schläft zuerst ein?"));
+        typeText(QStringLiteral("Würde {Player2} eher die ganze Nacht durchtanzen oder zuerst einschlafen?"));
+        QVERIFY(press(term("Own/insert player")));  // the preview shows too
         QVERIFY(press(term("Own/save")));  // no type: the hint shows
         QVERIFY(e->missingTypeShown());
+        QVERIFY(h->find(term("Own/preview")));
         h->screenshot(QStringLiteral("OwnQuestion-add-%1.png").arg(tag));
         problems = layoutcheck::problems(h->window());
         QVERIFY2(problems.isEmpty(), qPrintable("add screen: " + problems.join("\n")));

@@ -20,6 +20,8 @@
 
 namespace {
 const QString kQuestion = QStringLiteral("{Player1} dares {Player2} to a dance-off");
+// The question as the editor shows it: its placeholders as chips that say who they stand for.
+const QString kQuestionRead = QStringLiteral("the player whose turn it is dares another player to a dance-off");
 }
 
 class TestOwnQuestionEndToEnd : public QObject {
@@ -93,16 +95,16 @@ private slots:
         OwnQuestion *e = openEditor();
         QVERIFY2(e, qPrintable(names()));
         QVERIFY(e->addScreenShown());
-        QVERIFY(h->press(QStringLiteral("Add a player")));
+        QVERIFY(h->press(QStringLiteral("Insert a player")));
         QVERIFY(h->type(QStringLiteral("Your question"), QStringLiteral(" dares"), false));
-        QVERIFY(h->press(QStringLiteral("Add a player")));
+        QVERIFY(h->press(QStringLiteral("Insert a player")));
         QVERIFY(h->type(QStringLiteral("Your question"), QStringLiteral(" to a dance-off"), false));
-        QCOMPARE(e->field->property("text").toString(), kQuestion);
+        QCOMPARE(h->find(QStringLiteral("Your question"))->property("text").toString(), kQuestion);
         QVERIFY(h->press(QStringLiteral("Dare")));
         QVERIFY(h->press(QStringLiteral("Save")));
         QVERIFY(h->runUntil([e] { return !e->addScreenShown(); }, 10.0));
 
-        const QString toggle = QStringLiteral("Play “%1” in the game").arg(kQuestion);
+        const QString toggle = QStringLiteral("Play “%1” in the game").arg(kQuestionRead);
         QVERIFY2(h->press(toggle), qPrintable(names()));
         QVERIFY(h->runUntil([this] { return h->platform().web().inFlight() == 0; }, 10.0));
         QCOMPARE(stored().value(0) ? stored().value(0)->onn : -1, 0);
@@ -167,7 +169,7 @@ private slots:
         OwnQuestion *e = openEditor();
         QVERIFY(e);
         QCOMPARE(e->rowCount(), 1);
-        QVERIFY(h->find(QStringLiteral("{Player1} dares {Player2} to a dance-off")));
+        QVERIFY(h->find(kQuestionRead));
     }
 };
 

@@ -11,7 +11,6 @@
 #include "PanelState.h"
 #include "ZibPanelManager.h"
 
-#include "Ui.h"
 
 #include <QAccessible>
 #include <QQmlContext>
@@ -49,7 +48,7 @@ class TestPanels : public QObject {
 
     QQuickItem *item(const char *name) const
     {
-        return ui::findChildItem(h->platform().screens().currentScreen(), QString::fromLatin1(name));
+        return h->platform().screens().currentScreen()->property(name).value<QQuickItem *>();
     }
     PanelGroup *group(const char *name) const { return qobject_cast<PanelGroup *>(item(name)); }
     int clicks(const char *counter) const { return h->platform().screens().currentScreen()->property(counter).toInt(); }

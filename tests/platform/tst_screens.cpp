@@ -122,7 +122,7 @@ private slots:
         h.stepFrames(2);
         QCOMPARE(g_log, (QStringList{"created:one", "created:two", "firstRun:one", "firstRun:two"}));
         g_log.clear();
-        QQuickItem *loader = ui::findChildItem(h.platform().screens().currentScreen(), QStringLiteral("later"));
+        auto *loader = h.platform().screens().currentScreen()->property("later").value<QQuickItem *>();
         QVERIFY(loader);
         loader->setProperty("active", true);
         QCOMPARE(g_log, QStringList{"created:loaded"});
@@ -202,7 +202,7 @@ private slots:
         registerTestScreens(h);
         QVERIFY(h.open("A"));
         QQuickItem *screen = h.platform().screens().currentScreen();
-        auto *group = qobject_cast<PanelGroup *>(ui::findChildItem(screen, "panel"));
+        auto *group = screen->property("panel").value<PanelGroup *>();
         QVERIFY(group);
         if (panel == u"open")
             group->showAtOnce();

@@ -2,7 +2,7 @@
 // no screen answers to leaves the current screen in place.
 #include "GameHarness.h"
 #include "Platform.h"
-#include "Ui.h"
+#include "Stage.h"
 
 #include <QGuiApplication>
 #include <QQmlExpression>
@@ -39,7 +39,15 @@ private slots:
         QVERIFY(h.open(QStringLiteral("Loader")));
         QPointer<QQuickItem> loader = h.platform().screens().currentScreen();
         QVERIFY(loader);
-        const QStringList before = h.accessibleNames();
+        // The loader's "Loading … 0%" goes on by itself (to 10% when
+        // the refused start request is answered): its reading is left out.
+        const auto still = [&h] {
+            QStringList names = h.accessibleNames();
+            names.removeIf([](const QString &n) { return n.contains(QRegularExpression(QStringLiteral("\\d+\\s*%$"))); });
+            return names;
+        };
+        const QStringList before = still();
+        QVERIFY(!before.isEmpty());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no screen of that name is built: \"MainMenu\""));
         if (atOnce)
             QVERIFY(!h.platform().screens().openNow(QStringLiteral("MainMenu")));
@@ -49,7 +57,7 @@ private slots:
         QCOMPARE(h.screenName(), QStringLiteral("Loader"));
         QCOMPARE(h.platform().screens().currentScreen(), loader.data());
         QVERIFY(GameHarness::shown(loader));
-        QCOMPARE(h.accessibleNames(), before);
+        QCOMPARE(still(), before);
     }
 
     // Screens lay out in window pixels: no scale above them, and the unit the
@@ -70,7 +78,7 @@ private slots:
         GameHarness::Options o;
         o.windowSize = size;
         GameHarness h(o);
-        auto *stage = ui::findChildItem(h.window()->contentItem(), QStringLiteral("stage"));
+        auto *stage = h.window()->findChild<Stage *>();
         QVERIFY(stage);
         QCOMPARE(stage->scale(), 1.0);
         QCOMPARE(stage->size(), QSizeF(size));

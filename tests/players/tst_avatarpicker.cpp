@@ -34,19 +34,58 @@ PlayerAvatarPanelManager *picker()
     return PlayerAvatarPanelManager::Instance.data();
 }
 
-// The number of every cell that says it is the selected one, as a screen
-// reader hears it; the cells' own state must agree.
-QList<int> marked(PlayersScreen &s)
+// What the cells show, by cell index: the cells that are the selected one,
+// those a screen reader hears as selected, those drawn with the check mark
+// and those drawn without the cover. A picker that marks exactly `i` has
+// each list {i}: the cover lies over all others.
+struct Marks {
+    QList<int> selected, said, checked, uncovered;
+    bool operator==(const Marks &o) const
+    {
+        return selected == o.selected && said == o.said && checked == o.checked && uncovered == o.uncovered;
+    }
+};
+
+char *toString(const Marks &m)
 {
-    QList<int> out;
+    const auto list = [](const QList<int> &l) {
+        QStringList out;
+        for (int i : l)
+            out << QString::number(i);
+        return out.join(u',');
+    };
+    return qstrdup(qPrintable(QStringLiteral("selected {%1}, said {%2}, checked {%3}, uncovered {%4}")
+                                  .arg(list(m.selected), list(m.said), list(m.checked), list(m.uncovered))));
+}
+
+Marks marked(PlayersScreen &s)
+{
+    Marks out;
     for (const auto &c : picker()->cells()->rows()) {
-        const bool said = s.h.find(QStringLiteral("Avatar %1, selected").arg(c.entry->index + 1)) != nullptr;
-        if (said != c.entry->isSelected)
-            qWarning() << "cell" << c.entry->index << "says selected" << said << "but is" << c.entry->isSelected;
-        if (said)
-            out << c.entry->index;
+        const int i = c.entry->index;
+        QQuickItem *selectedButton = s.h.find(QStringLiteral("Avatar %1, selected").arg(i + 1));
+        QQuickItem *button = selectedButton ? selectedButton : s.h.find(QStringLiteral("Avatar %1").arg(i + 1));
+        if (!button) {
+            qWarning() << "no cell drawn for avatar" << i;
+            continue;
+        }
+        QQuickItem *cell = button->parentItem();
+        if (c.entry->isSelected)
+            out.selected << i;
+        if (selectedButton)
+            out.said << i;
+        if (cell->property("checkShown").toBool())
+            out.checked << i;
+        if (!cell->property("coverShown").toBool())
+            out.uncovered << i;
     }
     return out;
+}
+
+// Exactly the cells of `index` are marked; none when the list is empty.
+Marks only(const QList<int> &index)
+{
+    return {index, index, index, index};
 }
 
 bool openFor(PlayersScreen &s, const QString &name)
@@ -88,7 +127,7 @@ void TestAvatarPicker::opensWithCurrentAvatarMarked()
     QVERIFY(group->interactive());
     QCOMPARE(s.screen()->selectAvatarCanvas->opacity(), 1.0);
     QCOMPARE(picker()->selectedIndex, iavatar);
-    QCOMPARE(marked(s), QList<int>{iavatar});
+    QCOMPARE(marked(s), only({iavatar}));
     QVERIFY(s.h.find(QStringLiteral("Avatar %1, selected").arg(iavatar + 1)));
 }
 
@@ -102,7 +141,7 @@ void TestAvatarPicker::closeChangesNothing()
 
     QVERIFY(openFor(s, "Ann"));
     QVERIFY(s.h.press("Avatar 6"));
-    QCOMPARE(marked(s), QList<int>{5});
+    QCOMPARE(marked(s), only({5}));
     QVERIFY(s.h.press("Close avatar picker"));
     s.h.step(0.25);
     QCOMPARE(picker()->thisGroup->opacity(), 0.0);
@@ -115,7 +154,7 @@ void TestAvatarPicker::closeChangesNothing()
     QCOMPARE(row->thisPlayer->gender, QString("M"));
 
     QVERIFY(openFor(s, "Ann"));
-    QCOMPARE(marked(s), QList<int>{3});
+    QCOMPARE(marked(s), only({3}));
 }
 
 void TestAvatarPicker::submitChangesRowAndFile()
@@ -147,7 +186,7 @@ void TestAvatarPicker::reopenedForAnotherRowChangesOnlyThatRow()
     QVERIFY(s.h.press("Close avatar picker"));
     s.h.step(0.25);
     QVERIFY(openFor(s, "Bob"));
-    QCOMPARE(marked(s), QList<int>{0});
+    QCOMPARE(marked(s), only({0}));
     QVERIFY(s.h.press("Avatar 7"));
     QVERIFY(s.h.press("Choose"));
     QCOMPARE(s.row("Ann")->thisPlayer->iavatar, 0);
@@ -188,7 +227,7 @@ void TestAvatarPicker::indexOutsideTable()
     }
     // No cell carries the index: all are covered, and submit keeps it.
     QVERIFY(openFor(s, "Ann"));
-    QCOMPARE(marked(s), QList<int>{});
+    QCOMPARE(marked(s), only({}));
     QVERIFY(s.h.press("Choose"));
     QCOMPARE(s.row("Ann")->thisPlayer->iavatar, 42);
     QCOMPARE(s.saved()->at(0)->iavatar, 42);
@@ -254,9 +293,9 @@ void TestAvatarPicker::screenshots()
     if (panel == "avatars")
         top = panelOf(s.h.window(), picker()->thisGroup);
     else if (panel == "language")
-        top = s.screen()->languagePanel->thisGroup;
+        top = panelOf(s.h.window(), s.screen()->languagePanel->thisGroup);
     else if (panel == "confirm")
-        top = s.screen()->languagePanel->confirmGroup;
+        top = panelOf(s.h.window(), s.screen()->languagePanel->confirmGroup);
     else if (panel == "warning")
         top = panelOf(s.h.window(), s.screen()->warningPanelGroup);
     else if (panel == "partners")

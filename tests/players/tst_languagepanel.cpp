@@ -3,7 +3,6 @@
 // reopening, and the next start in the confirmed language.
 #include "LanguageSelectionPanelManager.h"
 #include "PlayersFixture.h"
-#include "Ui.h"
 #include "managelg.h"
 
 #include <QQmlComponent>
@@ -19,7 +18,7 @@ class TestLanguagePanel : public QObject {
 private slots:
     void opensAfterFadeIn();
     void keepLeavesLanguageAndPanel();
-    void reopeningBindsEachButtonOnce();
+    void reopeningActsOncePerPress();
     void confirm_data();
     void confirm();
     void nextStartUsesConfirmedLanguage_data();
@@ -47,7 +46,7 @@ bool openPanel(PlayersScreen &s)
 void TestLanguagePanel::opensAfterFadeIn()
 {
     PlayersScreen s({QList<PlayerPtr>{}});
-    auto *group = panel(s)->thisGroup.data();
+    PanelState *group = panel(s)->thisGroup;
     QCOMPARE(group->opacity(), 0.0);
     QVERIFY(!s.h.find("Français"));
     QVERIFY(s.h.press("Language"));
@@ -91,7 +90,7 @@ void TestLanguagePanel::keepLeavesLanguageAndPanel()
     QCOMPARE(panel(s)->selectedLanguage(), QString("Italian"));
 }
 
-void TestLanguagePanel::reopeningBindsEachButtonOnce()
+void TestLanguagePanel::reopeningActsOncePerPress()
 {
     PlayersScreen s({QList<PlayerPtr>{}});
     for (int i = 0; i < 3; ++i) {
@@ -103,14 +102,25 @@ void TestLanguagePanel::reopeningBindsEachButtonOnce()
         s.h.step(0.12);
     }
     QVERIFY(openPanel(s));
-    auto *p = panel(s);
-    QCOMPARE(ui::clickHandlerCount(p->closeLanguagePanel), 1);
-    QCOMPARE(ui::clickHandlerCount(p->confirmBtn), 1);
-    QCOMPARE(ui::clickHandlerCount(p->noChangeBtn), 1);
-    for (auto *b : p->languageButtons)
-        QCOMPARE(ui::clickHandlerCount(b), 1);
     // The box of an earlier visit is hidden again on opening.
     QVERIFY(!s.h.find("Change and close"));
+    // Each press does its one thing, once.
+    auto *p = panel(s);
+    QSignalSpy picks(p, &LanguageSelectionPanelManager::selectedLanguageChanged);
+    QVERIFY(s.h.press("Deutsch"));
+    s.h.step(0.12);
+    QCOMPARE(picks.size(), 1);
+    QSignalSpy boxMoves(p->confirmGroup, &PanelState::opacityChanged);
+    QVERIFY(s.h.press("Keep the current language"));
+    QCOMPARE(boxMoves.size(), 1);
+    QVERIFY(!s.h.find("Change and close"));
+    QVERIFY(s.h.find("Deutsch"));
+    QSignalSpy panelMoves(p->thisGroup, &PanelState::flagsChanged);
+    QVERIFY(s.h.press("Close language panel"));
+    QCOMPARE(panelMoves.size(), 1);
+    s.h.step(0.12);
+    QCOMPARE(p->thisGroup->opacity(), 0.0);
+    QVERIFY(!s.h.platform().app().quitRequested());
 }
 
 void TestLanguagePanel::confirm_data()
@@ -183,8 +193,11 @@ void TestLanguagePanel::nextStartUsesConfirmedLanguage()
 }
 
 namespace {
-// A flag button layout under the screen, its flag image bound to shownFlag.
-managelg *makeFlagButton(PlayersScreen &s)
+// A flag button layout under the screen: its flag image bound to shownFlag,
+// its list to listShown, and a pop-up made in `popups` at each request.
+// Made while the screen runs, its component starts by itself: "created" at
+// once, "first runs" at the next frame (stepped here unless `start` is false).
+QQuickItem *makeFlagLayout(PlayersScreen &s, bool start = true)
 {
     auto *engine = qmlEngine(s.screen());
     if (!engine)
@@ -195,29 +208,67 @@ managelg *makeFlagButton(PlayersScreen &s)
         import QtQuick.Controls.Basic
         import Velmo.Shell
         Item {
+            id: root
             width: 600; height: 600
+            z: 100
             property alias lg: lg
+            property alias flagImage: flag
+            property alias popups: popups
             Managelg {
                 id: lg
                 anchors.fill: parent
-                imgflag: flag
                 flag0: "qrc:/resources/Flags/English.svg"
-                objflaglist: list
-                changeLanguagePopup: popup
-                flagButton: flagBtn
-                flagButtons: [italianFlag]
-                Button { id: flagBtn; width: 200; height: 200; Image { id: flag; anchors.fill: parent; source: lg.shownFlag } }
-                Column { id: list; y: 220; visible: false
-                    Button { id: italianFlag; property string language: "Italian"; width: 200; height: 140 } }
-                Component { id: popup; Item { objectName: "languagePopup" } }
+                onLanguagePopupRequested: popup.createObject(popups)
+                Button {
+                    width: 200; height: 200
+                    Image { id: flag; anchors.fill: parent; source: lg.shownFlag }
+                    Accessible.name: "Flags"
+                    Accessible.onPressAction: clicked()
+                    onClicked: lg.clickbtnlg()
+                }
+                Column {
+                    y: 220
+                    visible: lg.listShown
+                    Button {
+                        width: 200; height: 140
+                        Accessible.name: "Italian flag"
+                        Accessible.onPressAction: clicked()
+                        onClicked: lg.setuplg("Italian")
+                    }
+                }
+                Item { id: popups }
+                Component { id: popup; Item {} }
             }
         })", QUrl("qrc:/test/FlagButton.qml"));
-    auto *item = ui::instantiate(&layout, s.screen());
+    QObject *made = layout.beginCreate(qmlContext(s.screen()));
+    auto *item = qobject_cast<QQuickItem *>(made);
     if (!item) {
         qWarning().noquote() << layout.errorString();
+        delete made;
         return nullptr;
     }
-    return item->property("lg").value<managelg *>();
+    item->setParentItem(s.screen());
+    layout.completeCreate();
+    if (start)
+        s.h.stepFrames(1);
+    return item;
+}
+
+managelg *flagButtonOf(QQuickItem *layout)
+{
+    return layout ? layout->property("lg").value<managelg *>() : nullptr;
+}
+
+QUrl drawnFlag(QQuickItem *layout)
+{
+    auto *image = layout->property("flagImage").value<QQuickItem *>();
+    return image ? image->property("source").toUrl() : QUrl();
+}
+
+int popupsMade(QQuickItem *layout)
+{
+    auto *holder = layout->property("popups").value<QQuickItem *>();
+    return holder ? int(holder->childItems().size()) : -1;
 }
 }  // namespace
 
@@ -226,23 +277,25 @@ void TestLanguagePanel::flagButtonComponent()
     PlayersScreen::Setup setup;
     setup.options.language = "French";
     PlayersScreen s(setup);
-    auto *lg = makeFlagButton(s);
-    s.h.stepFrames(1);
-    QVERIFY(lg);
+    QQuickItem *layout = makeFlagLayout(s);
+    QVERIFY(layout);
     const QUrl french("qrc:/resources/Flags/French.svg");
-    QCOMPARE(lg->imgflag->property("source").toUrl(), french);
+    const QUrl english("qrc:/resources/Flags/English.svg");
+    QCOMPARE(drawnFlag(layout), french);
+    QVERIFY(!s.h.find("Italian flag"));
 
-    ui::invokeClick(lg->flagButton);
-    QVERIFY(lg->objflaglist->isVisible());
-    QCOMPARE(lg->imgflag->property("source").toUrl(), lg->flag0);
-    ui::invokeClick(lg->flagButton);
-    QVERIFY(!lg->objflaglist->isVisible());
-    QCOMPARE(lg->imgflag->property("source").toUrl(), french);
+    QVERIFY(s.h.press("Flags"));
+    QVERIFY(s.h.find("Italian flag"));
+    QCOMPARE(drawnFlag(layout), english);
+    QVERIFY(s.h.press("Flags"));
+    QVERIFY(!s.h.find("Italian flag"));
+    QCOMPARE(drawnFlag(layout), french);
 
-    ui::invokeClick(lg->flagButton);
-    ui::invokeClick(lg->flagButtons.first());
-    QVERIFY(!lg->objflaglist->isVisible());
-    QCOMPARE(lg->findChildren<QQuickItem *>("languagePopup").size(), 1);
+    QVERIFY(s.h.press("Flags"));
+    QVERIFY(s.h.press("Italian flag"));
+    QVERIFY(!s.h.find("Italian flag"));
+    QCOMPARE(drawnFlag(layout), french);
+    QCOMPARE(popupsMade(layout), 1);
     // The language itself is left to the pop-up.
     QCOMPARE(s.h.platform().localisation().currentLanguage(), QString("French"));
 }
@@ -289,11 +342,12 @@ void TestLanguagePanel::boundValuesNotify()
     PlayersScreen s(setup);
     QObject *target = nullptr;
     managelg *lg = nullptr;
+    QQuickItem *layout = nullptr;
     if (component == "panel") {
         QVERIFY(openPanel(s));
         target = panel(s);
     } else {
-        target = lg = makeFlagButton(s);
+        target = lg = flagButtonOf(layout = makeFlagLayout(s, false));
     }
     QVERIFY(target);
     auto run = [&](const QString &step) {
@@ -302,9 +356,9 @@ void TestLanguagePanel::boundValuesNotify()
         else if (step == "first run")
             s.h.stepFrames(1);
         else if (step == "flag button")
-            ui::invokeClick(lg->flagButton);
+            lg->clickbtnlg();
         else if (step == "Italian flag")
-            ui::invokeClick(lg->flagButtons.first());
+            lg->setuplg("Italian");
     };
     for (const auto &step : before)
         run(step);
@@ -313,7 +367,7 @@ void TestLanguagePanel::boundValuesNotify()
     QCOMPARE(target->property(property.toUtf8().constData()), expected);
     QCOMPARE(spy.size(), 1);
     if (lg)
-        QCOMPARE(lg->imgflag->property("source"), lg->property("shownFlag"));
+        QCOMPARE(drawnFlag(layout), lg->shownFlag());
 }
 
 VELMO_TEST_MAIN(TestLanguagePanel)

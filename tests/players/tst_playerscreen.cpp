@@ -1,6 +1,7 @@
 // The player list screen "Player_New" on the real QML layout with the virtual
 // clock: loading and saving the list, rows, warnings, play, scrolling, the
 // screen's side buttons and the same canvas inside the game screen.
+#include "LayoutCheck.h"
 #include "PlayersFixture.h"
 #include "PlayersKeys.h"
 #include "ShellKeys.h"
@@ -792,7 +793,8 @@ void TestPlayerScreen::sideButtons()
     // The own-question editor opens over the list; the list stays as it was.
     QVERIFY(s.h.press("Own questions"));
     QVERIFY(s.h.runUntil([&] { return s.h.find("Close own questions") != nullptr; }, 10.0));
-    QVERIFY(!s.h.find("Add player"));
+    const auto offered = layoutcheck::exposed(s.h.window());
+    QVERIFY(std::none_of(offered.begin(), offered.end(), [](const layoutcheck::Node &n) { return n.name == "Add player"; }));
     QCOMPARE(s.h.screenName(), QString("Player_New"));
     QCOMPARE(s.savedNames(), QStringList{"Ann"});
 }

@@ -5,7 +5,6 @@
 #include "ActivatorScript.h"
 #include "LogoManager.h"
 #include "SoundFixture.h"
-#include "Ui.h"
 
 #include <QTest>
 
@@ -15,22 +14,22 @@ namespace {
 const QColor kTruth(0x1A, 0x78, 0xC2);
 const QColor kDare(0xD6, 0x33, 0x4A);
 
-LogoManager *logoOn(GameHarness &h, const char *objectName)
+// The logo of the current screen, found as a screen reader finds it: by the
+// two words it reads out.
+LogoManager *logoReading(GameHarness &h, const QString &left, const QString &right)
 {
-    auto *screen = h.platform().screens().currentScreen();
-    return screen ? qobject_cast<LogoManager *>(ui::findChildItem(screen, QString::fromLatin1(objectName))) : nullptr;
+    return qobject_cast<LogoManager *>(h.find(left + QStringLiteral(" · ") + right));
 }
 
-QColor colourOf(QQuickItem *logo, const char *part)
+// The colour drawn inside the left and the right pill of the logo: a point
+// inside the round end of each, clear of its word and its rim.
+QColor drawnPill(GameHarness &h, LogoManager *logo, bool left)
 {
-    auto *item = ui::findChildItem(logo, QString::fromLatin1(part));
-    return item ? item->property("color").value<QColor>() : QColor();
-}
-
-QString textOf(QQuickItem *logo, const char *part)
-{
-    auto *item = ui::findChildItem(logo, QString::fromLatin1(part));
-    return item ? item->property("text").toString() : QStringLiteral("<none>");
+    const QImage shot = h.screenshot(QStringLiteral("logo-pill.png"));
+    const double r = logo->height() / 2;
+    const QPointF inside(left ? r * 0.7 : logo->width() - r * 0.7, r);
+    const QPointF at = logo->mapToScene(inside) * h.window()->devicePixelRatio();
+    return shot.pixelColor(at.toPoint());
 }
 }  // namespace
 
@@ -68,15 +67,14 @@ private slots:
         auto h = harness(QSize(432, 936), language);
         QVERIFY(h->open(screen));
         h->step(0.3);
-        auto *logo = logoOn(*h, screen == QLatin1String("Loader") ? "logoWords" : "playerLogo");
-        QVERIFY(logo);
-        QVERIFY(GameHarness::shown(logo));
-        QCOMPARE(textOf(logo, "leftText"), left);
-        QCOMPARE(textOf(logo, "rightText"), right);
-        QCOMPARE(colourOf(logo, "leftImage"), truthLeft ? kTruth : kDare);
-        QCOMPARE(colourOf(logo, "rightImage"), truthLeft ? kDare : kTruth);
         // A screen reader reads the two words in the order they are drawn.
-        QCOMPARE(accessible(logo, "name").toString(), left + QStringLiteral(" · ") + right);
+        auto *logo = logoReading(*h, left, right);
+        QVERIFY2(logo, qPrintable(h->accessibleNames().join(QStringLiteral(" | "))));
+        QVERIFY(GameHarness::shown(logo));
+        QCOMPARE(logo->leftText(), left);
+        QCOMPARE(logo->rightText(), right);
+        QCOMPARE(drawnPill(*h, logo, true), truthLeft ? kTruth : kDare);
+        QCOMPARE(drawnPill(*h, logo, false), truthLeft ? kDare : kTruth);
         h->screenshot(QStringLiteral("logo-%1-%2.png").arg(screen, language));
     }
 
@@ -87,14 +85,14 @@ private slots:
         auto h = harness();
         QVERIFY(h->open(QStringLiteral("Loader")));
         h->stepFrames(1);
-        auto *logo = logoOn(*h, "logoWords");
-        QVERIFY(logo);
-        QVERIFY(!logo->isVisible());
-        QCOMPARE(textOf(logo, "leftText"), QStringLiteral("Truth"));
+        const QString words = QStringLiteral("Truth · Dare");
+        QVERIFY(!h->find(words));
+        // Filled in already, while still hidden.
+        QCOMPARE(h->component<LogoManager>()->leftText(), QStringLiteral("Truth"));
         h->step(ActivatorScript::Delay - 0.05);
-        QVERIFY(!logo->isVisible());
+        QVERIFY(!h->find(words));
         h->step(0.1);
-        QVERIFY(logo->isVisible());
+        QVERIFY(h->find(words));
     }
 
     void screenshotsWithTheSoundSwitch_data()

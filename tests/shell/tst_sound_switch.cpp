@@ -6,6 +6,7 @@
 #include "AudioSource.h"
 #include "ContentPanelManager.h"
 #include "GameplayManager.h"
+#include "PlayerScreenManager.h"
 #include "SoundFixture.h"
 
 #include <QAudioDevice>
@@ -37,8 +38,9 @@ void verifyState(managesound *s, bool on)
 managesound *switchOfTheCanvas(GameHarness &h)
 {
     for (auto *s : liveSwitches(h))
-        if (GameHarness::shown(s) && s->parentItem() && s->parentItem()->objectName() != QLatin1String("gameTopBar"))
-            return s;
+        for (QQuickItem *i = s; i; i = i->parentItem())
+            if (qobject_cast<PlayerScreenManager *>(i))
+                return GameHarness::shown(s) ? s : nullptr;
     return nullptr;
 }
 }  // namespace

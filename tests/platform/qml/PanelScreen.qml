@@ -14,8 +14,16 @@ Screen {
     property int outerClicks: 0
     property int innerClicks: 0
 
+    property alias beneath: beneath
+    property alias outer: outer
+    property alias outerButton: outerButton
+    property alias inner: inner
+    property alias innerButton: innerButton
+    property alias cover: cover
+    property alias scrim: scrim
+
     Button {
-        objectName: "beneath"
+        id: beneath
         anchors.fill: parent
         Accessible.name: "Beneath"
         onClicked: root.beneathClicks++
@@ -23,11 +31,10 @@ Screen {
 
     PanelGroup {
         id: outer
-        objectName: "outer"
         x: 0; y: 0; width: 400; height: 600
 
         Button {
-            objectName: "outerButton"
+            id: outerButton
             x: 20; y: 20; width: 160; height: 80
             text: "Outer"
             Accessible.name: "Outer button"
@@ -36,11 +43,10 @@ Screen {
 
         PanelGroup {
             id: inner
-            objectName: "inner"
             x: 0; y: 300; width: 400; height: 300
 
             Button {
-                objectName: "innerButton"
+                id: innerButton
                 x: 20; y: 20; width: 160; height: 80
                 text: "Inner"
                 Accessible.name: "Inner button"
@@ -59,7 +65,6 @@ Screen {
 
     PanelGroup {
         id: cover
-        objectName: "cover"
         anchors.fill: parent
         z: 5
         opacity: 0
@@ -73,7 +78,7 @@ Screen {
         }
     }
     MouseArea {
-        objectName: "scrim"
+        id: scrim
         anchors.fill: parent
         z: 6
         visible: false

@@ -9,6 +9,8 @@ Screen {
 
     property int backPresses: 0
     property int closePresses: 0
+    property alias later: later
+    property alias panel: panel
 
     Rectangle { anchors.fill: parent; color: "#FF0000" }
     LoggingComponent { objectName: "one" }
@@ -18,7 +20,7 @@ Screen {
     property Component rowTemplate: Component { LoggingComponent { objectName: "row" } }
     // A component QML makes while the screen runs.
     Loader {
-        objectName: "later"
+        id: later
         active: false
         sourceComponent: Component { LoggingComponent { objectName: "loaded" } }
     }
@@ -32,7 +34,7 @@ Screen {
         onClicked: root.backPresses++
     }
     PanelGroup {
-        objectName: "panel"
+        id: panel
         anchors.fill: parent
         opacity: 0
         interactive: false
