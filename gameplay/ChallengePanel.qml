@@ -6,9 +6,10 @@ import Velmo.Gameplay
 // The challenge panel: the player, the challenge card (truth or dare, the
 // category, the text) and the reviews (like and dislike with their counts, or
 // the rate control of the rate-the-app dare) above done. Tall windows stack
-// them; wide ones put the player and the reviews beside the card. A dare
-// with a time shows its countdown at the foot of the card: the time and a
-// start/pause/resume control, then the time's-up sign, which pulses. The panel
+// them; wide ones put the player and the reviews beside the card. "Another"
+// beside done puts a new challenge on the card. A dare with a time shows its
+// countdown at the foot of the card: the time and a start/pause/resume
+// control, then the time's-up sign, which pulses, and "Again". The panel
 // follows the game it is handed: ContentPanelManager says what it shows and when.
 ContentPanelManager {
     id: root
@@ -171,9 +172,12 @@ ContentPanelManager {
 
                 GameText {
                     id: countdownTime
-                    // Beside the control while it counts, alone in the middle once over.
+                    // Beside its control, the two centred together on the card.
                     x: (parent.width - countdownRow.buttonWidth - width) / 2
-                    anchors.verticalCenter: parent.verticalCenter
+                    // The whole row's height: a sign that had to shrink still
+                    // stands level with the control.
+                    height: parent.height
+                    verticalAlignment: Text.AlignVCenter
                     // Room for the pulse at the end: at its peak it still stays on the card.
                     width: Math.min(implicitWidth, (parent.width - countdownRow.buttonWidth) / root.countdown.pulsePeak)
                     horizontalAlignment: Text.AlignHCenter
@@ -185,17 +189,20 @@ ContentPanelManager {
                     scale: root.countdown.pulse
                     Accessible.name: root.countdown.spokenText
                 }
+                // A light pill on the card, with the sign of what it does:
+                // nothing else there looks like it, so it reads as a button.
                 ActionButton {
                     id: countdownBtn
                     x: countdownTime.x + countdownTime.width + countdownRow.spacing
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, Theme.px(420), countdownRow.width * 0.55)
-                    height: Theme.touch
+                    width: Math.min(implicitWidth, Theme.px(440), countdownRow.width * 0.55)
+                    height: Math.max(Theme.touch, Theme.px(120))
                     visible: root.countdown.actionShown
-                    text: root.countdown.actionLabel
+                    text: (root.countdown.state === Countdown.Running ? "\u275A\u275A  "
+                           : root.countdown.state === Countdown.Over ? "\u21BB  " : "\u25B6  ")
+                          + root.countdown.actionLabel
                     accessibleName: root.countdown.actionName
-                    // The card's own darker tone, as behind the truth-or-dare badge.
-                    accentColor: Qt.darker(root.backdropColor, 1.45)
+                    accentColor: Theme.text
                     onClicked: root.countdown.toggle()
                 }
             }
@@ -206,7 +213,7 @@ ContentPanelManager {
             id: reviewArea
             x: 0
             y: root.wide ? challengeName.y + challengeName.height + Theme.px(40)
-                         : doneBtn.y - Theme.px(24) - height
+                         : closeRow.y - Theme.px(24) - height
             width: thisGroup.sideWidth
             height: thisGroup.reviewHeight
 
@@ -283,15 +290,34 @@ ContentPanelManager {
             }
         }
 
-        ActionButton {
-            id: doneBtn
+        // Another and done share the foot of the card's column; done alone
+        // takes all of it.
+        Item {
+            id: closeRow
             x: root.wide ? challengeCard.x + Theme.px(80) : Theme.px(80)
             y: thisGroup.height - Theme.px(30) - height
             width: (root.wide ? challengeCard.width : thisGroup.width) - Theme.px(160)
             height: thisGroup.doneHeight
-            text: Velmo.term("Gameplay/done")
-            accentColor: Theme.accentStrong
-            onClicked: root.ClickDone()
+
+            ActionButton {
+                id: anotherBtn
+                width: visible ? (closeRow.width - Theme.px(30)) / 2 : 0
+                height: parent.height
+                visible: root.anotherShown
+                text: Velmo.term("Gameplay/another")
+                accessibleName: Velmo.term("Gameplay/another name")
+                accentColor: Theme.surfaceHigh
+                onClicked: root.ClickAnother()
+            }
+            ActionButton {
+                id: doneBtn
+                x: anotherBtn.visible ? anotherBtn.width + Theme.px(30) : 0
+                width: closeRow.width - x
+                height: parent.height
+                text: Velmo.term("Gameplay/done")
+                accentColor: Theme.accentStrong
+                onClicked: root.ClickDone()
+            }
         }
     }
 }

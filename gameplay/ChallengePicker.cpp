@@ -43,25 +43,18 @@ std::vector<int> ChallengePicker::SeenList(const CategoryPtr &cat) const
     return JsonHelper::readBackList<int>(prefs.getString(key)).value_or(std::vector<int>{});
 }
 
-ChalengePtr ChallengePicker::GETNextChallenge(const CategoryPtr &cat, bool isleft)
+bool ChallengePicker::SoftFor(const CategoryPtr &cat) const
 {
-    if (!cat || cat->challenges.isEmpty())
-        return nullptr;
-    auto &platform = Platform::current();
-    auto &random = platform.random();
-
     // Own questions belong to no soft set.
-    const bool own = cat == m_own;
-    const bool soft = !own && Special::GetLocText(QStringLiteral("Settings/language support")) == QLatin1String("English")
-                          ? GameData::Soft()
-                          : false;
-    std::vector<int> seen = SeenList(cat);
-    // The challenge drawn last in this category: a new cycle does not begin
-    // with it while another one fits as well.
-    const bool anyDrawn = !seen.empty();
-    const int last = anyDrawn ? seen.back() : 0;
-    ForgetFinishedCycles(seen, cat, soft);
+    if (cat == m_own)
+        return false;
+    return Special::GetLocText(QStringLiteral("Settings/language support")) == QLatin1String("English") ? GameData::Soft()
+                                                                                                       : false;
+}
 
+QList<ChalengePtr> ChallengePicker::Fitting(const CategoryPtr &cat, bool isleft, bool soft,
+                                            const ChalengePtr &instead) const
+{
     // The challenges that fit: of the chosen kind and content set, asking no
     // gender the two players lack. Only when the category has none of those,
     // the genders are let go, then the content set, then the kind.
@@ -73,14 +66,33 @@ ChalengePtr ChallengePicker::GETNextChallenge(const CategoryPtr &cat, bool islef
         [&](const ChalengePtr &c) { return c->truth == isleft; },
         [](const ChalengePtr &) { return true; },
     };
+    // In place of a challenge the turn keeps its kind and content set, and
+    // fits its players no less than the challenge it replaces.
+    int tierCount = 4;
+    if (instead)
+        tierCount = tiers[0](instead) ? 1 : 2;
     QList<ChalengePtr> fitting;
-    for (const auto &fits : tiers) {
+    for (int tier = 0; tier < tierCount && fitting.isEmpty(); ++tier)
         for (const ChalengePtr &c : std::as_const(cat->challenges))
-            if (c && fits(c))
+            if (c && c != instead && tiers[tier](c))
                 fitting << c;
-        if (!fitting.isEmpty())
-            break;
-    }
+    return fitting;
+}
+
+ChalengePtr ChallengePicker::Draw(const CategoryPtr &cat, bool isleft, const ChalengePtr &instead)
+{
+    if (!cat || cat->challenges.isEmpty())
+        return nullptr;
+    auto &platform = Platform::current();
+    const bool soft = SoftFor(cat);
+    std::vector<int> seen = SeenList(cat);
+    // The challenge drawn last in this category: a new cycle does not begin
+    // with it while another one fits as well.
+    const bool anyDrawn = !seen.empty();
+    const int last = anyDrawn ? seen.back() : 0;
+    ForgetFinishedCycles(seen, cat, soft);
+
+    const QList<ChalengePtr> fitting = Fitting(cat, isleft, soft, instead);
     if (fitting.isEmpty())
         return nullptr;
 
@@ -97,7 +109,7 @@ ChalengePtr ChallengePicker::GETNextChallenge(const CategoryPtr &cat, bool islef
             candidates << c;
     if (candidates.size() > 1 && anyDrawn)
         candidates.removeIf([last](const ChalengePtr &c) { return c->id == last; });
-    const ChalengePtr found = candidates.at(random.range(0, int(candidates.size())));
+    const ChalengePtr found = candidates.at(platform.random().range(0, int(candidates.size())));
 
     seen.push_back(found->id);
     // The list never outgrows four times the category (the oldest go first).
@@ -105,11 +117,28 @@ ChalengePtr ChallengePicker::GETNextChallenge(const CategoryPtr &cat, bool islef
     if (seen.size() > cap)
         seen.erase(seen.begin(), seen.begin() + std::ptrdiff_t(seen.size() - cap));
     platform.preferences().setString(SeenKeyOf(cat), JsonHelper::ToJson(seen));
+    return found;
+}
 
+ChalengePtr ChallengePicker::GETNextChallenge(const CategoryPtr &cat, bool isleft)
+{
+    const ChalengePtr found = Draw(cat, isleft, nullptr);
+    if (!found)
+        return nullptr;
     GameData::setTotalQuestion(GameData::TotalQuestion() + 1);
     Special::IncreaseAmountForPushTrigger(GameplayKeys::ChallengeProgressInGame);
     Special::IncreaseAmountForPushTrigger(GameplayKeys::TotalChallengeCount);
     return found;
+}
+
+ChalengePtr ChallengePicker::GETAnotherChallenge(const CategoryPtr &cat, const ChalengePtr &current)
+{
+    return current ? Draw(cat, current->truth, current) : nullptr;
+}
+
+bool ChallengePicker::HasAnotherChallenge(const CategoryPtr &cat, const ChalengePtr &current) const
+{
+    return cat && current && !Fitting(cat, current->truth, SoftFor(cat), current).isEmpty();
 }
 
 void ChallengePicker::ForgetFinishedCycles(std::vector<int> &seen, const CategoryPtr &cat, bool soft) const

@@ -23,6 +23,13 @@ public:
 
     // Null only when `cat` is absent or holds no challenge.
     ChalengePtr GETNextChallenge(const CategoryPtr &cat, bool isleft);
+    // A challenge of `cat` in place of `current`, the turn's: of the same
+    // kind and content set, for the same players, never `current` itself;
+    // null when the category holds no other. It goes into the seen list
+    // but is no new draw of the game (the turn's choice was counted).
+    ChalengePtr GETAnotherChallenge(const CategoryPtr &cat, const ChalengePtr &current);
+    // Whether GETAnotherChallenge would find one.
+    bool HasAnotherChallenge(const CategoryPtr &cat, const ChalengePtr &current) const;
     static bool QuestionIsOk(const ChalengePtr &q, const PlayerPtr &p1, const PlayerPtr &p2);
     // Whether some two different players of the list can be given `q`.
     static bool FitsSomePair(const ChalengePtr &q, const PlayerListPtr &players);
@@ -34,6 +41,16 @@ public:
     std::vector<int> SeenList(const CategoryPtr &cat) const;
 
 private:
+    // The challenges of `cat` a draw of kind `isleft` takes from: those that
+    // fit the turn (see GETNextChallenge), without `instead`. For a draw in
+    // place of `instead` the kind and the content set never give way, nor
+    // the genders when `instead` met them.
+    QList<ChalengePtr> Fitting(const CategoryPtr &cat, bool isleft, bool soft, const ChalengePtr &instead) const;
+    // The least seen of the fitting challenges, at random; the one seen list
+    // of the category records it.
+    ChalengePtr Draw(const CategoryPtr &cat, bool isleft, const ChalengePtr &instead);
+    // Whether a draw from `cat` takes the soft set.
+    bool SoftFor(const CategoryPtr &cat) const;
     // Forgets the cycles of `seen` whose every challenge was seen.
     void ForgetFinishedCycles(std::vector<int> &seen, const CategoryPtr &cat, bool soft) const;
 

@@ -1,4 +1,5 @@
 #include "ContentPanelManager.h"
+#include "FrenchElision.h"
 #include "GameData.h"
 #include "GameplayKeys.h"
 #include "OwnQuestionsInPlay.h"
@@ -91,7 +92,9 @@ void ContentPanelManager::setGame(GameplayManager *game)
 void ContentPanelManager::ShowResultPanel()
 {
     SetupScreen();
-    m_panel.openInteractive(0.1);
+    // Another challenge in place of the shown one comes in on the open panel.
+    if (!m_panel.interactive() || !m_panel.catchesTouches())
+        m_panel.openInteractive(0.1);
     revealCard();
 }
 
@@ -232,13 +235,16 @@ void ContentPanelManager::SetupScreen()
 
     m_kindLabel = Special::GetLocText(challenge && challenge->truth ? QStringLiteral("Gameplay/truth")
                                                                     : QStringLiteral("Gameplay/dare"));
-    const QString text = challenge ? challenge->text : QString();
     const QString name1 = current ? current->strname : QString();
     const QString name2 = second ? second->strname : QString();
+    QString text = challenge ? challenge->text : QString();
+    if (platform.localisation().currentLanguage() == QLatin1String("French"))
+        text = FrenchElision::Apply(text, name1, name2);
     m_styledContent = game && game->isOwnChallenge();
     m_spokenContent = m_styledContent ? OwnQuestionsInPlay::SpokenText(text, name1, name2) : FillNames(text, name1, name2);
     m_challengeText = m_styledContent ? OwnQuestionsInPlay::StyledText(text, name1, name2) : FillNames(text, name1, name2);
-    // Every turn starts with its own countdown, ready and not yet running.
+    m_anotherShown = game && game->HasAnotherChallenge();
+    // Every challenge starts with its own countdown, ready and not yet running.
     m_countdown->reset(challenge && !rateDare ? challenge->timer : 0);
     emit challengeChanged();
 }
@@ -274,6 +280,14 @@ void ContentPanelManager::ClickRate()
         return;
     Special::RateUs();
     HideResultPanel();
+}
+
+void ContentPanelManager::ClickAnother()
+{
+    // A review being shown closes the turn: nothing replaces its challenge.
+    if (acknowledging() || !m_game)
+        return;
+    m_game->AnotherChallenge();
 }
 
 void ContentPanelManager::HideResultPanel()

@@ -42,6 +42,9 @@ class ContentPanelManager : public ScreenComponent {
     Q_PROPERTY(QString kindLabel READ kindLabel NOTIFY challengeChanged)
     // The rate control stands in for like and dislike.
     Q_PROPERTY(bool rateDareShown READ rateDareShown NOTIFY challengeChanged)
+    // "Another" is offered while the category holds another challenge for
+    // the turn (never with the rate-the-app dare).
+    Q_PROPERTY(bool anotherShown READ anotherShown NOTIFY challengeChanged)
     Q_PROPERTY(QString likeCount READ likeCount NOTIFY countsChanged)
     Q_PROPERTY(QString dislikeCount READ dislikeCount NOTIFY countsChanged)
     // An own question's text is styled text (its placeholders in bold); every
@@ -80,6 +83,9 @@ public:
     Q_INVOKABLE void ClickDone();
     // The rate control of the rate-the-app dare: the rating page, then the next turn.
     Q_INVOKABLE void ClickRate();
+    // "Another": the game's next fitting challenge in place of this one, on
+    // the open panel; no review is sent and the turn goes on.
+    Q_INVOKABLE void ClickAnother();
     void HideResultPanel();
     void ChangeBackgroundColorFromCat(const CategoryPtr &cat);
 
@@ -90,6 +96,7 @@ public:
     // else both x 10 when both are below 1000, else unchanged.
     static QPair<int, int> DisplayedCounts(int like, int dislike);
     // The challenge text with "{Player1}" and "{Player2}" replaced by the names.
+    // (In French the names' forms are settled before, see FrenchElision.)
     static QString FillNames(const QString &text, const QString &player1, const QString &player2);
     // The review address of a challenge on the content server.
     static QUrl ReviewUrl(const QString &contentBase, int challengeId, bool isLike);
@@ -106,6 +113,7 @@ public:
     QString challengeText() const { return m_challengeText; }
     QString kindLabel() const { return m_kindLabel; }
     bool rateDareShown() const { return m_rateDareShown; }
+    bool anotherShown() const { return m_anotherShown; }
     QString likeCount() const { return m_likeCount; }
     QString dislikeCount() const { return m_dislikeCount; }
 
@@ -147,6 +155,7 @@ private:
     QString m_challengeText;
     QString m_kindLabel;
     bool m_rateDareShown = false;
+    bool m_anotherShown = false;
     QString m_likeCount;
     QString m_dislikeCount;
     bool m_styledContent = false;

@@ -25,8 +25,9 @@ QString Countdown::FormatTime(int seconds)
 void Countdown::reset(int seconds)
 {
     cancelTimers();
-    m_left = std::max(0, seconds);
-    m_shownSeconds = std::max(0, seconds);
+    m_full = std::max(0, seconds);
+    m_left = m_full;
+    m_shownSeconds = m_full;
     if (m_pulse != 1.0) {
         m_pulse = 1.0;
         emit pulseChanged();
@@ -37,10 +38,13 @@ void Countdown::reset(int seconds)
 
 void Countdown::toggle()
 {
-    if (m_state == State::Running)
+    if (m_state == State::Running) {
         pause();
-    else
-        start();
+        return;
+    }
+    if (m_state == State::Over)
+        reset(m_full);
+    start();
 }
 
 void Countdown::start()
@@ -165,6 +169,8 @@ QString Countdown::actionLabel() const
         return Special::GetLocText(QStringLiteral("Gameplay/countdown pause"));
     case State::Paused:
         return Special::GetLocText(QStringLiteral("Gameplay/countdown resume"));
+    case State::Over:
+        return Special::GetLocText(QStringLiteral("Gameplay/countdown again"));
     default:
         return Special::GetLocText(QStringLiteral("Gameplay/countdown start"));
     }
@@ -177,6 +183,8 @@ QString Countdown::actionName() const
         return Special::GetLocText(QStringLiteral("Gameplay/countdown pause name"));
     case State::Paused:
         return Special::GetLocText(QStringLiteral("Gameplay/countdown resume name"));
+    case State::Over:
+        return Special::GetLocText(QStringLiteral("Gameplay/countdown again name"));
     default:
         return Special::GetLocText(QStringLiteral("Gameplay/countdown start name"));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The countdown of a timed dare: ready with the dare's full time, running,
-// paused and resumed, and over with a short pulse. It runs on the platform
+// paused and resumed, and over with a short pulse; once over it can run the
+// same time again. It runs on the platform
 // clock: one delayed call per shown second while it runs and nothing at all
 // while it is ready, paused or over, so a paused countdown costs no CPU and
 // tests step it on the virtual clock.
@@ -21,8 +22,9 @@ class Countdown : public QObject {
     Q_PROPERTY(QString text READ text NOTIFY changed)
     // What a screen reader says for the time ("45 seconds left").
     Q_PROPERTY(QString spokenText READ spokenText NOTIFY changed)
-    // The label and spoken name of the start/pause/resume control; the
-    // control is offered while the countdown is ready, running or paused.
+    // The label and spoken name of the start/pause/resume control, which
+    // offers "Again" once the time is up: the control is there whenever the
+    // countdown is shown.
     Q_PROPERTY(bool actionShown READ actionShown NOTIFY changed)
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY changed)
     Q_PROPERTY(QString actionName READ actionName NOTIFY changed)
@@ -44,7 +46,7 @@ public:
 
     // Ready with `seconds` to count down; 0 or less turns the countdown off.
     void reset(int seconds);
-    // Start, pause or resume, as the control offers it.
+    // Start, pause, resume or start again, as the control offers it.
     Q_INVOKABLE void toggle();
     void start();
     void pause();
@@ -59,7 +61,7 @@ public:
     int remaining() const { return m_shownSeconds; }
     QString text() const;
     QString spokenText() const;
-    bool actionShown() const { return m_state == State::Ready || m_state == State::Running || m_state == State::Paused; }
+    bool actionShown() const { return m_state != State::Off; }
     QString actionLabel() const;
     QString actionName() const;
     double pulse() const { return m_pulse; }
@@ -80,8 +82,9 @@ private:
     double left() const;
 
     State m_state = State::Off;
-    // Seconds left when the countdown last started or paused, and the clock
-    // time it ends at while it runs.
+    // The dare's whole time, the seconds left when the countdown last
+    // started or paused, and the clock time it ends at while it runs.
+    int m_full = 0;
     double m_left = 0.0;
     double m_endsAt = 0.0;
     int m_shownSeconds = 0;

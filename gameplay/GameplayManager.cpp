@@ -12,6 +12,7 @@
 #include "UsageCounters.h"
 
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 bool hasChallenges(const CategoryPtr &cat)
@@ -68,35 +69,79 @@ void GameplayManager::GetRateDareString()
     rateDareString = texts.at(Platform::current().random().range(0, int(texts.size())));
 }
 
-CategoryPtr GameplayManager::RandomPlayableCategory()
+CategoryPtr GameplayManager::RandomPlayableCategory(bool couples)
 {
     const auto selected = GameData::selectedCategories();
     if (!selected || selected->isEmpty())
         return nullptr;
     auto &random = Platform::current().random();
+    const auto playable = [couples](const CategoryPtr &c) {
+        return hasChallenges(c) && (couples || !IsCouplesCategory(c));
+    };
     // The usual case draws one index among all selected categories (and "Our
-    // questions" after them while it holds any); only a category without
-    // challenges makes it draw again among those that have some.
-    const bool ownPlayable = hasChallenges(ownCategory);
-    const int index = random.range(0, int(selected->size()) + (ownPlayable ? 1 : 0));
+    // questions" after them while it is in the draw); only a category left
+    // out makes it draw again among those that can be played.
+    const bool ownInDraw = OwnCategoryInDraw();
+    const int index = random.range(0, int(selected->size()) + (ownInDraw ? 1 : 0));
     const CategoryPtr first = index < selected->size() ? selected->at(index) : ownCategory;
-    if (hasChallenges(first))
+    if (playable(first))
         return first;
-    QList<CategoryPtr> playable;
+    QList<CategoryPtr> candidates;
     for (const auto &c : std::as_const(*selected))
-        if (hasChallenges(c))
-            playable << c;
-    if (ownPlayable)
-        playable << ownCategory;
-    if (playable.isEmpty())
+        if (playable(c))
+            candidates << c;
+    if (ownInDraw)
+        candidates << ownCategory;
+    if (candidates.isEmpty())
+        // Own questions all shown keep a game going that has nothing else.
+        return hasChallenges(ownCategory) ? ownCategory : nullptr;
+    return candidates.at(random.range(0, int(candidates.size())));
+}
+
+bool GameplayManager::OwnCategoryInDraw() const
+{
+    if (!hasChallenges(ownCategory))
+        return false;
+    return std::any_of(ownCategory->challenges.cbegin(), ownCategory->challenges.cend(),
+                       [this](const ChalengePtr &c) { return c && !m_ownShown.contains(c->id); });
+}
+
+bool GameplayManager::GroupHasPartners()
+{
+    const auto players = GameData::PlayerList();
+    if (!players)
+        return false;
+    return std::any_of(players->cbegin(), players->cend(),
+                       [](const PlayerPtr &p) { return GameData::PartnerOf(p) != nullptr; });
+}
+
+PlayerPtr GameplayManager::TurnPartner() const
+{
+    if (!IsCouplesCategory(currentCat))
         return nullptr;
-    return playable.at(random.range(0, int(playable.size())));
+    const PlayerPtr current = GameData::CurrentPlayer();
+    const PlayerPtr partner = GameData::PartnerOf(current);
+    const auto players = GameData::PlayerList();
+    return partner && partner != current && players && players->contains(partner) ? partner : nullptr;
+}
+
+bool GameplayManager::KeepCouplesForPartners()
+{
+    if (!IsCouplesCategory(currentCat) || TurnPartner() || !GroupHasPartners())
+        return false;
+    const CategoryPtr other = RandomPlayableCategory(false);
+    if (!other)
+        return false;  // nothing else to play: a random second player, as without partners
+    qCInfo(lcGame) << GameData::CurrentPlayer()->strname << "has no partner; the turn plays" << other->name;
+    currentCat = other;
+    return true;
 }
 
 void GameplayManager::BackToSelectZib()
 {
     if (!isLive())
         return;
+    m_challengeShown = false;
     const CategoryPtr next = RandomPlayableCategory();
     if (!next) {
         // Nothing can be drawn: no selected category, or none with challenges.
@@ -130,6 +175,7 @@ void GameplayManager::BackToSelectZib()
     if (idPlayerSelected >= players->size())
         idPlayerSelected = 0;
     GameData::setCurrentPlayer(players->at(idPlayerSelected));
+    KeepCouplesForPartners();
     DrawSecondPlayer();
 
     emit turnChanged();
@@ -138,6 +184,10 @@ void GameplayManager::BackToSelectZib()
 
 void GameplayManager::DrawSecondPlayer()
 {
+    if (const PlayerPtr partner = TurnPartner()) {
+        GameData::setSecondPlayer(partner);
+        return;
+    }
     const auto players = GameData::PlayerList();
     auto &random = Platform::current().random();
     int second = idPlayerSelected;
@@ -169,12 +219,22 @@ void GameplayManager::FollowPlayerList()
     const auto players = GameData::PlayerList();
     const PlayerPtr current = GameData::CurrentPlayer();
     const int stillListed = int(players->indexOf(current));
+    // Partners may have been marked or unmarked on the canvas too.
+    const CategoryPtr before = currentCat;
     if (stillListed >= 0) {
         idPlayerSelected = stillListed;
+        const bool moved = KeepCouplesForPartners();
+        const PlayerPtr partner = TurnPartner();
         const PlayerPtr second = GameData::SecondPlayer();
-        if (!players->contains(second) || second == current) {
+        if (partner ? second != partner : (!players->contains(second) || second == current)) {
             DrawSecondPlayer();
             emit turnChanged();
+        }
+        if (moved) {
+            previousCat = before;
+            emit turnChanged();
+            emit categorySelected(currentCat);
+            ChangePanelBgColor(currentCat);
         }
         return;
     }
@@ -191,6 +251,8 @@ void GameplayManager::FollowPlayerList()
     }
     idPlayerSelected = next;
     GameData::setCurrentPlayer(players->at(idPlayerSelected));
+    if (KeepCouplesForPartners())
+        previousCat = before;
     DrawSecondPlayer();
     qCInfo(lcGame) << "the current player left the list; the turn goes to" << GameData::CurrentPlayer()->strname;
     emit turnChanged();
@@ -236,8 +298,32 @@ void GameplayManager::ClickZib(bool isleft)
         currentChallenge = rate;
         m_ownChallenge = false;
     }
+    ShowChallenge(currentChallenge ? currentChallenge->truth : isleft);
+}
+
+void GameplayManager::ShowChallenge(bool truth)
+{
+    m_challengeShown = true;
+    if (m_ownChallenge && currentChallenge)
+        m_ownShown.insert(currentChallenge->id);
     emit turnChanged();
-    emit challengeDrawn(currentChallenge ? currentChallenge->truth : isleft);
+    emit challengeDrawn(truth);
+}
+
+bool GameplayManager::HasAnotherChallenge() const
+{
+    // Only a challenge of the turn's category has others beside it: the
+    // rate-the-app dare has none.
+    return m_challengeShown && currentCat && currentCat->challenges.contains(currentChallenge)
+           && m_picker.HasAnotherChallenge(currentCat, currentChallenge);
+}
+
+void GameplayManager::AnotherChallenge()
+{
+    if (!HasAnotherChallenge())
+        return;
+    currentChallenge = m_picker.GETAnotherChallenge(currentCat, currentChallenge);
+    ShowChallenge(currentChallenge->truth);
 }
 
 ChalengePtr GameplayManager::GETNextChallenge(const CategoryPtr &cat, bool isleft)
@@ -256,6 +342,9 @@ void GameplayManager::SelectCatInGame(const CategoryPtr &cat)
     }
     previousCat = currentCat;
     currentCat = cat;
+    // A tap on the couples tile gives the current player's partner the turn with them.
+    if (const PlayerPtr partner = TurnPartner())
+        GameData::setSecondPlayer(partner);
     emit turnChanged();
     emit categorySelected(cat);
     ChangePanelBgColor(cat);

@@ -10,8 +10,14 @@
 // Also runs the screen's own buttons (back, rate, add players; the layout
 // opens the own-question editor itself) and loads the group's own questions
 // to report how many are switched on. While any is switched on they are one
-// more category of the game, "Our questions" (ownCategory), drawn like the
-// others.
+// more category of the game, "Our questions" (ownCategory), which the turn
+// draw takes like a selected one while it holds a question not yet shown in
+// this game (and the strip offers always).
+//
+// Partners marked on the player list play the couples category together: in
+// its turns the second player is the current player's partner, and a current
+// player without one gets a turn of another category. With no partners
+// marked every turn draws its second player at random.
 #include "Category.h"
 #include "Chalenge.h"
 #include "ChallengePicker.h"
@@ -25,6 +31,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 class GameplayManager : public ScreenComponent {
@@ -61,9 +68,21 @@ public:
     // as challenges; in the draw and on the strip only while it holds any.
     CategoryPtr ownCategory;
 
+    // The couples category of the content: the category screen warns before
+    // it is switched on, and its turns go to couples.
+    static constexpr int CoupleOldId = 3;
+    static bool IsCouplesCategory(const CategoryPtr &cat) { return cat && cat->old_id == CoupleOldId; }
+
     void MakeSingleton();
     void BackToSelectZib();
     Q_INVOKABLE void ClickZib(bool isleft);
+    // While a challenge is shown: another one of the same kind from the
+    // turn's category for the same two players, in its place (see
+    // ChallengePicker::GETAnotherChallenge). Nothing happens when the
+    // category has no other, or the challenge is the rate-the-app dare.
+    void AnotherChallenge();
+    // Whether AnotherChallenge has one to give.
+    bool HasAnotherChallenge() const;
     // The picker's draw from `cat` for the turn's players.
     ChalengePtr GETNextChallenge(const CategoryPtr &cat, bool isleft);
     void GetRateDareString();
@@ -113,11 +132,28 @@ protected:
 private:
     routine::Task ieLoadOwnChallenge();
     routine::Task ieWaitForPlayers();
-    // A selected category (or "Our questions") that holds challenges, uniformly
-    // at random; null when none does.
-    CategoryPtr RandomPlayableCategory();
-    // A different player than the current one, at random.
+    // A selected category (or "Our questions" while it is in the draw) that
+    // holds challenges, uniformly at random; null when none does. Without
+    // `couples`, the couples category is left out.
+    CategoryPtr RandomPlayableCategory(bool couples = true);
+    // Whether "Our questions" is in the turn draw: it holds a question not yet
+    // shown in this game.
+    bool OwnCategoryInDraw() const;
+    // Whether any listed player has a partner marked.
+    static bool GroupHasPartners();
+    // The current player's partner when the turn is one of the couples
+    // category and one is listed; null otherwise.
+    PlayerPtr TurnPartner() const;
+    // A turn of the couples category for a current player without a partner,
+    // in a group that marked partners, takes another category when there is
+    // one. True when the category changed.
+    bool KeepCouplesForPartners();
+    // The second player: the partner in a couples turn, otherwise a different
+    // player than the current one, at random.
     void DrawSecondPlayer();
+    // The turn's challenge as it is shown now (counted in the own questions
+    // shown in this game).
+    void ShowChallenge(bool truth);
     // After the player canvas closed: the turn keeps its player at the place
     // the list now gives them; a deleted current player hands the turn to the
     // next one in list order still listed, a deleted second player is drawn anew.
@@ -128,6 +164,10 @@ private:
     bool m_ownChallenge = false;
     bool m_rateAndAddPlayerShown = true;
     bool m_playerCanvasOpen = false;
+    // A challenge of this turn is shown (until the next turn starts).
+    bool m_challengeShown = false;
+    // The own questions shown in this game, by id.
+    QSet<int> m_ownShown;
     // The players in turn order when the canvas opened.
     QList<PlayerPtr> m_orderBeforeCanvas;
 };

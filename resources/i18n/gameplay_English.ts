@@ -75,6 +75,14 @@
         <source>Gameplay/done</source>
         <translation>Done</translation>
     </message>
+    <message id="Gameplay/another">
+        <source>Gameplay/another</source>
+        <translation>Another</translation>
+    </message>
+    <message id="Gameplay/another name">
+        <source>Gameplay/another name</source>
+        <translation>Another challenge</translation>
+    </message>
     <message id="Gameplay/rate now">
         <source>Gameplay/rate now</source>
         <translation>Rate Velmo now</translation>
@@ -114,6 +122,14 @@
     <message id="Gameplay/countdown resume name">
         <source>Gameplay/countdown resume name</source>
         <translation>Resume the countdown</translation>
+    </message>
+    <message id="Gameplay/countdown again">
+        <source>Gameplay/countdown again</source>
+        <translation>Again</translation>
+    </message>
+    <message id="Gameplay/countdown again name">
+        <source>Gameplay/countdown again name</source>
+        <translation>Start the countdown again</translation>
     </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>

@@ -75,6 +75,14 @@
         <source>Gameplay/done</source>
         <translation>Terminé</translation>
     </message>
+    <message id="Gameplay/another">
+        <source>Gameplay/another</source>
+        <translation>Autre défi</translation>
+    </message>
+    <message id="Gameplay/another name">
+        <source>Gameplay/another name</source>
+        <translation>Un autre défi</translation>
+    </message>
     <message id="Gameplay/rate now">
         <source>Gameplay/rate now</source>
         <translation>Noter Velmo maintenant</translation>
@@ -114,6 +122,14 @@
     <message id="Gameplay/countdown resume name">
         <source>Gameplay/countdown resume name</source>
         <translation>Reprendre le compte à rebours</translation>
+    </message>
+    <message id="Gameplay/countdown again">
+        <source>Gameplay/countdown again</source>
+        <translation>Encore</translation>
+    </message>
+    <message id="Gameplay/countdown again name">
+        <source>Gameplay/countdown again name</source>
+        <translation>Relancer le compte à rebours</translation>
     </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>

@@ -75,6 +75,14 @@
         <source>Gameplay/done</source>
         <translation>Erledigt</translation>
     </message>
+    <message id="Gameplay/another">
+        <source>Gameplay/another</source>
+        <translation>Neue Karte</translation>
+    </message>
+    <message id="Gameplay/another name">
+        <source>Gameplay/another name</source>
+        <translation>Eine neue Karte ziehen</translation>
+    </message>
     <message id="Gameplay/rate now">
         <source>Gameplay/rate now</source>
         <translation>Velmo jetzt bewerten</translation>
@@ -114,6 +122,14 @@
     <message id="Gameplay/countdown resume name">
         <source>Gameplay/countdown resume name</source>
         <translation>Countdown fortsetzen</translation>
+    </message>
+    <message id="Gameplay/countdown again">
+        <source>Gameplay/countdown again</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message id="Gameplay/countdown again name">
+        <source>Gameplay/countdown again name</source>
+        <translation>Countdown neu starten</translation>
     </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>

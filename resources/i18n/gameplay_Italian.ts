@@ -75,6 +75,14 @@
         <source>Gameplay/done</source>
         <translation>Fatto</translation>
     </message>
+    <message id="Gameplay/another">
+        <source>Gameplay/another</source>
+        <translation>Cambia</translation>
+    </message>
+    <message id="Gameplay/another name">
+        <source>Gameplay/another name</source>
+        <translation>Cambia sfida</translation>
+    </message>
     <message id="Gameplay/rate now">
         <source>Gameplay/rate now</source>
         <translation>Valuta Velmo ora</translation>
@@ -114,6 +122,14 @@
     <message id="Gameplay/countdown resume name">
         <source>Gameplay/countdown resume name</source>
         <translation>Riprendi il conto alla rovescia</translation>
+    </message>
+    <message id="Gameplay/countdown again">
+        <source>Gameplay/countdown again</source>
+        <translation>Ancora</translation>
+    </message>
+    <message id="Gameplay/countdown again name">
+        <source>Gameplay/countdown again name</source>
+        <translation>Riavvia il conto alla rovescia</translation>
     </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>

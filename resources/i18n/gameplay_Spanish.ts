@@ -75,6 +75,14 @@
         <source>Gameplay/done</source>
         <translation>Hecho</translation>
     </message>
+    <message id="Gameplay/another">
+        <source>Gameplay/another</source>
+        <translation>Otra carta</translation>
+    </message>
+    <message id="Gameplay/another name">
+        <source>Gameplay/another name</source>
+        <translation>Sacar otra carta</translation>
+    </message>
     <message id="Gameplay/rate now">
         <source>Gameplay/rate now</source>
         <translation>Valorar Velmo ahora</translation>
@@ -114,6 +122,14 @@
     <message id="Gameplay/countdown resume name">
         <source>Gameplay/countdown resume name</source>
         <translation>Reanudar la cuenta atrás</translation>
+    </message>
+    <message id="Gameplay/countdown again">
+        <source>Gameplay/countdown again</source>
+        <translation>Otra vez</translation>
+    </message>
+    <message id="Gameplay/countdown again name">
+        <source>Gameplay/countdown again name</source>
+        <translation>Reiniciar la cuenta atrás</translation>
     </message>
     <message id="Gameplay/countdown over">
         <source>Gameplay/countdown over</source>

@@ -5,6 +5,7 @@
 // is driven by accessible names only; the shown challenge is told apart by
 // its text, with the names filled in, against the document the services
 // serve.
+#include "FrenchElision.h"
 #include "GameData.h"
 #include "GameHarness.h"
 #include "ServicesHttp.h"
@@ -67,10 +68,12 @@ Deck servedDeck(const QString &baseUrl, const QString &language)
             for (const auto &first : kGuests)
                 for (const auto &second : kGuests)
                     if (first.name != second.name)
-                        deck.byShownText.insert(QString(text)
-                                                    .replace(QStringLiteral("{Player1}"), first.name)
-                                                    .replace(QStringLiteral("{Player2}"), second.name),
-                                                card);
+                        // French elides "de" and "que" before Ada.
+                        deck.byShownText.insert(
+                            QString(language == QLatin1String("French") ? FrenchElision::Apply(text, first.name, second.name) : text)
+                                .replace(QStringLiteral("{Player1}"), first.name)
+                                .replace(QStringLiteral("{Player2}"), second.name),
+                            card);
         }
     }
     return deck;

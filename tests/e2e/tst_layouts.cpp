@@ -531,6 +531,11 @@ private slots:
         if (pressOrNote(h, QStringLiteral("Gameplay-challenge"), term(h, "left zib"))) {
             h.step(2.0);
             checkGame(h, QStringLiteral("Gameplay-challenge"));
+            // Another challenge in its place, on the open panel.
+            if (pressOrNote(h, QStringLiteral("Gameplay-another"), term(h, "Gameplay/another name"))) {
+                h.step(2.0);
+                checkGame(h, QStringLiteral("Gameplay-another"));
+            }
             pressOrNote(h, QStringLiteral("Gameplay-timed-dare"), term(h, "Gameplay/done"));
         }
         // A dare with a time: its countdown running, then over. For this
@@ -552,6 +557,9 @@ private slots:
             if (!h.find(term(h, "Gameplay/countdown over")))
                 note(QStringLiteral("Gameplay-time-up"), QStringLiteral("no time's-up sign"));
             checkGame(h, QStringLiteral("Gameplay-time-up"));
+            // "Again" runs the same time once more.
+            if (pressOrNote(h, QStringLiteral("Gameplay-time-again"), term(h, "Gameplay/countdown again name")))
+                checkGame(h, QStringLiteral("Gameplay-time-again"));
             pressOrNote(h, QStringLiteral("Gameplay-rate-dare"), term(h, "Gameplay/done"));
         }
         for (const auto &[cat, challenges] : std::as_const(kept))

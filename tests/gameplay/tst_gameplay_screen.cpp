@@ -151,6 +151,22 @@ class TestGameplayScreen : public QObject {
         return out;
     }
 
+    // Rows of every language at every window shape (columns language, size, tablet).
+    static void languagesAndShapes()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("tablet");
+        const QList<std::tuple<const char *, QSize, bool>> shapes = {
+            {"small phone", QSize(360, 640), false}, {"phone", QSize(432, 936), false},
+            {"tablet", QSize(768, 1000), true},      {"landscape", QSize(1024, 768), true},
+            {"large landscape", QSize(1920, 1200), true},
+        };
+        for (const char *language : {"English", "French", "Italian", "Spanish", "German"})
+            for (const auto &[shape, size, tablet] : shapes)
+                QTest::addRow("%s, %s", language, shape) << QString::fromLatin1(language) << size << tablet;
+    }
+
     // The colour codes of every shipped content document.
     static QStringList shippedColours()
     {
@@ -471,7 +487,9 @@ private slots:
             QStringList shown;
             for (const auto &t : texts)
                 shown << t.text;
-            QVERIFY2(shown.contains(QStringLiteral("0:43")) && shown.contains(QStringLiteral("Pause")), qPrintable(shown.join(" | ")));
+            const QString pauseLabel = h->find(QStringLiteral("Pause the countdown"))->property("text").toString();
+            QVERIFY(pauseLabel.endsWith(QLatin1String("Pause")));
+            QVERIFY2(shown.contains(QStringLiteral("0:43")) && shown.contains(pauseLabel), qPrintable(shown.join(" | ")));
         }
         qInfo().noquote() << colour << panel << "texts:" << texts.size()
                           << "least ratio over its need:" << QString::number(least, 'f', 2);
@@ -479,8 +497,9 @@ private slots:
     }
 
     // A dare with a time counts it down on the virtual clock once started,
-    // holds while paused, ends once with the time's-up sign, and stops with
-    // the turn (Done, the next turn, leaving the screen). Each row is a
+    // holds while paused, ends once with the time's-up sign, runs the same
+    // time again from "Again", and stops with the turn (Done, the next turn,
+    // leaving the screen). Each row is a
     // script of presses ("press NAME") and waits ("wait SECONDS") on a 45 s
     // dare; the expected state is what the panel shows at its end.
     void countdown_data()
@@ -489,17 +508,20 @@ private slots:
         QTest::addColumn<QString>("state");  // Countdown::State key
         QTest::addColumn<int>("remaining");
         QTest::addColumn<QString>("shownTime");
-        QTest::addColumn<QString>("control");  // the start/pause/resume control's name, "" when none
+        QTest::addColumn<QString>("control");  // the countdown control's name, "" when none
         QTest::addColumn<int>("finishes");
         const QString start = "press Start the countdown", pause = "press Pause the countdown",
-                      resume = "press Resume the countdown";
+                      resume = "press Resume the countdown", again = "press Start the countdown again";
         QTest::newRow("waits for the tap") << QStringList{"wait 5"} << "Ready" << 45 << "0:45" << "Start the countdown" << 0;
         QTest::newRow("counts once started") << QStringList{start, "wait 10.5"} << "Running" << 35 << "0:35" << "Pause the countdown" << 0;
         QTest::newRow("rounds the last second up") << QStringList{start, "wait 44.9"} << "Running" << 1 << "0:01" << "Pause the countdown" << 0;
         QTest::newRow("holds while paused") << QStringList{start, "wait 10", pause, "wait 60"} << "Paused" << 35 << "0:35" << "Resume the countdown" << 0;
         QTest::newRow("goes on when resumed") << QStringList{start, "wait 10", pause, "wait 60", resume, "wait 5.5"} << "Running" << 30 << "0:30" << "Pause the countdown" << 0;
-        QTest::newRow("ends at zero") << QStringList{start, "wait 45.1"} << "Over" << 0 << "Time's up!" << "" << 1;
-        QTest::newRow("ends once, after a pause") << QStringList{start, "wait 20", pause, "wait 5", resume, "wait 25.1", "wait 60"} << "Over" << 0 << "Time's up!" << "" << 1;
+        QTest::newRow("ends at zero") << QStringList{start, "wait 45.1"} << "Over" << 0 << "Time's up!" << "Start the countdown again" << 1;
+        QTest::newRow("ends once, after a pause") << QStringList{start, "wait 20", pause, "wait 5", resume, "wait 25.1", "wait 60"} << "Over" << 0 << "Time's up!" << "Start the countdown again" << 1;
+        QTest::newRow("again runs the whole time") << QStringList{start, "wait 45.1", again, "wait 10.5"} << "Running" << 35 << "0:35" << "Pause the countdown" << 1;
+        QTest::newRow("again, while the sign pulses") << QStringList{start, "wait 45.2", again, "wait 0.5"} << "Running" << 45 << "0:45" << "Pause the countdown" << 1;
+        QTest::newRow("again ends again") << QStringList{start, "wait 45.1", again, "wait 20", pause, resume, "wait 25.1"} << "Over" << 0 << "Time's up!" << "Start the countdown again" << 2;
         QTest::newRow("Done stops it") << QStringList{start, "wait 5", "press Done", "wait 60"} << "Off" << 45 << "" << "" << 0;
         QTest::newRow("the next timed dare starts afresh") << QStringList{start, "wait 30", "press Done", "wait 0.3", "press Dare", "wait 60"} << "Ready" << 45 << "0:45" << "Start the countdown" << 0;
         QTest::newRow("leaving the screen ends it") << QStringList{start, "wait 5", "press Back to categories", "wait 60"} << "Gone" << 0 << "" << "" << 0;
@@ -552,7 +574,7 @@ private slots:
         QCOMPARE(time->property("text").toString(), shownTime);
         if (state != QLatin1String("Over"))
             QCOMPARE(countdown->spokenText(), QStringLiteral("%1 second%2 left").arg(remaining).arg(remaining == 1 ? "" : "s"));
-        for (const QString name : {"Start the countdown", "Pause the countdown", "Resume the countdown"}) {
+        for (const QString name : {"Start the countdown", "Pause the countdown", "Resume the countdown", "Start the countdown again"}) {
             QQuickItem *button = h->find(name);
             QCOMPARE(button && GameHarness::shown(button), name == control);
         }
@@ -1281,17 +1303,7 @@ private slots:
     // window shape, and each strip tile is spoken with the language's term.
     void categoryNamesWhole_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("tablet");
-        const QList<std::tuple<const char *, QSize, bool>> shapes = {
-            {"small phone", QSize(360, 640), false}, {"phone", QSize(432, 936), false},
-            {"tablet", QSize(768, 1000), true},      {"landscape", QSize(1024, 768), true},
-            {"large landscape", QSize(1920, 1200), true},
-        };
-        for (const char *language : {"English", "French", "Italian", "Spanish", "German"})
-            for (const auto &[shape, size, tablet] : shapes)
-                QTest::addRow("%s, %s", language, shape) << QString::fromLatin1(language) << size << tablet;
+        languagesAndShapes();
     }
     void categoryNamesWhole()
     {
@@ -1605,6 +1617,433 @@ private slots:
         QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Ann"));
         QCOMPARE(GameData::SecondPlayer()->strname, QStringLiteral("Zoe"));
         QVERIFY(h->find(QStringLiteral("Truth")));
+    }
+
+    // ---- games of real groups ----------------------------------------------
+
+    // Partners marked on the player canvas play the couples category
+    // together: in its turns the second player is the current player's
+    // partner, whom the card names; a player without a partner gets a turn
+    // of the other category; a tap on the couples tile brings the partner in.
+    // With no partners marked the couples category goes to anyone.
+    void partnersPlayCouplesTurns_data()
+    {
+        QTest::addColumn<bool>("markPartners");
+        QTest::addColumn<bool>("otherCategory");
+        QTest::newRow("partners, beside another category") << true << true;
+        QTest::newRow("partners, the couples category alone") << true << false;
+        QTest::newRow("no partners") << false << true;
+    }
+    void partnersPlayCouplesTurns()
+    {
+        QFETCH(bool, markPartners);
+        QFETCH(bool, otherCategory);
+        startHarness();
+        QList<ChalengePtr> love;
+        for (int i = 1; i <= 12; ++i)
+            love << challenge(300 + i, true, QStringLiteral("Make a declaration of love to {Player2} (%1)").arg(i));
+        auto couples = category(103, GameplayManager::CoupleOldId, "Couples", "EC407A", love);
+        auto warmUp = category(101, 1, "Warm-up", "4FC3F7", plainChallenges(0, 12, 0));
+        setCategories({warmUp, couples}, otherCategory ? QList<CategoryPtr>{warmUp, couples} : QList<CategoryPtr>{couples});
+        setPlayers({player("Ann", "W", 0), player("Bob", "M", 1), player("Cy", "W", 2), player("Dee", "M", 3)});
+        openGame();
+        if (markPartners) {
+            QVERIFY(h->press(QStringLiteral("Add players")));
+            h->step(0.3);
+            QVERIFY2(h->press(QStringLiteral("Partner of Ann: none")), qPrintable(h->accessibleNames().join(u'|')));
+            h->step(0.3);
+            // The picker's choice, not the row's name.
+            QQuickItem *bob = nullptr;
+            for (const auto &node : layoutcheck::exposed(h->window()))
+                if (node.name == QLatin1String("Bob") && node.role == QAccessible::Button)
+                    bob = node.item;
+            QVERIFY(h->pressItem(bob));
+            h->step(0.3);
+            QVERIFY(h->find(QStringLiteral("Partner of Bob: Ann")));
+            QVERIFY(h->press(QStringLiteral("Play")));
+            h->step(0.5);
+            QVERIFY(choosing());
+        }
+        const QHash<QString, QString> partner =
+            markPartners ? QHash<QString, QString>{{"Ann", "Bob"}, {"Bob", "Ann"}} : QHash<QString, QString>{};
+        QSet<QString> coupleTurnsOf;
+        for (int turn = 0; turn < 16; ++turn) {
+            const QString current = GameData::CurrentPlayer()->strname;
+            const QString second = GameData::SecondPlayer()->strname;
+            QVERIFY(second != current);
+            const bool coupleTurn = game()->currentCat == couples;
+            if (coupleTurn) {
+                coupleTurnsOf << current;
+                if (partner.contains(current))
+                    QCOMPARE(second, partner.value(current));
+            }
+            QVERIFY(h->press(QStringLiteral("Truth")));
+            h->step(0.2);
+            if (coupleTurn)
+                QVERIFY2(content()->challengeText().contains(QStringLiteral("love to ") + second), qPrintable(content()->challengeText()));
+            QVERIFY(h->press(QStringLiteral("Done")));
+            h->step(0.3);
+        }
+        if (!otherCategory) {
+            // Nothing else to play: everyone's turns are the couples', the
+            // others' with a second player at random.
+            QCOMPARE(coupleTurnsOf, (QSet<QString>{"Ann", "Bob", "Cy", "Dee"}));
+            return;
+        }
+        if (!markPartners) {
+            QVERIFY(coupleTurnsOf.contains("Cy") || coupleTurnsOf.contains("Dee"));
+            return;
+        }
+        QVERIFY(!coupleTurnsOf.isEmpty());
+        QVERIFY(!coupleTurnsOf.contains("Cy") && !coupleTurnsOf.contains("Dee"));
+        // A tap on the couples tile in a turn of the other category.
+        for (int turn = 0; turn < 40 && (GameData::CurrentPlayer()->strname != "Ann" || game()->currentCat == couples); ++turn)
+            playTurn(QStringLiteral("Truth"));
+        QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Ann"));
+        QCOMPARE(game()->currentCat, warmUp);
+        QVERIFY(h->press(QStringLiteral("Category Couples")));
+        h->step(0.2);
+        QCOMPARE(GameData::SecondPlayer()->strname, QStringLiteral("Bob"));
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.2);
+        QVERIFY(content()->challengeText().contains(QStringLiteral("love to Bob")));
+        h->screenshot(QStringLiteral("Gameplay-screen-couples-turn.png"));
+    }
+
+    // "Another" puts a new challenge of the same kind on the card for the
+    // same two players, each fitting one once before any comes again: the
+    // seen list records each, the game's count of challenges stays at the
+    // turn's one, and done then closes the turn as usual.
+    void anotherChallenge_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("truth") << "Truth";
+        QTest::newRow("dare") << "Dare";
+    }
+    void anotherChallenge()
+    {
+        QFETCH(QString, choice);
+        startHarness();
+        only(plainChallenges(0, 4, 4));
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(choice));
+        h->step(0.3);
+        const bool truth = choice == QLatin1String("Truth");
+        const PlayerPtr current = GameData::CurrentPlayer();
+        const PlayerPtr second = GameData::SecondPlayer();
+        QSet<int> shown{game()->currentChallenge->id};
+        for (int press = 1; press <= 3; ++press) {
+            const int before = game()->currentChallenge->id;
+            QVERIFY(h->press(QStringLiteral("Another challenge")));
+            // The new card comes in on the panel, which stays open.
+            QVERIFY(content()->cardReveal() < 0.5);
+            QVERIFY(content()->panel()->interactive() && content()->panel()->catchesTouches());
+            h->step(0.5);
+            const ChalengePtr now = game()->currentChallenge;
+            QVERIFY(now->id != before);
+            QCOMPARE(now->truth, truth);
+            QVERIFY(h->find(now->text));
+            QCOMPARE(GameData::CurrentPlayer(), current);
+            QCOMPARE(GameData::SecondPlayer(), second);
+            shown << now->id;
+        }
+        QCOMPARE(shown.size(), 4);
+        const std::vector<int> seen = storedSeen(1);
+        QCOMPARE(QSet<int>(seen.begin(), seen.end()), shown);
+        QCOMPARE(int(seen.size()), 4);
+        QCOMPARE(GameData::TotalQuestion(), 1);
+        QVERIFY(h->press(QStringLiteral("Done")));
+        h->step(0.3);
+        QVERIFY(choosing());
+        QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Bob"));
+    }
+
+    // Another timed dare in place of one whose countdown runs brings its own
+    // time, ready to start; nothing ticks for the one that went.
+    void anotherTimedDareHasItsOwnCountdown()
+    {
+        startHarness();
+        auto plank = challenge(21, false, "Hold a plank for 45 seconds");
+        plank->timer = 45;
+        auto sing = challenge(22, false, "Sing for 20 seconds");
+        sing->timer = 20;
+        only({plank, sing});
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.3);
+        QVERIFY(h->press(QStringLiteral("Start the countdown")));
+        h->step(5.0);
+        QCOMPARE(content()->countdown()->state(), Countdown::State::Running);
+        QVERIFY(h->press(QStringLiteral("Another challenge")));
+        h->step(0.5);
+        const int timer = game()->currentChallenge->timer;
+        QCOMPARE(content()->countdown()->state(), Countdown::State::Ready);
+        QCOMPARE(content()->countdown()->remaining(), timer);
+        QVERIFY(h->find(QStringLiteral("Start the countdown")));
+        h->step(60.0);
+        QCOMPARE(content()->countdown()->remaining(), timer);
+        QVERIFY(!h->platform().clock().hasPending());
+    }
+
+    // "Another" is not offered where it would have nothing to give: the
+    // rate-the-app dare, a challenge that is the only one of its kind, or
+    // the only one that fits the players' genders.
+    void anotherNotOffered_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("the rate-the-app dare") << "rate dare";
+        QTest::newRow("the only truth") << "only truth";
+        QTest::newRow("the only truth for a woman") << "only fitting truth";
+    }
+    void anotherNotOffered()
+    {
+        QFETCH(QString, situation);
+        startHarness();
+        setPlayers(threePlayers());  // Ann, a woman, has the first turn
+        QList<ChalengePtr> challenges = plainChallenges(10, 0, 3);
+        challenges << challenge(1, true);
+        if (situation == QLatin1String("only fitting truth"))
+            challenges << challenge(2, true, "For men only", false, "M");
+        only(challenges);
+        const QString choice = situation == QLatin1String("rate dare") ? QStringLiteral("Dare") : QStringLiteral("Truth");
+        if (situation == QLatin1String("rate dare"))
+            h->platform().preferences().setInt(GameplayKeys::ShowRateDare, 1);
+        openGame();
+        if (situation == QLatin1String("rate dare"))
+            GameData::setTotalQuestion(game()->rateUsAt - 1);
+        QVERIFY(h->press(choice));
+        h->step(0.3);
+        QCOMPARE(content()->rateDareShown(), situation == QLatin1String("rate dare"));
+        QVERIFY(!content()->anotherShown());
+        QVERIFY(!h->find(QStringLiteral("Another challenge")));
+        // Done takes the whole foot of the card.
+        QQuickItem *done = h->find(QStringLiteral("Done"));
+        QVERIFY(done);
+        QCOMPARE(done->width(), done->parentItem()->width());
+        content()->ClickAnother();  // what the button would run
+        QCOMPARE(game()->currentChallenge->id, situation == QLatin1String("rate dare") ? 0 : 1);
+        // A dare of that category has others beside it.
+        QVERIFY(h->press(QStringLiteral("Done")));
+        h->step(0.3);
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.3);
+        QVERIFY(h->find(QStringLiteral("Another challenge")));
+    }
+
+    // A like closes the turn: "Another" pressed while it shows changes
+    // nothing, and the next turn comes as it would.
+    void anotherAfterALikeChangesNothing()
+    {
+        startHarness();
+        only(plainChallenges(0, 4, 0));
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.3);
+        const int liked = game()->currentChallenge->id;
+        QVERIFY(h->press(QStringLiteral("Like")));
+        h->step(0.1);
+        QVERIFY(h->press(QStringLiteral("Another challenge")));
+        QCOMPARE(game()->currentChallenge->id, liked);
+        QCOMPARE(storedSeen(1), std::vector<int>{liked});
+        h->step(ContentPanelManager::AcknowledgeSeconds);
+        QVERIFY(choosing());
+        QCOMPARE(GameData::CurrentPlayer()->strname, QStringLiteral("Bob"));
+    }
+
+    // "Our questions" joins the turn draw while it holds a question not yet
+    // shown in this game: beside one category, two own truths have a turn
+    // each in sixteen turns (not one turn in two), each text once; its tile
+    // still draws one after that.
+    void ownQuestionsDrawnUntilEachWasShown()
+    {
+        ScriptedServer questions;
+        questions.on("/Zib/jsonselect.php",
+                     {ScriptedServer::Mode::Answer, 200, "application/json",
+                      R"([{"content":"Who is the hero of <b>{Player2}</b>?","id":4,"type":"Truth","user":"1","language":"English","onn":1},)"
+                      R"({"content":"What did you dream of last night?","id":5,"type":"Truth","user":"1","language":"English","onn":1}])"});
+        GameHarness::Options o;
+        o.seed = 7;
+        o.servicesBase = questions.baseUrl();
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        installAvatars();
+        only(plainChallenges(0, 20, 0));
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->runUntil([&] { return game()->ownQuestionCount() == 2; }, 10.0));
+        h->step(0.3);
+        QStringList ownShown;
+        for (int turn = 0; turn < 16; ++turn) {
+            const bool own = game()->currentCat == game()->ownCategory;
+            QVERIFY(h->press(QStringLiteral("Truth")));
+            h->step(0.2);
+            QCOMPARE(game()->isOwnChallenge(), own);
+            if (own)
+                ownShown << content()->spokenContent();
+            QVERIFY(h->press(QStringLiteral("Done")));
+            h->step(0.3);
+        }
+        QCOMPARE(ownShown.size(), 2);
+        QVERIFY(ownShown.at(0) != ownShown.at(1));
+        QVERIFY(h->press(QStringLiteral("Category Our questions")));
+        h->step(0.2);
+        QCOMPARE(game()->currentCat, game()->ownCategory);
+        QVERIFY(h->press(QStringLiteral("Truth")));
+        h->step(0.2);
+        QVERIFY(game()->isOwnChallenge());
+    }
+
+    // In French, "de" and "que" before a name that begins with a vowel sound
+    // are elided as the names go in, in content texts and in bold own
+    // questions, on the card and for a screen reader; other languages keep
+    // the text as it is written.
+    void namesElidedInFrench_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");  // as a screen reader says it
+        QTest::addColumn<QString>("drawn");  // as the card's text holds it
+        QTest::newRow("French") << "French" << false << "Fais le portrait chinois de {Player2}"
+                                << "Fais le portrait chinois d'Inès" << "Fais le portrait chinois d'Inès";
+        QTest::newRow("French, que") << "French" << false << "Devine ce que {Player2} pense de toi"
+                                     << "Devine ce qu'Inès pense de toi" << "Devine ce qu'Inès pense de toi";
+        QTest::newRow("French, own question") << "French" << true << "Tiens la main de <b>{Player2}</b>"
+                                              << "Tiens la main d'Inès" << "Tiens la main d'<b>Inès</b>";
+        QTest::newRow("Italian") << "Italian" << false << "Il ritratto de {Player2}" << "Il ritratto de Inès"
+                                 << "Il ritratto de Inès";
+        QTest::newRow("Spanish, own question") << "Spanish" << true << "La mano de <b>{Player2}</b>"
+                                               << "La mano de Inès" << "La mano de <b>Inès</b>";
+    }
+    void namesElidedInFrench()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, own);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, drawn);
+        ScriptedServer questions;
+        QJsonObject record{{"content", text}, {"id", 9}, {"type", "Truth"}, {"user", "1"}, {"language", language}, {"onn", 1}};
+        questions.on("/Zib/jsonselect.php", {ScriptedServer::Mode::Answer, 200, "application/json",
+                                             own ? QJsonDocument(QJsonArray{record}).toJson() : QByteArray("[]")});
+        GameHarness::Options o;
+        o.language = language;
+        o.seed = 7;
+        o.servicesBase = questions.baseUrl();
+        h = std::make_unique<GameHarness>(o);
+        GameData::resetForTests();
+        installAvatars();
+        only({challenge(1, true, own ? QStringLiteral("Une vérité") : text)});
+        setPlayers({player("Ann", "W", 0), player("Inès", "W", 1)});
+        openGame();
+        const auto &loc = h->platform().localisation();
+        if (own) {
+            QVERIFY(h->runUntil([&] { return tileRows().size() == 2; }, 10.0));
+            h->step(0.3);
+            QVERIFY(h->press(loc.term(QStringLiteral("Gameplay/tile")).arg(game()->ownCategory->name)));
+            h->step(0.2);
+        }
+        QVERIFY(h->press(zib()->leftDrawsTruth() ? zib()->leftLabel() : zib()->rightLabel()));
+        h->step(0.3);
+        QCOMPARE(game()->isOwnChallenge(), own);
+        QCOMPARE(content()->challengeText(), drawn);
+        QQuickItem *card = h->find(shown);
+        QVERIFY2(card, qPrintable(h->accessibleNames().join(u'|')));
+        QCOMPARE(card->property("text").toString(), drawn);
+    }
+
+    // The countdown's control is a button for a screen reader and to the
+    // eye: in every state it is offered, on every shipped category colour,
+    // its fill stands out from the card around it (at least 3:1, as a
+    // control must against what surrounds it).
+    void countdownControlIsAButton_data()
+    {
+        QTest::addColumn<QString>("colour");
+        for (const QString &code : shippedColours())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void countdownControlIsAButton()
+    {
+        QFETCH(QString, colour);
+        startHarness();
+        auto dare = challenge(22, false, "Sing for 10 seconds");
+        dare->timer = 10;
+        auto cat = only({dare});
+        cat->color_code = colour;
+        cat->color = Special::GetColorFromString(colour);
+        setPlayers(threePlayers());
+        openGame();
+        QVERIFY(h->press(QStringLiteral("Dare")));
+        h->step(0.5);
+        // Each state's control, and what brings the next state.
+        const QList<std::pair<QString, std::function<void()>>> states{
+            {"Start the countdown", [&] { QVERIFY(h->press(QStringLiteral("Start the countdown"))); h->step(0.2); }},
+            {"Pause the countdown", [&] { QVERIFY(h->press(QStringLiteral("Pause the countdown"))); h->step(0.2); }},
+            {"Resume the countdown", [&] { QVERIFY(h->press(QStringLiteral("Resume the countdown"))); h->step(10.5); }},
+            {"Start the countdown again", [&] { QVERIFY(h->press(QStringLiteral("Start the countdown again"))); h->step(0.2); }},
+        };
+        for (const auto &[name, next] : states) {
+            QQuickItem *control = h->find(name);
+            QVERIFY2(control, qPrintable(name));
+            bool aButton = false;
+            for (const auto &node : layoutcheck::exposed(h->window()))
+                aButton = aButton || (node.name == name && node.role == QAccessible::Button);
+            QVERIFY2(aButton, qPrintable(name));
+            const QImage shot = h->screenshot(QStringLiteral("Gameplay-countdown-%1-%2.png").arg(colour, QString(name).replace(' ', '-')));
+            const QPointF fill = control->mapToScene(QPointF(8.0, control->height() / 2));
+            const QPointF around = control->mapToScene(QPointF(control->width() / 2, -6.0));
+            const double ratio = layoutcheck::contrast(shot.pixelColor(fill.toPoint()), shot.pixelColor(around.toPoint()));
+            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2:1").arg(name).arg(ratio, 0, 'f', 2)));
+            next();
+        }
+        QCOMPARE(content()->countdown()->state(), Countdown::State::Running);
+    }
+
+    // The controls of the card (another beside done, the countdown's control
+    // up to "Again") keep the layout rules in every language at every window
+    // shape: inside the window, large enough to tap, apart, their texts whole.
+    void cardControlsKeepTheLayoutRules_data()
+    {
+        languagesAndShapes();
+    }
+    void cardControlsKeepTheLayoutRules()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(bool, tablet);
+        startHarness(language, 7, size, tablet);
+        // The language's longest timed dare, beside another one.
+        QList<ChalengePtr> timed;
+        const auto levels = shippedContent(language);
+        for (const auto &cat : std::as_const(*levels))
+            for (const auto &c : std::as_const(cat->challenges))
+                if (!c->truth && c->timer > 0)
+                    timed << c;
+        std::sort(timed.begin(), timed.end(), [](const ChalengePtr &a, const ChalengePtr &b) { return a->text.size() > b->text.size(); });
+        QVERIFY(timed.size() >= 2);
+        only(timed.mid(0, 2));
+        setPlayers(threePlayers());
+        openGame();
+        const auto &loc = h->platform().localisation();
+        const auto term = [&](const char *key) { return loc.term(QString::fromLatin1(key)); };
+        QVERIFY(h->press(zib()->leftDrawsTruth() ? zib()->rightLabel() : zib()->leftLabel()));
+        h->step(0.5);
+        const QString shape = QStringLiteral("%1-%2x%3").arg(language).arg(size.width()).arg(size.height());
+        for (const char *state : {"ready", "over"}) {
+            if (QLatin1String(state) == QLatin1String("over")) {
+                QVERIFY(h->press(term("Gameplay/countdown start name")));
+                // Until the sign has pulsed and rests.
+                h->step(game()->currentChallenge->timer + Countdown::PulseCount * Countdown::PulseSeconds + 0.2);
+                QVERIFY(h->find(term("Gameplay/countdown again name")));
+            }
+            QVERIFY(h->find(term("Gameplay/another name")));
+            h->screenshot(QStringLiteral("Gameplay-card-controls-%1-%2.png").arg(shape, QLatin1String(state)));
+            const QStringList problems = layoutcheck::problems(h->window());
+            QVERIFY2(problems.isEmpty(), qPrintable(QLatin1String(state) + QStringLiteral(": ") + problems.join(QStringLiteral("; "))));
+        }
     }
 
     // A player added through the canvas during a game takes turns from the

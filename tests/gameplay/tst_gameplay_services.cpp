@@ -147,18 +147,32 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(services->log().contains(line), services->log().right(400).constData(), 5000);
     }
 
-    // Done sends no review.
-    void doneSendsNothing()
+    // Done sends no review, and neither does another challenge put in the
+    // place of the shown one: the server's log holds no review path.
+    void closingWithoutAReviewSendsNothing_data()
     {
-        const int id = 10102;
-        const auto before = loadedCounts(services->baseUrl(), id);
-        startGame(services->baseUrl(), {challenge(id, true)});
+        QTest::addColumn<QStringList>("presses");
+        QTest::newRow("done") << QStringList{"Done"};
+        QTest::newRow("another, then done") << QStringList{"Another challenge", "Done"};
+    }
+    void closingWithoutAReviewSendsNothing()
+    {
+        QFETCH(QStringList, presses);
+        const QList<int> ids{10102, 10103};  // truths of the shipped English content
+        const auto before = std::pair{loadedCounts(services->baseUrl(), ids[0]), loadedCounts(services->baseUrl(), ids[1])};
+        const qsizetype logBefore = services->log().size();
+        startGame(services->baseUrl(), {challenge(ids[0], true), challenge(ids[1], true)});
         QVERIFY(h->press(QStringLiteral("Truth")));
         h->step(0.2);
-        QVERIFY(h->press(QStringLiteral("Done")));
-        h->step(0.5);
+        for (const QString &press : presses) {
+            QVERIFY2(h->press(press), qPrintable(press));
+            h->step(0.5);
+        }
+        QVERIFY(fixture::gameComponent<ZibPanelManager>()->panel()->interactive());
         QCOMPARE(h->platform().web().inFlight(), 0);
-        QCOMPARE(loadedCounts(services->baseUrl(), id), before);
+        QVERIFY(!services->log().mid(logBefore).contains("/api/zib/review/"));
+        QCOMPARE(loadedCounts(services->baseUrl(), ids[0]), before.first);
+        QCOMPARE(loadedCounts(services->baseUrl(), ids[1]), before.second);
     }
 
     // The switched-on own questions of this writer in the current language

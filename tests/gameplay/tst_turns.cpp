@@ -3,6 +3,7 @@
 // and names. The game component runs here outside any screen.
 #include "ChallengePicker.h"
 #include "ContentPanelManager.h"
+#include "FrenchElision.h"
 #include "GameHarness.h"
 #include "GameplayFixture.h"
 #include "GameplayKeys.h"
@@ -203,6 +204,44 @@ private slots:
         QFETCH(QString, p2);
         QFETCH(QString, filled);
         QCOMPARE(ContentPanelManager::FillNames(text, p1, p2), filled);
+    }
+
+    // French "de" and "que" before a name: elided before a vowel sound,
+    // kept before anything else, as the names are filled in.
+    void frenchElision_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("p1");
+        QTest::addColumn<QString>("p2");
+        QTest::addColumn<QString>("shown");
+        const QString portrait = "Fais le portrait chinois de {Player2}.";
+        QTest::newRow("a vowel") << portrait << "Ann" << "Inès" << "Fais le portrait chinois d'Inès.";
+        QTest::newRow("an accented capital") << "Tiens la main de {Player2}" << "Ann" << "Élodie" << "Tiens la main d'Élodie";
+        QTest::newRow("an accent written apart") << portrait << "Ann" << "E\u0301lodie" << "Fais le portrait chinois d'E\u0301lodie.";
+        QTest::newRow("a small letter") << portrait << "Ann" << "ophélie" << "Fais le portrait chinois d'ophélie.";
+        QTest::newRow("a mute h") << portrait << "Ann" << "Hugo" << "Fais le portrait chinois d'Hugo.";
+        QTest::newRow("y before a vowel") << portrait << "Ann" << "Yann" << "Fais le portrait chinois de Yann.";
+        QTest::newRow("y before a consonant") << portrait << "Ann" << "Yves" << "Fais le portrait chinois d'Yves.";
+        QTest::newRow("a consonant") << portrait << "Ann" << "Bob" << "Fais le portrait chinois de Bob.";
+        QTest::newRow("an emoji") << portrait << "Ann" << "\U0001F600Inès" << "Fais le portrait chinois de \U0001F600Inès.";
+        QTest::newRow("a digit") << portrait << "Ann" << "8Ines" << "Fais le portrait chinois de 8Ines.";
+        QTest::newRow("que") << "Dis ce que {Player1} pense de toi" << "Ophélie" << "Bob" << "Dis ce qu'Ophélie pense de toi";
+        QTest::newRow("De at the start") << "De {Player1} ou de {Player2}, qui ment ?" << "Inès" << "Bob" << "D'Inès ou de Bob, qui ment ?";
+        QTest::newRow("Que at the start") << "Que {Player2} choisisse" << "Ann" << "Hugo" << "Qu'Hugo choisisse";
+        QTest::newRow("each name for itself") << "La main de {Player1} et de {Player2}" << "Bob" << "Inès" << "La main de Bob et d'Inès";
+        QTest::newRow("the same name twice") << "de {Player2}, que {Player2}" << "Ann" << "Ugo" << "d'Ugo, qu'Ugo";
+        QTest::newRow("a bold own question") << "Le secret de <b>{Player2}</b>" << "Ann" << "Inès" << "Le secret d'<b>Inès</b>";
+        QTest::newRow("the end of a word") << "Le monde {Player2} et lorsque {Player2}" << "Ann" << "Inès" << "Le monde Inès et lorsque Inès";
+        QTest::newRow("de not before a name") << "de ici, {Player2}" << "Ann" << "Inès" << "de ici, Inès";
+        QTest::newRow("an absent name") << portrait << "Ann" << QString() << "Fais le portrait chinois de .";
+    }
+    void frenchElision()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, p1);
+        QFETCH(QString, p2);
+        QFETCH(QString, shown);
+        QCOMPARE(ContentPanelManager::FillNames(FrenchElision::Apply(text, p1, p2), p1, p2), shown);
     }
 };
 
