@@ -46,8 +46,8 @@ public:
     static inline QPointer<LevelManager> Instance;
 
     // The categories that warn before they are first switched on in a visit.
-    static constexpr int CoupleOldId = 3;
-    static constexpr int OutdoorOldId = 6;
+    static constexpr int CoupleOldId = ZibClass::Category::CoupleOldId;
+    static constexpr int OutdoorOldId = ZibClass::Category::OutdoorOldId;
 
     LevelGroupList _levelGroups{this};
     QList<int> listPreselected;

@@ -12,6 +12,12 @@
 
 namespace ZibClass {
 struct Category {
+    // The categories the game treats apart, by their stable `old_id`: the
+    // couples category (its warning, partners as second players) and the
+    // outdoor one (its warning).
+    static constexpr int CoupleOldId = 3;
+    static constexpr int OutdoorOldId = 6;
+
     int id = 0;
     int old_id = 0;
     QString image;

@@ -70,7 +70,7 @@ public:
 
     // The couples category of the content: the category screen warns before
     // it is switched on, and its turns go to couples.
-    static constexpr int CoupleOldId = 3;
+    static constexpr int CoupleOldId = ZibClass::Category::CoupleOldId;
     static bool IsCouplesCategory(const CategoryPtr &cat) { return cat && cat->old_id == CoupleOldId; }
 
     void MakeSingleton();
