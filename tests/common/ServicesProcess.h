@@ -55,7 +55,7 @@ public:
     // Runs "velmo-services soft on|off" on this data folder (the running
     // program sees the change on its next request).
     bool setSoftMode(bool on, const QString &app = QStringLiteral("Velmo"),
-                     const QString &version = QStringLiteral("2.5.1"), int platform = 1);
+                     const QString &version = QStringLiteral(VELMO_VERSION), int platform = 1);
 
     // Everything the program wrote to stderr so far (its request log).
     QByteArray log();

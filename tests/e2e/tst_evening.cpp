@@ -47,7 +47,7 @@ Deck servedDeck(const QString &baseUrl, const QString &language)
     using namespace ServicesHttp;
     Deck deck;
     const Response r = post(QUrl(baseUrl + "/api/zib/load"),
-                            form({{"app", "Velmo"}, {"version", "2.5.1"}, {"language", language},
+                            form({{"app", "Velmo"}, {"version", QStringLiteral(VELMO_VERSION)}, {"language", language},
                                   {"platform", "Android"}, {"user", "1234567801234567801"}}));
     const QByteArray prefix = R"({"result":"ok","data":)";
     if (r.status != 200 || !r.body.startsWith(prefix)) {

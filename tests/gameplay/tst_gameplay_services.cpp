@@ -25,7 +25,7 @@ const QString kWriter = QStringLiteral("1234567801234567801");
 QPair<int, int> loadedCounts(const QString &base, int challengeId)
 {
     const auto r = ServicesHttp::post(QUrl(base + "/api/zib/load"),
-                                      ServicesHttp::form({{"app", "Velmo"}, {"version", "2.5.1"},
+                                      ServicesHttp::form({{"app", "Velmo"}, {"version", QStringLiteral(VELMO_VERSION)},
                                                           {"language", "English"}, {"platform", "1"},
                                                           {"user", kWriter}}));
     QByteArray body = r.body;

@@ -28,7 +28,7 @@ json fixtureDocument(const QString &language)
 QByteArray loadForm(const QString &language)
 {
     return ServicesHttp::form({{"app", "Velmo"},
-                               {"version", "2.5.1"},
+                               {"version", QStringLiteral(VELMO_VERSION)},
                                {"language", language},
                                {"platform", "Android"},
                                {"user", "1234567801234567801"}});

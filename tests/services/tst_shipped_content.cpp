@@ -1019,7 +1019,7 @@ void TestShippedContent::initTestCase()
 json TestShippedContent::served(const QString &language)
 {
     const Response r = post(QUrl(m_services.baseUrl() + "/api/zib/load"),
-                            form({{"app", "Velmo"}, {"version", "2.5.1"}, {"language", language},
+                            form({{"app", "Velmo"}, {"version", QStringLiteral(VELMO_VERSION)}, {"language", language},
                                   {"platform", "Android"}, {"user", "1234567801234567801"}}));
     if (r.status != 200 || !r.body.startsWith(kPrefix))
         return json();

@@ -91,7 +91,7 @@ private slots:
     void constantsAndInitialValues()
     {
         QCOMPARE(GameData::AppName(), QStringLiteral("Velmo"));
-        QCOMPARE(GameData::AppVersion(), QStringLiteral("2.5.1"));
+        QCOMPARE(GameData::AppVersion(), QStringLiteral(VELMO_VERSION));  // the project's one version
         QCOMPARE(GameData::GetAppUrl(), QStringLiteral("http://127.0.0.1:8765/store"));
         verifyInitialValues();
     }
