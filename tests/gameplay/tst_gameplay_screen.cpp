@@ -84,6 +84,15 @@ class TestGameplayScreen : public QObject {
     {
         return {player("Ann", "W", 0), player("Bob", "M", 1), player("Cy", "", 2)};
     }
+    // The game of three players over one category of five plain truths and
+    // five plain dares, its first turn settled.
+    void openPlainGame()
+    {
+        startHarness();
+        only(plainChallenges(0, 5, 5));
+        setPlayers(threePlayers());
+        openGame();
+    }
     // One category holding only `challenges`, selected alone.
     static CategoryPtr only(QList<ChalengePtr> challenges)
     {
@@ -256,10 +265,7 @@ private slots:
     // next frame) while the challenge panel fades in over 0.1 s.
     void choicePanelGoesAtOnce()
     {
-        startHarness();
-        only(plainChallenges(0, 5, 5));
-        setPlayers(threePlayers());
-        openGame();
+        openPlainGame();
         auto *choiceGroup = zib()->findChild<PanelGroup *>(QString(), Qt::FindDirectChildrenOnly);
         auto *challengeGroup = content()->findChild<PanelGroup *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(choiceGroup->opacity(), 1.0);
@@ -1167,10 +1173,7 @@ private slots:
     // The rate and add-player buttons are offered while choosing only.
     void rateAndAddPlayerOnlyWhileChoosing()
     {
-        startHarness();
-        only(plainChallenges(0, 5, 5));
-        setPlayers(threePlayers());
-        openGame();
+        openPlainGame();
         QVERIFY(h->find(QStringLiteral("Rate the app")));
         QVERIFY(h->find(QStringLiteral("Add players")));
         QVERIFY(h->press(QStringLiteral("Truth")));
@@ -1202,10 +1205,7 @@ private slots:
     // sent once more). Each press opens a new editor.
     void ownQuestionEditorOpensOverTheGame()
     {
-        startHarness();
-        only(plainChallenges(0, 5, 5));
-        setPlayers(threePlayers());
-        openGame();
+        openPlainGame();
         const auto loads = [&] {
             int n = 0;
             for (const auto call : h->platform().push().calls())
